@@ -1,0 +1,11 @@
+# tonalux_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable of a layer,
+# every test case registered with ctest.
+function(tonalux_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;TONALUX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Tonalux and starts the desktop program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build
+if [ -x build/src/desktop/tonalux ]; then
+  exec build/src/desktop/tonalux "$@"
+fi
+echo "The desktop program is not built yet."

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Tonalux and runs every test. With --sanitize the build uses
+# AddressSanitizer and UndefinedBehaviorSanitizer in its own folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+dir=build
+flags=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-sanitize
+  flags+=(-DTONALUX_SANITIZE=ON -DTONALUX_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+fi
+if [ -n "${CI:-}" ]; then
+  flags+=(-DTONALUX_WERROR=ON)
+fi
+
+cmake -S . -B "$dir" -G Ninja "${flags[@]}"
+cmake --build "$dir"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600
