@@ -1,0 +1,17 @@
+#pragma once
+// Real FFT of a Block in place, with the packed layout and the 2/sqrt(N) scaling
+// of every bin, so that FftForward followed by FftInverse returns the samples.
+#include "core/Block.h"
+
+// Samples to packed spectrum: dmComp, m_dStep := 1 / (N * m_dStep).
+void FftForward(Block& block);
+// Packed spectrum to samples: dmTime, m_dStep := 1 / (N * m_dStep).
+void FftInverse(Block& block);
+// Packed spectrum to power in the first half, second half zero: dmPower.
+void PowerSpectrum(Block& block);
+// FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
+void Spectrum(Block& block, bool bHann, bool bDecibels);
+// Smallest M with 2^M >= N; asserts that N is a power of two.
+int Log2Exact(int N);
+// Frees the cached twiddle tables and scratch arrays.
+void ReleaseFftTables();

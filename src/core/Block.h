@@ -1,0 +1,99 @@
+#pragma once
+// The numeric container: an owned vector of doubles with an abscissa, a domain
+// marker and a range-check switch deciding what an out-of-range access does.
+#include "core/Assert.h"
+
+#include <cstdint>
+#include <string>
+
+enum TDomain : std::uint8_t {
+    dmTime = 0,  // plain samples
+    dmComp = 1,  // packed complex spectrum
+    dmPower = 2, // power spectrum in the first half
+};
+
+struct BlockExtremes {
+    double dMax;
+    double dMin;
+    std::int32_t iMax;
+    std::int32_t iMin;
+};
+
+class Block {
+public:
+    Block();
+    explicit Block(int n);
+    // Copies the elements only; the header starts at its defaults.
+    Block(const Block& other);
+    Block& operator=(const Block& other);
+    virtual ~Block();
+
+    // Frees the elements and allocates n zeros; resets the whole header.
+    void Resize(int n);
+    int GetSize() const { return m_iSize; }
+    // Returns the previous setting.
+    bool SetCheckRange(bool bCheck);
+    double* Data() { return m_pData; }
+    const double* Data() const { return m_pData; }
+
+    // Out of range: assertion with checking on, the shared dummy (0.0) with it off.
+    double& operator[](int i)
+    {
+        if (i >= 0 && i < m_iSize)
+            return m_pData[i];
+        TL_ASSERT(!m_bDoCheckRange);
+        s_dDummy = 0.0;
+        return s_dDummy;
+    }
+    double operator[](int i) const
+    {
+        if (i >= 0 && i < m_iSize)
+            return m_pData[i];
+        TL_ASSERT(!m_bDoCheckRange);
+        return 0.0;
+    }
+
+    // A negative iKf becomes the last index (of the first half for dmPower).
+    void NormalizeRange(int& iKd, int& iKf) const;
+
+    Block& Fill(double value, int iKd = 0, int iKf = -1);
+    // Source elements iKd..iKf to this block from iKn; the range is normalised against this block.
+    Block& Copy(const Block& source, int iKd = 0, int iKf = -1, int iKn = 0);
+    Block& operator+=(const Block& bOper);
+    Block& operator-=(const Block& bOper);
+    // Packed complex product when both are dmComp, else element-wise.
+    Block& operator*=(const Block& bOper);
+    // Element-wise; a zero divisor gives 0.0.
+    Block& operator/=(const Block& bOper);
+    Block& operator+=(double x);
+    Block& operator*=(double x);
+    Block& RemoveMean();
+    Block& SignedSqrt();
+    Block& ToDecibels();
+    Block& FromDecibels();
+    Block& HannSmooth();
+    BlockExtremes MinMax(int iKd = 0, int iKf = -1) const;
+    double Mean(int iKd = 0, int iKf = -1) const;
+    // Sample standard deviation (n-1); a single element divides by zero.
+    double StdDev(int iKd = 0, int iKf = -1) const;
+    Block& Differentiate();
+
+    // Block files (BlockFile.cpp). iCount < 0 reads to the end of the file.
+    bool ReadFromFile(const std::string& path, int iStart = 0, int iCount = -1);
+    bool WriteToFile(const std::string& path) const;
+
+    std::int32_t m_iSize = 0;
+    double* m_pData = nullptr;
+    double m_dStart = 0.0;
+    double m_dStep = 1.0;
+    TDomain m_eDomain = dmTime;
+    std::uint8_t m_cReserved = 0;
+    bool m_bDoCheckRange = true;
+    char m_szYLabel[10] = {};
+
+private:
+    void ResetHeader();
+    void CheckSameSize(const Block& bOper) const;
+
+    inline static double s_dDummy = 0.0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The program-wide pseudo-random generator: x := x*22695477 + 1 mod 2^64,
+// returning bits 32..62 of the new x. The state is 1 at start.
+#include <cstdint>
+
+// Next non-negative 31-bit value.
+int Random31();
+void SetRandomState(std::uint64_t state);
+std::uint64_t GetRandomState();
+// State := the current time in seconds.
+void RandomizeFromClock();
