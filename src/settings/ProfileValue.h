@@ -1,0 +1,23 @@
+#pragma once
+// How the store reads a value: fetched into a buffer of a fixed number of
+// characters with "???" standing for a missing key; a fetched text that
+// contains "??" counts as missing.
+#include <optional>
+#include <string>
+#include <string_view>
+
+class IniDocument;
+
+constexpr size_t kIntBuffer = 20;
+constexpr size_t kTextBuffer = 260;
+
+// The value cut to bufferSize - 1 characters (UTF-8 code points), or none.
+std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section,
+                                             std::string_view key, size_t bufferSize);
+
+// The decimal number at the start of text: leading blanks and a sign
+// allowed, no digits give 0, a number out of range saturates.
+int LeadingInt(std::string_view text);
+
+// A value as one line of the file: line breaks become blanks.
+std::string OneLine(std::string_view text);
