@@ -1,0 +1,21 @@
+#pragma once
+// The controls of the "Musical" tab that its conversion reads.
+#include "toolkit/Buttons.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/ListControls.h"
+#include "toolkit/RangeControls.h"
+
+struct TMusicalControls {
+    TLabel MusicalSamplingLabel;
+    TEdit MusicalSampling;
+    TLabel MusicalRangeLabel;
+    TEdit MusicalRange;
+    TUpDown UpDown6;
+    TLabel MusicalLowestLabel;
+    TEdit MusicalLowest;
+    TLabel MusicalPackLabel;
+    TEdit MusicalPack;
+    TLabel MusicalPixelsLabel;
+    TComboBox MusicalPixels;
+    TCheckBox MusicalLog;
+};

@@ -1,0 +1,21 @@
+#include "proc/ProcBase.h"
+
+#include "core/Numbers.h"
+#include "toolkit/Application.h"
+
+bool CheckParamRange(const std::string& Name, double& Value, double Upper, double Lower)
+{
+    if (Value >= Lower && Value <= Upper)
+        return true;
+    ShowMessage(Name + " must be in the range from " + FloatToStr(Lower) + " to " + FloatToStr(Upper));
+    Value = Value < Lower ? Lower : Upper;
+    return false;
+}
+
+bool CheckParamRange(const std::string& Name, float& Value, double Upper, double Lower)
+{
+    double value = Value;
+    const bool inRange = CheckParamRange(Name, value, Upper, Lower);
+    Value = static_cast<float>(value);
+    return inRange;
+}
