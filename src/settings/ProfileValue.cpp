@@ -40,6 +40,18 @@ std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string
     return fetched;
 }
 
+std::string FetchProfileText(const IniDocument& doc, std::string_view section, std::string_view key,
+                             const std::string& def)
+{
+    return FetchProfileValue(doc, section, key, kTextBuffer).value_or(def);
+}
+
+int FetchProfileInt(const IniDocument& doc, std::string_view section, std::string_view key, int def)
+{
+    const auto value = FetchProfileValue(doc, section, key, kIntBuffer);
+    return value ? LeadingInt(*value) : def;
+}
+
 int LeadingInt(std::string_view text)
 {
     size_t i = 0;

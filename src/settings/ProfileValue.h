@@ -15,6 +15,12 @@ constexpr size_t kTextBuffer = 260;
 std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section,
                                              std::string_view key, size_t bufferSize);
 
+// The text read with a buffer of 260, or def.
+std::string FetchProfileText(const IniDocument& doc, std::string_view section, std::string_view key,
+                             const std::string& def);
+// The integer read with a buffer of 20, or def.
+int FetchProfileInt(const IniDocument& doc, std::string_view section, std::string_view key, int def);
+
 // The decimal number at the start of text: leading blanks and a sign
 // allowed, no digits give 0, a number out of range saturates.
 int LeadingInt(std::string_view text);

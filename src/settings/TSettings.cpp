@@ -34,8 +34,7 @@ void TSettings::Update(const std::function<void(IniDocument&)>& edit)
 
 int TSettings::ReadInt(const std::string& key, const std::string& section, int def) const
 {
-    const auto value = FetchProfileValue(Load(), section, key, kIntBuffer);
-    return value ? LeadingInt(*value) : def;
+    return FetchProfileInt(Load(), section, key, def);
 }
 
 int TSettings::ReadInt(const std::string& key, int def) const
@@ -55,7 +54,7 @@ void TSettings::WriteInt(const std::string& key, int value)
 
 std::string TSettings::ReadString(const std::string& key, const std::string& section, const std::string& def) const
 {
-    return FetchProfileValue(Load(), section, key, kTextBuffer).value_or(def);
+    return FetchProfileText(Load(), section, key, def);
 }
 
 std::string TSettings::ReadString(const std::string& key, const std::string& def) const
