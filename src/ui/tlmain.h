@@ -1,0 +1,246 @@
+#pragma once
+// The main window: the source and result previews on the left, one tab per
+// conversion on the right with the common controls below it. It owns the
+// current source, result and conversion; the conversions read the control
+// sets it derives from.
+#include "proc/CommonControls.h"
+#include "proc/ConvControls.h"
+#include "proc/ConversionFactory.h"
+#include "proc/EnvelopeControls.h"
+#include "proc/FilterControls.h"
+#include "proc/FourieControls.h"
+#include "proc/InvEnvelopeControls.h"
+#include "proc/InvFourieControls.h"
+#include "proc/ModelsControls.h"
+#include "proc/MorphControls.h"
+#include "proc/MusicalControls.h"
+#include "proc/PhysModelsControls.h"
+#include "proc/ProcBase.h"
+#include "proc/ShuffleControls.h"
+#include "proc/StereoControls.h"
+#include "proc/ThreadsControls.h"
+#include "proc/VibrationsControls.h"
+#include "signals/TSignalBase.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Containers.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/PageControl.h"
+#include "ui/StereoComposer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TSettings;
+
+// The panels and page controls that hold every other control. A base of
+// TForm1 ahead of the control sets, so that it outlives the controls it parents.
+struct TMainLayout {
+    TPanel Panel1;
+    TPageControl SrcPageControl;
+    TTabSheet SrcTabSheetOne;
+    TImage SrcImage;
+    TTabSheet SrcTabSheetTwo;
+    TImage SrcImageTwo;
+    TPageControl ResPageControl;
+    TTabSheet ResTabSheetOne;
+    TImage ResImage;
+    TTabSheet ResTabSheetTwo;
+    TImage ResImageTwo;
+
+    TPanel Panel2;
+    TPageControl PageControl1;
+    TTabSheet FourieTabSheet;
+    TTabSheet InvFourieTabSheet;
+    TTabSheet MusicalTabSheet;
+    TTabSheet StereoTabSheet;
+    TTabSheet FilterTabSheet;
+    TTabSheet ThreadTabSheet;
+    TTabSheet VibTabSheet;
+    TTabSheet MorphTabSheet;
+    TTabSheet ConvTabSheet;
+    TTabSheet ModelSheet;
+    TTabSheet PhysModTabSheet;
+    TTabSheet ShuffleTabSheet;
+    TTabSheet EnvTabSheet;
+    TTabSheet InvEnvTabSheet;
+    TPanel Panel3;
+};
+
+class TForm1 : public TForm,
+               public TMainLayout,
+               public TCommonControls,
+               public TFourieControls,
+               public TInvFourieControls,
+               public TMusicalControls,
+               public TStereoControls,
+               public TFilterControls,
+               public TThreadsControls,
+               public TVibrationsControls,
+               public TMorphControls,
+               public TConvControls,
+               public TModelsControls,
+               public TPhysModelsControls,
+               public TShuffleControls,
+               public TEnvelopeControls,
+               public TInvEnvelopeControls {
+public:
+    // Parameters are restored from settings and written back to it by Exit;
+    // without a store the form's defaults stand and nothing is written.
+    explicit TForm1(TSettings* settings = nullptr);
+    ~TForm1() override;
+
+    // Common controls on Panel3 (SpeedButton1 and ProgressBar1 come with TCommonControls).
+    TBitBtn LoadBtn;
+    TBitBtn BatchBtn;
+    TBitBtn RenderBtn;
+    TBitBtn SaveBtn;
+    TButton LeftButton;
+    TButton RightButton;
+    TCheckBox AutoPlayCheckBox;
+    TBitBtn PlayBtn;
+    TButton AboutBtn;
+    TBitBtn ExitBtn;
+
+    // Buttons on the tabs that act on the window rather than on a conversion.
+    TBitBtn FourieCopyBitBtn;
+    TBitBtn FourieExtAppBitBtn;
+    TBitBtn PasteBtn;
+    TButton InvFourieCopyBitBtn;
+    TBitBtn InvFourieExtAppBitBtn;
+    TBitBtn MusicalPasteBtn;
+    TBitBtn MusicalExtAppBitBtn;
+    TButton UseResultButton;
+
+    TOpenDialog OpenDialog1; // sources
+    TSaveDialog SaveDialog1; // results
+    TOpenDialog OpenDialog2; // channel sounds of the Stereo tab
+    TOpenDialog OpenDialog3; // coefficient curves
+
+    // The current conversion; it refers to the source and result but owns neither.
+    std::unique_ptr<TProcessor> Processor;
+    TStereoComposer Composer;
+    std::unique_ptr<TSignalBase> SourceSignal;
+    std::unique_ptr<TSignalBase> ResultSignal;
+
+    // The control sets handed to the conversion factory.
+    TConversionControls ConversionControls;
+
+    // Where the settings groups are restored from and written to; not owned, may be null.
+    TSettings* Settings = nullptr;
+    std::vector<TControl*> FourieGroup;
+    std::vector<TControl*> MusicalGroup;
+    std::vector<TControl*> MiscGroup;
+    std::vector<TControl*> ThreadsGroup;
+    std::vector<TControl*> VibroGroup;
+    std::vector<TControl*> ModelGroup;
+    std::vector<TControl*> ShuffleGroup;
+    std::vector<TControl*> EnvelopesGroup;
+    std::vector<TControl*> FiltersGroup;
+
+    // Caption of the active conversion tab ("" when none is active).
+    std::string ActiveCaption() const;
+
+    // Window handlers.
+    void FormActivate(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void ExitBtnClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void AboutBtnClick(TObject* Sender);
+
+    // Fresh empty signals of the active tab's kinds, their previews and a new conversion.
+    void PrepareSignals();
+    // Replaces the conversion by the active tab's one over the current signals.
+    void CreateConversion();
+
+    // Settings groups: built once, restored at construction, written by Exit.
+    void BuildSettingsGroups();
+    void RestoreSettings();
+    void WriteSettings();
+
+    // Running a conversion.
+    void RenderBtnClick(TObject* Sender);
+    bool ProcessorFits();
+
+    // Loading sources.
+    void LoadBtnClick(TObject* Sender);
+    bool LoadSource();
+    void PrepareSoundSource(const std::string& FileName);
+    void LoadSourceFile(const std::string& FileName);
+    // Files dropped on the window (delivered through OnDropFiles).
+    void DropFiles(const std::vector<std::string>& Files);
+    std::string DroppedName(const std::vector<std::string>& Files, int Index);
+    bool DropOneFile(const std::string& FileName);
+    bool DropTwoFiles(const std::vector<std::string>& Files);
+    void PasteBtnClick(TObject* Sender);
+    void UseResultButtonClick(TObject* Sender);
+    void ResImageDblClick(TObject* Sender);
+
+    // Saving and playing results.
+    void SaveBtnClick(TObject* Sender);
+    void PlayBtnClick(TObject* Sender);
+    // The end of playback of the result.
+    void PlaybackDone();
+
+    // The Stereo tab.
+    void LeftBrowseBtnClick(TObject* Sender);
+    void RightBrowseBtnClick(TObject* Sender);
+    void LeftButtonClick(TObject* Sender);
+    void RightButtonClick(TObject* Sender);
+    void ModeRadioClick(TObject* Sender);
+    void HandOverResult();
+
+    // Tab handlers that keep controls of a tab in line with each other.
+    void ThreadColorCheckBoxClick(TObject* Sender);
+    void ThreadLogCheckBoxClick(TObject* Sender);
+    void VibrColorCheckBoxClick(TObject* Sender);
+    void VibrLogCheckBoxClick(TObject* Sender);
+    void EnvLogCheckBoxClick(TObject* Sender);
+    void ModelsSamplEditChange(TObject* Sender);
+    void ModelTypesChange(TObject* Sender);
+    void PhysModelSizesChange(TObject* Sender);
+    void FrontSmoothEdit1Change(TObject* Sender);
+    void FrontSmoothEdit2Change(TObject* Sender);
+    void BackSmoothEdit1Change(TObject* Sender);
+    void BackSmoothEdit2Change(TObject* Sender);
+
+private:
+    // The form description: every control with its parent, caption, hint,
+    // default and items, in layout order.
+    void DescribeForm();
+    void DescribeLayout();
+    void DescribeCommonButtons();
+    void DescribeDialogs();
+    void DescribeMusicalTab();
+    void DescribeStereoTab();
+    void DescribeFilterTab();
+    void DescribeThreadsTab();
+    void DescribeVibrationsTab();
+    void DescribeMorphTab();
+    void DescribeConvTab();
+    void DescribeModelsTab();
+    void DescribePhysModelsTab();
+    void DescribeShuffleTab();
+    void DescribeEnvelopesTab();
+    void DescribeInvEnvelopesTab();
+    // Attaches the handlers to the controls' events.
+    void WireHandlers();
+    // Selections made once the controls exist.
+    void SelectDefaults();
+    // Brings controls whose restored state runs no handler in line with it.
+    void AlignRestoredControls();
+    // Copies the text of a smoothing edit into its partner while Synchro is ticked.
+    void SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner);
+    // Stops the result's playback and releases conversion, source and result.
+    void ReleaseSignals();
+};
+
+// The main window, set at start-up.
+extern TForm1* Form1;
+// The channel chosen the last time the main window asked for one (0 left, 1 right).
+extern int LastChannel;
