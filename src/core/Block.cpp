@@ -1,0 +1,272 @@
+#include "core/Block.h"
+
+#include "core/MathPolicy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+Block::Block() = default;
+
+Block::Block(int n)
+{
+    Resize(n);
+}
+
+Block::Block(const Block& other)
+{
+    Resize(other.m_iSize);
+    if (m_iSize > 0)
+        std::memcpy(m_pData, other.m_pData, sizeof(double) * m_iSize);
+}
+
+Block& Block::operator=(const Block& other)
+{
+    if (this != &other) {
+        Resize(other.m_iSize);
+        if (m_iSize > 0)
+            std::memcpy(m_pData, other.m_pData, sizeof(double) * m_iSize);
+    }
+    return *this;
+}
+
+Block::~Block()
+{
+    delete[] m_pData;
+}
+
+void Block::Resize(int n)
+{
+    TL_ASSERT(n >= 0);
+    delete[] m_pData;
+    m_pData = n > 0 ? new double[n]() : nullptr;
+    m_iSize = n;
+    ResetHeader();
+}
+
+void Block::ResetHeader()
+{
+    m_dStart = 0.0;
+    m_dStep = 1.0;
+    m_eDomain = dmTime;
+    m_cReserved = 0;
+    m_bDoCheckRange = true;
+    std::memset(m_szYLabel, 0, sizeof m_szYLabel);
+}
+
+bool Block::SetCheckRange(bool bCheck)
+{
+    const bool previous = m_bDoCheckRange;
+    m_bDoCheckRange = bCheck;
+    return previous;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wparentheses"
+void Block::NormalizeRange(int& iKd, int& iKf) const
+{
+    if (iKf < 0)
+        iKf = m_eDomain == dmPower ? (m_iSize - 1) / 2 : m_iSize - 1;
+    TL_ASSERT(iKd<m_iSize && iKf<m_iSize || iKd<iKf);
+    // The check above lets some ranges beyond the block through; none may touch memory outside it.
+    TL_ASSERT(iKd >= 0 && iKf < m_iSize);
+}
+#pragma GCC diagnostic pop
+
+void Block::CheckSameSize(const Block& bOper) const
+{
+    TL_ASSERT(m_iSize==bOper.m_iSize);
+}
+
+Block& Block::Fill(double value, int iKd, int iKf)
+{
+    NormalizeRange(iKd, iKf);
+    for (int i = iKd; i <= iKf; ++i)
+        m_pData[i] = value;
+    return *this;
+}
+
+Block& Block::Copy(const Block& source, int iKd, int iKf, int iKn)
+{
+    NormalizeRange(iKd, iKf);
+    TL_ASSERT(iKf-iKd+iKn<m_iSize && iKn>=0 && iKd<=iKf);
+    TL_ASSERT(iKf < source.m_iSize);
+    std::memmove(m_pData + iKn, source.m_pData + iKd, sizeof(double) * (iKf - iKd + 1));
+    return *this;
+}
+
+Block& Block::operator+=(const Block& bOper)
+{
+    CheckSameSize(bOper);
+    for (int i = 0; i < m_iSize; ++i)
+        m_pData[i] += bOper.m_pData[i];
+    return *this;
+}
+
+Block& Block::operator-=(const Block& bOper)
+{
+    CheckSameSize(bOper);
+    for (int i = 0; i < m_iSize; ++i)
+        m_pData[i] -= bOper.m_pData[i];
+    return *this;
+}
+
+Block& Block::operator*=(const Block& bOper)
+{
+    CheckSameSize(bOper);
+    if (m_eDomain == dmComp && bOper.m_eDomain == dmComp) {
+        const int n = m_iSize / 2;
+        double* re = m_pData;
+        double* im = m_pData + n;
+        const double* oRe = bOper.m_pData;
+        const double* oIm = bOper.m_pData + n;
+        for (int i = 0; i < n; ++i) {
+            const double a = re[i], b = im[i], c = oRe[i], d = oIm[i];
+            re[i] = a * c - b * d;
+            im[i] = a * d + b * c;
+        }
+    } else {
+        for (int i = 0; i < m_iSize; ++i)
+            m_pData[i] *= bOper.m_pData[i];
+    }
+    return *this;
+}
+
+Block& Block::operator/=(const Block& bOper)
+{
+    CheckSameSize(bOper);
+    for (int i = 0; i < m_iSize; ++i) {
+        const double divisor = bOper.m_pData[i];
+        m_pData[i] = divisor == 0.0 ? 0.0 : MDiv(m_pData[i], divisor);
+    }
+    return *this;
+}
+
+Block& Block::operator+=(double x)
+{
+    for (int i = 0; i < m_iSize; ++i)
+        m_pData[i] += x;
+    return *this;
+}
+
+Block& Block::operator*=(double x)
+{
+    for (int i = 0; i < m_iSize; ++i)
+        m_pData[i] *= x;
+    return *this;
+}
+
+Block& Block::RemoveMean()
+{
+    return *this += -Mean();
+}
+
+Block& Block::SignedSqrt()
+{
+    for (int i = 0; i < m_iSize; ++i) {
+        const double x = m_pData[i];
+        m_pData[i] = x >= 0.0 ? std::sqrt(x) : -std::sqrt(-x);
+    }
+    return *this;
+}
+
+Block& Block::ToDecibels()
+{
+    // The floor for non-positive elements: the smallest positive value below 1e38.
+    bool anyPositive = false;
+    double smallest = 1e38;
+    for (int i = 0; i < m_iSize; ++i) {
+        const double x = m_pData[i];
+        if (x > 0.0) {
+            anyPositive = true;
+            smallest = std::min(smallest, x);
+        }
+    }
+    if (!anyPositive)
+        return *this;
+    const double floor = 10.0 * std::log10(smallest);
+    for (int i = 0; i < m_iSize; ++i) {
+        const double x = m_pData[i];
+        m_pData[i] = x > 0.0 ? 10.0 * std::log10(x) : floor;
+    }
+    return *this;
+}
+
+Block& Block::FromDecibels()
+{
+    for (int i = 0; i < m_iSize; ++i)
+        m_pData[i] = MPow(10.0, 0.1 * m_pData[i]);
+    return *this;
+}
+
+namespace {
+
+// v[i] := 0.5 v[i] - 0.25 (v[i-1] + v[i+1]) from the old values, outer neighbours 0.
+void SmoothHalf(double* v, int n)
+{
+    double previous = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double current = v[i];
+        const double next = i + 1 < n ? v[i + 1] : 0.0;
+        v[i] = 0.5 * current - 0.25 * (previous + next);
+        previous = current;
+    }
+}
+
+} // namespace
+
+Block& Block::HannSmooth()
+{
+    TL_ASSERT(m_eDomain==dmComp);
+    const int n = m_iSize / 2;
+    SmoothHalf(m_pData, n);
+    SmoothHalf(m_pData + n, n);
+    return *this;
+}
+
+BlockExtremes Block::MinMax(int iKd, int iKf) const
+{
+    NormalizeRange(iKd, iKf);
+    BlockExtremes e{m_pData[iKd], m_pData[iKd], iKd, iKd};
+    for (int i = iKd + 1; i <= iKf; ++i) {
+        const double x = m_pData[i];
+        if (x < e.dMin) {
+            e.dMin = x;
+            e.iMin = i;
+        } else if (x > e.dMax) {
+            e.dMax = x;
+            e.iMax = i;
+        }
+    }
+    return e;
+}
+
+double Block::Mean(int iKd, int iKf) const
+{
+    NormalizeRange(iKd, iKf);
+    double sum = 0.0;
+    for (int i = iKd; i <= iKf; ++i)
+        sum += m_pData[i];
+    return MDiv(sum, iKf - iKd + 1);
+}
+
+double Block::StdDev(int iKd, int iKf) const
+{
+    NormalizeRange(iKd, iKf);
+    const double mean = Mean(iKd, iKf);
+    double sum = 0.0;
+    for (int i = iKd; i <= iKf; ++i) {
+        const double d = m_pData[i] - mean;
+        sum += d * d;
+    }
+    return std::sqrt(MDiv(sum, iKf - iKd));
+}
+
+Block& Block::Differentiate()
+{
+    for (int i = m_iSize - 1; i > 0; --i)
+        m_pData[i] -= m_pData[i - 1];
+    if (m_iSize > 0)
+        m_pData[0] = 0.0;
+    return *this;
+}

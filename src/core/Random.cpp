@@ -1,0 +1,28 @@
+#include "core/Random.h"
+
+#include <ctime>
+
+namespace {
+std::uint64_t g_state = 1;
+}
+
+int Random31()
+{
+    g_state = g_state * 22695477u + 1u;
+    return static_cast<int>((g_state >> 32) & 0x7fffffffu);
+}
+
+void SetRandomState(std::uint64_t state)
+{
+    g_state = state;
+}
+
+std::uint64_t GetRandomState()
+{
+    return g_state;
+}
+
+void RandomizeFromClock()
+{
+    g_state = static_cast<std::uint64_t>(std::time(nullptr));
+}
