@@ -124,15 +124,6 @@ double ReciprocalStep(const Block& block)
 
 } // namespace
 
-int Log2Exact(int N)
-{
-    int M = 0;
-    while (M < 30 && (1 << M) < N)
-        ++M;
-    TL_ASSERT((1 << M) == N);
-    return M;
-}
-
 void ReleaseFftTables()
 {
     for (auto& plan : g_plans)

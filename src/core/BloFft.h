@@ -11,7 +11,5 @@ void FftInverse(Block& block);
 void PowerSpectrum(Block& block);
 // FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
 void Spectrum(Block& block, bool bHann, bool bDecibels);
-// Smallest M with 2^M >= N; asserts that N is a power of two.
-int Log2Exact(int N);
 // Frees the cached twiddle tables and scratch arrays.
 void ReleaseFftTables();

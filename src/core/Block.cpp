@@ -6,6 +6,15 @@
 #include <cmath>
 #include <cstring>
 
+int Log2Exact(int N)
+{
+    int M = 0;
+    while (M < 30 && (1 << M) < N)
+        ++M;
+    TL_ASSERT((1 << M) == N);
+    return M;
+}
+
 Block::Block() = default;
 
 Block::Block(int n)

@@ -19,6 +19,9 @@ struct BlockExtremes {
     std::int32_t iMin;
 };
 
+// Smallest M with 2^M >= N; asserts that N is a power of two.
+int Log2Exact(int N);
+
 class Block {
 public:
     Block();

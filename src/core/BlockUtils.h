@@ -16,6 +16,6 @@ void PolarToComplex(Block& result, const Block& magnitude, const Block& bPhase);
 // Progress and cancellation hook of Convolve: false stops it.
 using ConvolveCallback = bool (*)(void* userValue);
 // Direct convolution in place with the kernel centred at K/2 (elements outside
-// the kernel read as 0); the callback runs
-// about nCalls times (every L/nCalls elements).
+// the kernel read as 0); the callback runs about nCalls times, every
+// L/nCalls elements.
 void Convolve(Block& block, const Block& kernel, ConvolveCallback callback, void* userValue, int nCalls);

@@ -101,10 +101,13 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
     Decimal d = ToDecimal(value, precision);
     if (d.digits.empty())
         return format == ffFixed ? Fixed(d, std::clamp(digits, 0, 18)) : "0";
-    if (d.exponent >= precision || (format == ffGeneral && d.exponent < -5))
-        return Scientific(d, std::clamp(digits, 0, 4));
-    if (format == ffGeneral)
+    if (format == ffGeneral) {
+        if (d.exponent >= precision || d.exponent < -5)
+            return Scientific(d, std::clamp(digits, 0, 4));
         return Fixed(d, std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exponent));
+    }
+    if (d.exponent >= precision)
+        return Scientific(d, 0);
     digits = std::clamp(digits, 0, 18);
     RoundTo(d, d.exponent + 1 + digits);
     return Fixed(d, digits);

@@ -1,0 +1,217 @@
+#include "core/BloFft.h"
+
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+Block MakeBlock(const std::vector<double>& values)
+{
+    Block b(static_cast<int>(values.size()));
+    std::copy(values.begin(), values.end(), b.Data());
+    return b;
+}
+
+// Pseudo-random samples in [-1, 1) from a fixed seed.
+Block Noise(int n, unsigned seed)
+{
+    Block b(n);
+    for (int i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        b[i] = (seed >> 8) / double(1 << 23) - 1.0;
+    }
+    return b;
+}
+
+// The packed layout computed by the plain DFT.
+std::vector<double> PlainPacked(const Block& x)
+{
+    const int N = x.GetSize(), n = N / 2;
+    std::vector<double> packed(N);
+    const double f = 2.0 / std::sqrt(double(N));
+    for (int k = 0; k <= n; ++k) {
+        std::complex<double> sum = 0.0;
+        for (int m = 0; m < N; ++m)
+            sum += x[m] * std::polar(1.0, -2.0 * std::numbers::pi * double(k) * m / N);
+        if (k == 0 || k == n) {
+            packed[k] = f * sum.real();
+        } else {
+            packed[k] = f * sum.real();
+            packed[n + k] = f * sum.imag();
+        }
+    }
+    return packed;
+}
+
+double LargestAbs(const Block& b)
+{
+    double largest = 0.0;
+    for (int i = 0; i < b.GetSize(); ++i)
+        largest = std::max(largest, std::fabs(b[i]));
+    return largest;
+}
+
+} // namespace
+
+TEST(BloFft, ForwardMatchesPlainDftPackingForEverySize)
+{
+    for (int N = 2; N <= 2048; N *= 2) {
+        SCOPED_TRACE(N);
+        Block b = Noise(N, N);
+        const std::vector<double> expected = PlainPacked(b);
+        FftForward(b);
+        const double tolerance = 1e-9 * LargestAbs(b);
+        for (int i = 0; i < N; ++i)
+            ASSERT_NEAR(b[i], expected[i], tolerance) << "element " << i;
+    }
+}
+
+TEST(BloFft, InverseRestoresSamplesAndStep)
+{
+    for (int N = 1; N <= 16384; N *= 2) {
+        SCOPED_TRACE(N);
+        const Block original = Noise(N, 7 * N + 1);
+        Block b(original);
+        b.m_dStep = 1.0 / 44100;
+        FftForward(b);
+        EXPECT_EQ(b.m_eDomain, dmComp);
+        EXPECT_DOUBLE_EQ(b.m_dStep, 44100.0 / N);
+        FftInverse(b);
+        EXPECT_EQ(b.m_eDomain, dmTime);
+        EXPECT_DOUBLE_EQ(b.m_dStep, 1.0 / 44100);
+        for (int i = 0; i < N; ++i)
+            ASSERT_NEAR(b[i], original[i], 1e-12) << "sample " << i;
+    }
+}
+
+TEST(BloFft, InverseOfAnyPackedSpectrumIsTheHermitianSynthesis)
+{
+    const int N = 16, n = 8;
+    Block p = Noise(N, 99);
+    const Block packed(p);
+    FftInverse(p);
+    const double f = 1.0 / std::sqrt(double(N));
+    for (int m = 0; m < N; ++m) {
+        double x = 0.5 * packed[0] + 0.5 * packed[n] * (m % 2 == 0 ? 1 : -1);
+        for (int k = 1; k < n; ++k) {
+            const double angle = 2.0 * std::numbers::pi * k * m / N;
+            x += packed[k] * std::cos(angle) - packed[n + k] * std::sin(angle);
+        }
+        EXPECT_NEAR(p[m], f * x, 1e-12) << m;
+    }
+}
+
+TEST(BloFft, KnownSpectra)
+{
+    struct Case {
+        const char* name;
+        int N;
+        double (*sample)(int m);
+        int bin;
+        double value;
+    };
+    const Case cases[] = {
+        {"ones", 8, [](int) { return 1.0; }, 0, 2.0 * 8 / std::sqrt(8.0)},
+        {"alternating", 8, [](int m) { return m % 2 == 0 ? 1.0 : -1.0; }, 4, 2.0 * 8 / std::sqrt(8.0)},
+        {"cosine on bin 2", 16, [](int m) { return std::cos(2 * std::numbers::pi * 2 * m / 16); }, 2, 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block b(c.N);
+        for (int m = 0; m < c.N; ++m)
+            b[m] = c.sample(m);
+        FftForward(b);
+        for (int i = 0; i < c.N; ++i)
+            EXPECT_NEAR(b[i], i == c.bin ? c.value : 0.0, 1e-12) << i;
+    }
+}
+
+TEST(BloFft, SineOnABinHasMagnitudeASqrtN)
+{
+    const int N = 64, n = 32, k = 5;
+    const double A = 3.0;
+    Block b(N);
+    for (int m = 0; m < N; ++m)
+        b[m] = A * std::sin(2 * std::numbers::pi * k * m / N + 0.3);
+    FftForward(b);
+    EXPECT_NEAR(std::hypot(b[k], b[n + k]), A * std::sqrt(double(N)), 1e-9);
+    PowerSpectrum(b);
+    EXPECT_NEAR(b[k], A * A * N, 1e-8);
+}
+
+TEST(BloFft, PowerSpectrumPairsDcWithNyquist)
+{
+    Block b = MakeBlock({1, 2, 3, 4, 5, 6, 7, 8});
+    b.m_eDomain = dmComp;
+    PowerSpectrum(b);
+    EXPECT_EQ(b.m_eDomain, dmPower);
+    const double expected[] = {1 + 25, 4 + 36, 9 + 49, 16 + 64, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(b[i], expected[i]) << i;
+}
+
+TEST(BloFft, SpectrumWithHannOfAConstant)
+{
+    const int N = 16;
+    Block b(N);
+    b.Fill(1.0);
+    Spectrum(b, true, false);
+    const double dc = 2.0 * N / std::sqrt(double(N));
+    EXPECT_NEAR(b[0], 0.25 * dc * dc, 1e-9);
+    EXPECT_NEAR(b[1], 0.0625 * dc * dc, 1e-9);
+    for (int i = 2; i < N; ++i)
+        EXPECT_NEAR(b[i], 0.0, 1e-9) << i;
+
+    Block db(N);
+    db.Fill(1.0);
+    Spectrum(db, true, true);
+    EXPECT_NEAR(db[0], 10 * std::log10(0.25 * dc * dc), 1e-9);
+    EXPECT_NEAR(db[5], 10 * std::log10(0.0625 * dc * dc), 1e-6); // zero bins take the floor
+}
+
+TEST(BloFft, AlternatingDirectionsAndSizesAgree)
+{
+    Block a = Noise(256, 3), b = Noise(1024, 4);
+    const Block a0(a), b0(b);
+    FftForward(a);
+    FftForward(b);
+    FftInverse(a);
+    ReleaseFftTables();
+    FftInverse(b);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_NEAR(a[i], a0[i], 1e-12);
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_NEAR(b[i], b0[i], 1e-12);
+}
+
+TEST(BloFft, Log2Exact)
+{
+    EXPECT_EQ(Log2Exact(1), 0);
+    EXPECT_EQ(Log2Exact(2), 1);
+    EXPECT_EQ(Log2Exact(1024), 10);
+    EXPECT_EQ(Log2Exact(1 << 30), 30);
+}
+
+TEST(BloFftDeathTest, SizeNotAPowerOfTwo)
+{
+    Block b(12);
+    EXPECT_DEATH(FftForward(b), "Assertion failed: \\(1 << M\\) == N, file Block.cpp");
+    Block empty;
+    EXPECT_DEATH(FftInverse(empty), "\\(1 << M\\) == N");
+}
+
+TEST(BloFft, ZeroStepRaisesBeforeTransforming)
+{
+    Block b = MakeBlock({1, 2, 3, 4});
+    b.m_dStep = 0.0;
+    EXPECT_THROW(FftForward(b), EZeroDivide);
+    EXPECT_EQ(b[1], 2.0);
+    EXPECT_EQ(b.m_eDomain, dmTime);
+}
