@@ -1,0 +1,131 @@
+#include "toolkit/Control.h"
+#include "toolkit/ControlView.h"
+#include "toolkit/Form.h"
+#include <algorithm>
+
+TControl::~TControl()
+{
+    if (m_view) m_view->ControlDestroyed(this);
+    for (TControl* child : m_children) child->m_parent = nullptr;
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent->ChildRemoved(this);
+    }
+}
+
+void TControl::Changed()
+{
+    if (m_view) m_view->StateChanged(this);
+}
+
+void TControl::Invalidate()
+{
+    if (m_view) m_view->Repaint(this);
+}
+
+void TControl::SetText(const std::string& text)
+{
+    if (text == m_text) return;
+    m_text = text;
+    Changed();
+    TextChanged();
+}
+
+void TControl::SetHint(const std::string& hint)
+{
+    if (hint == m_hint) return;
+    m_hint = hint;
+    Changed();
+}
+
+void TControl::SetShowHint(bool show)
+{
+    if (show == m_showHint) return;
+    m_showHint = show;
+    Changed();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    Changed();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == m_visible) return;
+    m_visible = visible;
+    Changed();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (left == m_left && top == m_top && width == m_width && height == m_height) return;
+    bool resized = width != m_width || height != m_height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    Changed();
+    if (resized) Fire(OnResize, this);
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    if (align == m_align) return;
+    m_align = align;
+    Changed();
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    if (cursor == m_cursor) return;
+    m_cursor = cursor;
+    Changed();
+}
+
+void TControl::SetParent(TControl* parent)
+{
+    if (parent == m_parent) return;
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent->ChildRemoved(this);
+    }
+    m_parent = parent;
+    if (m_parent) {
+        m_parent->m_children.push_back(this);
+        m_parent->ChildAdded(this);
+    }
+    Changed();
+}
+
+TForm* TControl::ParentForm()
+{
+    for (TControl* c = this; c; c = c->m_parent)
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    return nullptr;
+}
+
+void TControl::Click() { Fire(OnClick, this); }
+
+void TControl::DblClick() { Fire(OnDblClick, this); }
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}

@@ -1,0 +1,49 @@
+#include "toolkit/Dialogs.h"
+#include "toolkit/Platform.h"
+#include <filesystem>
+
+bool TFileDialog::Execute()
+{
+    Files.clear();
+    if (!Platform()->ExecuteFileDialog(*this)) return false;
+    FileName = WithDefaultExt(FileName);
+    for (std::string& file : Files) file = WithDefaultExt(file);
+    if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
+    return true;
+}
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+}
+
+std::vector<TFilterEntry> TFileDialog::FilterEntries() const
+{
+    std::vector<TFilterEntry> entries;
+    if (Filter.empty()) return entries;
+    std::vector<std::string> parts = Split(Filter, '|');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        TFilterEntry entry{parts[i], {}};
+        for (std::string& pattern : Split(parts[i + 1], ';'))
+            if (!pattern.empty()) entry.Patterns.push_back(pattern);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string TFileDialog::WithDefaultExt(const std::string& fileName) const
+{
+    if (fileName.empty() || DefaultExt.empty()) return fileName;
+    if (std::filesystem::path(fileName).has_extension()) return fileName;
+    std::string ext = DefaultExt.front() == '.' ? DefaultExt.substr(1) : DefaultExt;
+    return fileName + "." + ext;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// TForm: a window. Show() shows it modeless; ShowModal() runs the platform's
+// modal loop and returns the modal result once the form has closed.
+// Closing asks OnCloseQuery first; a refusal keeps the form open.
+#include "toolkit/Control.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
+
+class TForm : public TControl {
+public:
+    TForm();
+    ~TForm() override;
+    std::string ClassName() const override { return "TForm"; }
+
+    void Show();
+    int ShowModal();
+    void Hide();
+    // Asks OnCloseQuery; when allowed fires OnClose and hides the form (a
+    // modal form also ends its loop, with mrCancel unless a result is set).
+    // Returns whether the form closed.
+    bool Close();
+    void SetVisible(bool visible) override;
+
+    // Setting a non-zero result on a modal form closes it (as Close does).
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+    bool Modal() const { return m_modal; }
+
+    // Whether dropped files reach OnDropFiles.
+    bool AcceptFiles() const { return m_acceptFiles; }
+    void SetAcceptFiles(bool accept);
+    // Called by the front end for files dropped on the form.
+    void DropFiles(const std::vector<std::string>& files);
+    // Called by the front end when the form becomes the active window.
+    void Activate();
+    void BringToFront();
+
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TDropFilesEvent OnDropFiles;
+
+private:
+    bool CloseQuery();
+    void DoShow();
+    void DoHide();
+    int m_modalResult = 0;
+    bool m_modal = false;
+    bool m_acceptFiles = false;
+    bool m_shown = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// Controls with an item list: TRadioGroup, TComboBox, TListBox.
+#include "toolkit/Control.h"
+#include "toolkit/Strings.h"
+
+// Base of the list-like controls: Items and a selected index (-1: none).
+class TItemsControl : public TControl {
+public:
+    TItemsControl();
+    TStrings& Items() { return m_items; }
+    const TStrings& Items() const { return m_items; }
+    int ItemIndex() const { return m_itemIndex; }
+
+protected:
+    // Stores the index (clamped to -1 when it names no item); true when it changed.
+    bool StoreItemIndex(int index);
+    virtual void ItemsChanged();
+
+private:
+    TStrings m_items;
+    int m_itemIndex = -1;
+};
+
+// SetItemIndex fires OnClick when the index changes, from code too.
+class TRadioGroup : public TItemsControl {
+public:
+    std::string ClassName() const override { return "TRadioGroup"; }
+    void SetItemIndex(int index);
+    int Columns() const { return m_columns; }
+    void SetColumns(int columns);
+
+private:
+    int m_columns = 1;
+};
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+// SetItemIndex and SetText fire nothing; Select() and Edit() are the user's
+// actions and fire OnChange. The text follows the selected item; a text set
+// from code selects the item equal to it (for csDropDownList a text that is
+// no item clears the selection and the text).
+class TComboBox : public TItemsControl {
+public:
+    std::string ClassName() const override { return "TComboBox"; }
+    void SetItemIndex(int index);
+    TComboBoxStyle Style() const { return m_style; }
+    void SetStyle(TComboBoxStyle style);
+    void Select(int index);
+    void Edit(const std::string& text);
+
+    TNotifyEvent OnChange;
+
+protected:
+    void TextChanged() override;
+    void ItemsChanged() override;
+
+private:
+    TComboBoxStyle m_style = csDropDown;
+    bool m_syncing = false;
+};
+
+// SetItemIndex fires nothing; Select() is the user's click and fires OnClick.
+class TListBox : public TItemsControl {
+public:
+    std::string ClassName() const override { return "TListBox"; }
+    void SetItemIndex(int index);
+    void Select(int index);
+};
