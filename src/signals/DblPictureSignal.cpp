@@ -1,0 +1,37 @@
+#include "signals/DblPictureSignal.h"
+
+#include "toolkit/Bitmap.h"
+
+DblPictureSignal::DblPictureSignal(TCanvas* canvas, TCanvas* canvas2) : PictureSignal(canvas), m_pCanvas2(canvas2) {}
+
+DblPictureSignal::~DblPictureSignal() { delete m_pBitmap2; }
+
+void DblPictureSignal::Draw(TCanvas* canvas)
+{
+    if (canvas) {
+        DrawPicture(*canvas, GetBitmap());
+        return;
+    }
+    if (m_pCanvas)
+        DrawPicture(*m_pCanvas, m_pBitmap);
+    if (m_pCanvas2)
+        DrawPicture(*m_pCanvas2, m_pBitmap2);
+}
+
+TCanvas* DblPictureSignal::GetCanvas() { return m_bFirst ? m_pCanvas : m_pCanvas2; }
+
+void DblPictureSignal::SetBitmap(TBitmap* bitmap)
+{
+    if (m_bFirst)
+        m_pBitmap = bitmap;
+    else
+        m_pBitmap2 = bitmap;
+}
+
+TBitmap* DblPictureSignal::GetBitmap() { return m_bFirst ? m_pBitmap : m_pBitmap2; }
+
+void DblPictureSignal::ShowInfo(TControl* first, TControl* second)
+{
+    SetSizeHint(first, m_pBitmap);
+    SetSizeHint(second, m_pBitmap2);
+}

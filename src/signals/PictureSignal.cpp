@@ -1,0 +1,134 @@
+#include "signals/PictureSignal.h"
+
+#include "core/Block.h"
+#include "core/Numbers.h"
+#include "signals/EmptyPreview.h"
+#include "signals/Intensity.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
+
+#include <algorithm>
+
+namespace {
+
+void ClearBlock(Block& block) { std::fill_n(block.Data(), block.GetSize(), 0.0); }
+
+const std::uint32_t* PixelRow(const QImage& image, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+
+} // namespace
+
+PictureSignal::PictureSignal(TCanvas* canvas) : TSignalBase(canvas) {}
+
+PictureSignal::~PictureSignal() { delete m_pBitmap; }
+
+void PictureSignal::Draw(TCanvas* canvas)
+{
+    if (TCanvas* target = TargetCanvas(canvas))
+        DrawPicture(*target, GetBitmap());
+}
+
+void PictureSignal::DrawPicture(TCanvas& canvas, TBitmap* bitmap)
+{
+    if (!bitmap || bitmap->Empty())
+        DrawEmptyPreview(canvas);
+    else
+        canvas.StretchDraw(canvas.ClipRect(), *bitmap);
+}
+
+void PictureSignal::ShowInfo(TControl* control) { SetSizeHint(control, GetBitmap()); }
+
+void PictureSignal::SetSizeHint(TControl* control, TBitmap* bitmap)
+{
+    if (!control)
+        return;
+    if (!bitmap) {
+        control->SetShowHint(false);
+        return;
+    }
+    control->SetShowHint(true);
+    control->SetHint(IntToStr(bitmap->Width()) + " X " + IntToStr(bitmap->Height()) + "\nDouble click to enlarge");
+}
+
+void PictureSignal::SetBitmap(TBitmap* bitmap) { m_pBitmap = bitmap; }
+
+TBitmap* PictureSignal::GetBitmap() { return m_pBitmap; }
+
+int PictureSignal::GetWidth()
+{
+    TBitmap* bitmap = GetBitmap();
+    return bitmap ? bitmap->Width() : 0;
+}
+
+int PictureSignal::GetHeight()
+{
+    TBitmap* bitmap = GetBitmap();
+    return bitmap ? bitmap->Height() : 0;
+}
+
+int PictureSignal::ReadColumn(Block& block, int x, float* blue, float* green, float* red)
+{
+    TBitmap* bitmap = GetBitmap();
+    TL_ASSERT(bitmap);
+    const QImage& image = bitmap->Image();
+    TL_ASSERT(x >= 0 && x < image.width());
+    const int n = std::min(image.height(), block.GetSize());
+    ClearBlock(block);
+    double* values = block.Data();
+    const bool colours = blue && green && red;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = PixelRow(image, n - 1 - i)[x];
+        values[i] = ScanPixelIntensity(p);
+        if (colours) {
+            blue[i] = static_cast<float>(p & 0xFF) / 255.0f;
+            green[i] = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
+            red[i] = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
+        }
+    }
+    return n;
+}
+
+int PictureSignal::ReadRow(Block& block, int y)
+{
+    TBitmap* bitmap = GetBitmap();
+    TL_ASSERT(bitmap);
+    const QImage& image = bitmap->Image();
+    TL_ASSERT(y >= 0 && y < image.height());
+    const int n = std::min(image.width(), block.GetSize());
+    ClearBlock(block);
+    const std::uint32_t* row = PixelRow(image, y);
+    double* values = block.Data();
+    for (int i = 0; i < n; ++i)
+        values[i] = ScanPixelIntensity(row[i]);
+    return n;
+}
+
+TBitmap* PictureSignal::SetBitmapAndScales(TBitmap* bitmap, double timeScale, double freqScale)
+{
+    if (GetBitmap() != bitmap)
+        delete GetBitmap();
+    m_dTimeScale = timeScale;
+    m_dFreqScale = freqScale;
+    SetBitmap(bitmap);
+    return bitmap;
+}
+
+std::unique_ptr<Block> PictureSignal::PixelsToBlock(double a, double b)
+{
+    TBitmap* bitmap = GetBitmap();
+    TL_ASSERT(bitmap);
+    const QImage& image = bitmap->Image();
+    const int width = image.width();
+    const int height = image.height();
+    auto block = std::make_unique<Block>(width * height);
+    double* values = block->Data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = PixelRow(image, y);
+        for (int x = 0; x < width; ++x)
+            values[static_cast<std::size_t>(x) * height + y] = a + b * ScanPixelIntensity(row[x]);
+    }
+    return block;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A picture read as a spectrogram: columns are time, rows from the bottom are
+// rising frequencies.
+#include "signals/TSignalBase.h"
+
+#include <memory>
+
+class Block;
+class TBitmap;
+
+class PictureSignal : public TSignalBase {
+public:
+    explicit PictureSignal(TCanvas* canvas);
+    ~PictureSignal() override;
+
+    // The bitmap stretched over the canvas, or the empty picture.
+    void Draw(TCanvas* canvas = nullptr) override;
+    // ".bmp" through the bitmap, anything else through the picture decoder.
+    // A file that cannot be read shows "Can not load <path>" and changes nothing.
+    void LoadFromFile(const std::string& path) override;
+    // Always a 24-bit BMP file, whatever the extension; nothing without a bitmap.
+    void SaveToFile(const std::string& path) override;
+    // Hint: "<width> X <height>\nDouble click to enlarge".
+    void ShowInfo(TControl* control) override;
+    // Takes ownership; the bitmap held before is not freed here.
+    virtual void SetBitmap(TBitmap* bitmap);
+    virtual TBitmap* GetBitmap();
+    // 0 without a bitmap.
+    virtual int GetWidth();
+    virtual int GetHeight();
+    // Column x into block, bottom row first, n = min(height, block size) values,
+    // the rest 0. With all three arrays given they receive B, G and R / 255.
+    // Returns n.
+    virtual int ReadColumn(Block& block, int x, float* blue = nullptr, float* green = nullptr, float* red = nullptr);
+    // Row y (from the top) into block from the left. Returns the values read.
+    virtual int ReadRow(Block& block, int y);
+
+    // Frees the current bitmap, stores the scales, then SetBitmap. Returns bitmap.
+    TBitmap* SetBitmapAndScales(TBitmap* bitmap, double timeScale, double freqScale);
+    // width * height values a + b * intensity, column by column from the left,
+    // each from its top pixel down.
+    std::unique_ptr<Block> PixelsToBlock(double a, double b);
+
+    double m_dTimeScale = 0.0; // seconds per column
+    double m_dFreqScale = 0.0; // hertz per row
+
+protected:
+    static void DrawPicture(TCanvas& canvas, TBitmap* bitmap);
+    static void SetSizeHint(TControl* control, TBitmap* bitmap);
+
+    TBitmap* m_pBitmap = nullptr; // owned
+};

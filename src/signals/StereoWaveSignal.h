@@ -1,0 +1,13 @@
+#pragma once
+// A sound that keeps every channel of its file: 44100 Hz, two channels, 16 bits
+// until loaded.
+#include "signals/WaveSignal.h"
+
+class StereoWaveSignal : public WaveSignal {
+public:
+    explicit StereoWaveSignal(TCanvas* canvas);
+
+    // Left channel in the upper half, right in the lower.
+    void Draw(TCanvas* canvas = nullptr) override;
+    void LoadFromFile(const std::string& path) override;
+};

@@ -1,0 +1,95 @@
+#include "signals/TJpegLoader.h"
+
+#include "signals/decoder/PictureDecoder.h"
+#include "toolkit/Bitmap.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+
+const char* const kDecoderModuleName = "tonalux_picture_decoder.so";
+
+TJpegLoader::~TJpegLoader() { Close(); }
+
+bool TJpegLoader::Open(const std::string& path)
+{
+    Close();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return false;
+    auto decode = reinterpret_cast<DecodeFn>(dlsym(module, kDecodePictureSymbol));
+    auto release = reinterpret_cast<FreeFn>(dlsym(module, kFreePictureSymbol));
+    if (!decode || !release) {
+        dlclose(module);
+        return false;
+    }
+    m_hModule = module;
+    m_decode = decode;
+    m_free = release;
+    return true;
+}
+
+void TJpegLoader::Close()
+{
+    if (m_hModule)
+        dlclose(m_hModule);
+    m_hModule = nullptr;
+    m_decode = nullptr;
+    m_free = nullptr;
+}
+
+TBitmap* TJpegLoader::Decode(const std::string& path) const
+{
+    if (!m_decode)
+        return nullptr;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    if (m_decode(path.c_str(), &pixels, &width, &height) != 0)
+        return nullptr;
+    auto* bitmap = new TBitmap(width, height);
+    const unsigned char* p = pixels;
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = bitmap->ScanLine(y);
+        for (int x = 0; x < width; ++x, p += 3)
+            row[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+    m_free(pixels);
+    return bitmap;
+}
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return {};
+    const std::string exe(path, static_cast<std::size_t>(n));
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
+} // namespace
+
+TJpegLoader& JpegLoader()
+{
+    static TJpegLoader loader;
+    return loader;
+}
+
+void LoadJpegLibrary()
+{
+    const std::string folder = ProgramFolder();
+    if (!folder.empty()) {
+        if (JpegLoader().Open(folder + kDecoderModuleName) ||
+            JpegLoader().Open(folder + TONALUX_DECODER_DIR_FROM_BIN + "/" + kDecoderModuleName))
+            return;
+    }
+    JpegLoader().Open(kDecoderModuleName);
+}
+
+void FreeJpegLibrary() { JpegLoader().Close(); }
+
+bool IsJpegAvailable() { return JpegLoader().IsAvailable(); }

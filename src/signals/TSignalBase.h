@@ -1,0 +1,30 @@
+#pragma once
+// The root of the signals: a sound or a picture shown on a preview canvas.
+#include <string>
+
+class TCanvas;
+class TControl;
+
+class TSignalBase {
+public:
+    explicit TSignalBase(TCanvas* canvas) : m_pCanvas(canvas) {}
+    TSignalBase(const TSignalBase&) = delete;
+    TSignalBase& operator=(const TSignalBase&) = delete;
+    virtual ~TSignalBase() = default;
+
+    // Draws on canvas, or on the preview canvas when canvas is null. The base
+    // draws the picture of an empty signal: grey with both diagonals.
+    virtual void Draw(TCanvas* canvas = nullptr);
+    virtual void LoadFromFile(const std::string& path) = 0;
+    virtual void SaveToFile(const std::string& path) = 0;
+    virtual TCanvas* GetCanvas() { return m_pCanvas; }
+    virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }
+    // Describes the signal in the control's hint.
+    virtual void ShowInfo(TControl* control) = 0;
+
+protected:
+    // canvas, or the preview canvas when null.
+    TCanvas* TargetCanvas(TCanvas* canvas) { return canvas ? canvas : GetCanvas(); }
+
+    TCanvas* m_pCanvas; // not owned
+};

@@ -1,0 +1,99 @@
+#include "signals/WaveSignal.h"
+
+#include "core/Block.h"
+#include "core/Numbers.h"
+#include "signals/EmptyPreview.h"
+#include "toolkit/AudioDevice.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
+
+#include <algorithm>
+#include <cmath>
+
+WaveSignal::WaveSignal(TCanvas* canvas) : TSignalBase(canvas) {}
+
+WaveSignal::~WaveSignal() { Stop(); }
+
+void WaveSignal::Draw(TCanvas* canvas)
+{
+    TCanvas* target = TargetCanvas(canvas);
+    if (!target)
+        return;
+    if (m_Samples.empty()) {
+        DrawEmptyPreview(*target);
+        return;
+    }
+    const TRect r = target->ClipRect();
+    DrawChannel(*target, r.Left, r.Top, r.Right, r.Bottom, 0);
+}
+
+void WaveSignal::ShowInfo(TControl* control)
+{
+    if (!control)
+        return;
+    if (m_Samples.empty()) {
+        control->SetShowHint(false);
+        return;
+    }
+    control->SetShowHint(true);
+    control->SetHint(IntToStr(GetCount()) + " counts \nDouble click to see the spectrum");
+}
+
+void WaveSignal::SetLength(int n)
+{
+    Stop();
+    m_Samples.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+}
+
+void WaveSignal::SetFormatMono16(int rate)
+{
+    m_Format.wFormatTag = WAVE_FORMAT_PCM;
+    m_Format.nChannels = 1;
+    m_Format.nSamplesPerSec = static_cast<std::uint32_t>(rate);
+    m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(2 * rate);
+    m_Format.nBlockAlign = 2;
+    m_Format.wBitsPerSample = 16;
+    m_Format.cbSize = 0;
+}
+
+bool WaveSignal::SetFromBlock(const Block& block, int rate)
+{
+    SetFormatMono16(rate);
+    const int size = block.GetSize();
+    if (size == 0)
+        return false;
+    const BlockExtremes extremes = block.MinMax();
+    const double peak = std::max(extremes.dMax, std::fabs(extremes.dMin));
+    if (peak == 0.0)
+        return false;
+    Stop();
+    const double factor = 32767.0 / peak;
+    const double* values = block.Data();
+    for (std::size_t i = 0; i < m_Samples.size(); ++i)
+        m_Samples[i] = static_cast<std::int16_t>(values[i % size] * factor);
+    return true;
+}
+
+bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels)
+{
+    SetFormatMono16(rate);
+    m_Format.nChannels = static_cast<std::uint16_t>(channels);
+    m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
+    m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
+    float maximum = 0.0f;
+    float minimum = 0.0f;
+    for (std::size_t i = 0; i < m_Samples.size(); ++i) {
+        maximum = std::max(maximum, buffer[i]);
+        minimum = std::min(minimum, buffer[i]);
+    }
+    const float peak = std::max(maximum, std::fabs(minimum));
+    if (peak == 0.0f)
+        return false;
+    Stop();
+    const float factor = 32767.0f / peak;
+    for (std::size_t i = 0; i < m_Samples.size(); ++i)
+        m_Samples[i] = static_cast<std::int16_t>(buffer[i] * factor);
+    return true;
+}
+
+int WaveSignal::GetMaxSample() const { return m_Format.wBitsPerSample / 8 == 1 ? 255 : 32767; }

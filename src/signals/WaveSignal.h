@@ -1,0 +1,67 @@
+#pragma once
+// A sound of 16-bit samples, interleaved when it has two channels.
+#include "signals/TSignalBase.h"
+#include "signals/WaveFormat.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Block;
+class TAudioDevice;
+
+class WaveSignal : public TSignalBase {
+public:
+    explicit WaveSignal(TCanvas* canvas);
+    ~WaveSignal() override;
+
+    void Draw(TCanvas* canvas = nullptr) override;
+    // Reads one channel of a WAV file; asks which one for a stereo file.
+    void LoadFromFile(const std::string& path) override;
+    // Writes a WAV file with the canonical 44-byte header.
+    void SaveToFile(const std::string& path) override;
+    // Hint: "<count> counts \nDouble click to see the spectrum".
+    void ShowInfo(TControl* control) override;
+    // n samples of 0; stops playback first.
+    virtual void SetLength(int n);
+
+    // PCM, one channel, rate samples per second, 16 bits.
+    void SetFormatMono16(int rate);
+    // Fills the samples (length set before) from the block, repeated as needed,
+    // so that its peak becomes 32767. False, samples untouched, for a silent block.
+    bool SetFromBlock(const Block& block, int rate);
+    // Fills the samples (length set before) from count floats, interleaved when
+    // channels is 2, normalised to 32767. False when every value is 0.
+    bool SetFromFloats(const float* buffer, int rate, int channels);
+    // 255 for 8-bit formats, else 32767.
+    int GetMaxSample() const;
+
+    // Plays the whole sound once on the Platform's audio device; onDone runs on
+    // the user-interface thread when it has been played. True when playing
+    // afterwards (at once when it already was).
+    bool Play(std::function<void()> onDone = {});
+    // Silences at once and closes the device; harmless when not playing.
+    void Stop();
+    bool IsPlaying() const { return m_bPlaying; }
+
+    std::int16_t* Data() { return m_Samples.data(); }
+    const std::int16_t* Data() const { return m_Samples.data(); }
+    // Number of 16-bit values (for stereo twice the number of frames).
+    int GetCount() const { return static_cast<int>(m_Samples.size()); }
+
+    // Describes the samples in memory; bits per sample is always 16 once set.
+    WaveFormat m_Format;
+
+protected:
+    // keepChannels: every channel interleaved; otherwise one channel chosen by
+    // the channel question.
+    void LoadWav(const std::string& path, bool keepChannels);
+    // Channel ch of the sound in rect, min-max or polyline.
+    void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
+
+private:
+    std::vector<std::int16_t> m_Samples;
+    bool m_bPlaying = false;
+    std::unique_ptr<TAudioDevice> m_pDevice;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Decoders of the module: a file's bytes to an RGB buffer from malloc.
+#include <cstddef>
+#include <cstdint>
+
+struct DecodedPicture {
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+bool IsPngData(const std::uint8_t* data, std::size_t size);
+bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
+// The pixel buffer for a picture of this size, or null when it is refused.
+unsigned char* AllocatePixels(long width, long height);
