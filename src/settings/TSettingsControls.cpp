@@ -1,0 +1,109 @@
+// Reading and writing whole controls, by their class name.
+#include "settings/TSettings.h"
+
+#include "core/Assert.h"
+#include "settings/IniDocument.h"
+#include "settings/ProfileValue.h"
+#include "toolkit/Application.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/ListControls.h"
+#include "toolkit/RangeControls.h"
+
+#include <optional>
+
+namespace {
+
+template <class T>
+T* As(TControl* control, const char* kind)
+{
+    return control->ClassName() == kind ? dynamic_cast<T*>(control) : nullptr;
+}
+
+void ReportUnknownKind(const TControl* control)
+{
+    ShowMessage(control->ClassName());
+}
+
+// Sets the control from the document, its current state being the default.
+// False for a kind that cannot be stored.
+bool ReadFrom(const IniDocument& doc, TControl* control, const std::string& section)
+{
+    const std::string& key = control->Name();
+    if (auto* box = As<TCheckBox>(control, "TCheckBox")) {
+        box->SetChecked(FetchProfileText(doc, section, key, box->Checked() ? "yes" : "no") == "yes");
+    } else if (auto* edit = As<TEdit>(control, "TEdit")) {
+        const std::string text = FetchProfileText(doc, section, key, edit->Text());
+        if (text != edit->Text())
+            edit->SetText(text);
+    } else if (auto* combo = As<TComboBox>(control, "TComboBox")) {
+        combo->SetItemIndex(FetchProfileInt(doc, section, key, combo->ItemIndex()));
+    } else if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) {
+        const int index = FetchProfileInt(doc, section, key, radio->ItemIndex());
+        if (index != radio->ItemIndex())
+            radio->SetItemIndex(index);
+    } else if (auto* bar = As<TTrackBar>(control, "TTrackBar")) {
+        bar->SetPosition(FetchProfileInt(doc, section, key, bar->Position()));
+    } else if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) {
+        button->SetDown(FetchProfileInt(doc, section, key, button->Down() ? 1 : 0) != 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The text stored for the control, or none for a kind that cannot be stored.
+std::optional<std::string> StoredValue(TControl* control)
+{
+    if (auto* box = As<TCheckBox>(control, "TCheckBox"))
+        return box->Checked() ? "yes" : "no";
+    if (auto* edit = As<TEdit>(control, "TEdit"))
+        return edit->Text();
+    if (auto* combo = As<TComboBox>(control, "TComboBox"))
+        return std::to_string(combo->ItemIndex());
+    if (auto* radio = As<TRadioGroup>(control, "TRadioGroup"))
+        return std::to_string(radio->ItemIndex());
+    if (auto* bar = As<TTrackBar>(control, "TTrackBar"))
+        return std::to_string(bar->Position());
+    if (auto* button = As<TSpeedButton>(control, "TSpeedButton"))
+        return button->Down() ? "1" : "0";
+    return std::nullopt;
+}
+
+} // namespace
+
+void TSettings::ReadControl(TControl* control, const std::string& section)
+{
+    ReadGroup({control}, section);
+}
+
+void TSettings::WriteControl(TControl* control, const std::string& section)
+{
+    WriteGroup({control}, section);
+}
+
+void TSettings::ReadGroup(const std::vector<TControl*>& controls, const std::string& section)
+{
+    const IniDocument doc = Load();
+    for (TControl* control : controls) {
+        TL_ASSERT(control);
+        if (!ReadFrom(doc, control, section))
+            ReportUnknownKind(control);
+    }
+}
+
+void TSettings::WriteGroup(const std::vector<TControl*>& controls, const std::string& section)
+{
+    std::vector<TControl*> unknown;
+    Update([&](IniDocument& doc) {
+        for (TControl* control : controls) {
+            TL_ASSERT(control);
+            if (const auto value = StoredValue(control))
+                doc.Set(section, control->Name(), OneLine(*value));
+            else
+                unknown.push_back(control);
+        }
+    });
+    for (const TControl* control : unknown)
+        ReportUnknownKind(control);
+}

@@ -1,0 +1,164 @@
+#include "settings/TSettings.h"
+
+#include "TempFolder.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/HeadlessPlatform.h"
+#include "toolkit/ListControls.h"
+#include "toolkit/RangeControls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One control of every kind that can be stored, plus one that cannot, each
+// counting the handler calls it gets.
+class TSettingsControlsTest : public ::testing::Test {
+protected:
+    THeadlessPlatform platform;
+    TempFolder folder;
+    std::string path = folder.Path("tonalux.ini");
+    TSettings store{"Common", path};
+
+    TCheckBox check;
+    TEdit edit;
+    TComboBox combo;
+    TRadioGroup radio;
+    TTrackBar bar;
+    TSpeedButton button;
+    TLabel label;
+    int checkClicks = 0, editChanges = 0, comboChanges = 0, radioClicks = 0, barChanges = 0, buttonClicks = 0;
+
+    std::vector<TControl*> All() { return {&check, &edit, &combo, &radio, &bar, &button}; }
+
+    void SetUp() override
+    {
+        SetPlatform(&platform);
+        check.SetName("FourieLog");
+        edit.SetName("FourieRange");
+        combo.SetName("FourieSizes");
+        radio.SetName("ModeRadio");
+        bar.SetName("ThreadFreqBar");
+        button.SetName("SpeedButton1");
+        label.SetName("PauseLabel");
+        combo.Items().Assign({"32", "64", "128", "256", "512", "1024"});
+        radio.Items().Assign({"Loop", "Add silence"});
+        check.SetChecked(true);
+        edit.SetText("120");
+        combo.SetItemIndex(5);
+        radio.SetItemIndex(0);
+        bar.SetPosition(5);
+        button.SetDown(true);
+        check.OnClick = [this](TObject*) { ++checkClicks; };
+        edit.OnChange = [this](TObject*) { ++editChanges; };
+        combo.OnChange = [this](TObject*) { ++comboChanges; };
+        radio.OnClick = [this](TObject*) { ++radioClicks; };
+        bar.OnChange = [this](TObject*) { ++barChanges; };
+        button.OnClick = [this](TObject*) { ++buttonClicks; };
+    }
+    void TearDown() override { SetPlatform(nullptr); }
+
+    void Given(const std::string& text) { TempFolder::Write(path, text); }
+};
+
+TEST_F(TSettingsControlsTest, WriteGroupStoresEachKindInItsOrder)
+{
+    store.WriteGroup(All(), "Fourie");
+    EXPECT_EQ(TempFolder::Read(path),
+              "[Fourie]\nFourieLog=yes\nFourieRange=120\nFourieSizes=5\nModeRadio=0\nThreadFreqBar=5\nSpeedButton1=1\n");
+
+    check.SetChecked(false);
+    edit.SetText("");
+    combo.SetItemIndex(-1);
+    radio.SetItemIndex(1);
+    bar.SetPosition(0);
+    button.SetDown(false);
+    for (TControl* control : All())
+        store.WriteControl(control, "Fourie");
+    EXPECT_EQ(TempFolder::Read(path),
+              "[Fourie]\nFourieLog=no\nFourieRange=\nFourieSizes=-1\nModeRadio=1\nThreadFreqBar=0\nSpeedButton1=0\n");
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(TSettingsControlsTest, ReadGroupSetsEachKindAndRunsOnlyTheUserChangeHandlers)
+{
+    Given("[Fourie]\nFourieLog=no\nFourieRange=90\nFourieSizes=2\nModeRadio=1\nThreadFreqBar=8\nSpeedButton1=0\n");
+    store.ReadGroup(All(), "fourie");
+    EXPECT_FALSE(check.Checked());
+    EXPECT_EQ(edit.Text(), "90");
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    EXPECT_EQ(combo.Text(), "128");
+    EXPECT_EQ(radio.ItemIndex(), 1);
+    EXPECT_EQ(bar.Position(), 8);
+    EXPECT_FALSE(button.Down());
+    EXPECT_EQ(checkClicks, 1);
+    EXPECT_EQ(editChanges, 1);
+    EXPECT_EQ(radioClicks, 1);
+    EXPECT_EQ(comboChanges + barChanges + buttonClicks, 0);
+
+    // The same values again change nothing and run nothing.
+    store.ReadGroup(All(), "Fourie");
+    EXPECT_EQ(checkClicks + editChanges + radioClicks, 3);
+}
+
+TEST_F(TSettingsControlsTest, MissingKeysLeaveEveryControlAsItIs)
+{
+    Given("[Fourie]\nOther=1\n");
+    store.ReadGroup(All(), "Fourie");
+    EXPECT_TRUE(check.Checked());
+    EXPECT_EQ(edit.Text(), "120");
+    EXPECT_EQ(combo.ItemIndex(), 5);
+    EXPECT_EQ(radio.ItemIndex(), 0);
+    EXPECT_EQ(bar.Position(), 5);
+    EXPECT_TRUE(button.Down());
+    EXPECT_EQ(checkClicks + editChanges + radioClicks, 0);
+}
+
+TEST_F(TSettingsControlsTest, OnlyAnExactYesTicksACheckBox)
+{
+    for (const char* stored : {"Yes", "YES", "1", "true", " yes?", "no"}) {
+        check.SetChecked(true);
+        Given(std::string("[Fourie]\nFourieLog=") + stored + "\n");
+        store.ReadControl(&check, "Fourie");
+        EXPECT_FALSE(check.Checked()) << stored;
+    }
+    Given("[Fourie]\nFourieLog = yes \n");
+    store.ReadControl(&check, "Fourie");
+    EXPECT_TRUE(check.Checked());
+}
+
+TEST_F(TSettingsControlsTest, NumbersAreReadLenientlyAndClampedByTheControl)
+{
+    Given("[Fourie]\nFourieSizes=3 (256)\nModeRadio=7\nThreadFreqBar=-4\nSpeedButton1=2\n");
+    store.ReadGroup({&combo, &radio, &bar, &button}, "Fourie");
+    EXPECT_EQ(combo.ItemIndex(), 3);
+    EXPECT_EQ(radio.ItemIndex(), -1);
+    EXPECT_EQ(bar.Position(), 0);
+    EXPECT_TRUE(button.Down());
+
+    // A typed size is stored as -1 and comes back as no selection and no text.
+    combo.Edit("20000");
+    store.WriteControl(&combo, "Model");
+    combo.SetItemIndex(5);
+    store.ReadControl(&combo, "Model");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+}
+
+TEST_F(TSettingsControlsTest, AnUnknownKindShowsItsNameAndIsNeitherReadNorWritten)
+{
+    label.SetCaption("Random rest, s");
+    store.WriteGroup({&edit, &label, &bar}, "Misc");
+    EXPECT_EQ(TempFolder::Read(path), "[Misc]\nFourieRange=120\nThreadFreqBar=5\n");
+    ASSERT_EQ(platform.Messages.size(), 1u);
+    EXPECT_EQ(platform.Messages[0].Text, "TLabel");
+
+    Given("[Misc]\nPauseLabel=changed\nFourieRange=60\n");
+    store.ReadGroup({&label, &edit}, "Misc");
+    EXPECT_EQ(label.Caption(), "Random rest, s");
+    EXPECT_EQ(edit.Text(), "60");
+    ASSERT_EQ(platform.Messages.size(), 2u);
+    EXPECT_EQ(platform.Messages[1].Text, "TLabel");
+}
+
+} // namespace
