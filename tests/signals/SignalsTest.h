@@ -1,0 +1,33 @@
+#pragma once
+// A headless platform for one test, a private folder for its files, and
+// helpers to write and read raw bytes.
+#include "toolkit/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SignalsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the test's folder.
+    std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
+    std::string WriteFile(const std::string& name, const Bytes& bytes) const;
+    static Bytes ReadFile(const std::string& path);
+    // The text of every message box shown, "Title: text", in order.
+    std::vector<std::string> Messages() const;
+
+    THeadlessPlatform platform;
+
+private:
+    std::string m_folder;
+};
+
+// A fixture file of tests/data/signals.
+std::string DataFile(const std::string& name);

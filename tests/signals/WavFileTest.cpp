@@ -1,0 +1,312 @@
+#include "WavBytes.h"
+#include "signals/ChannelQuestion.h"
+#include "signals/StereoWaveSignal.h"
+#include "signals/WavFile.h"
+
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::int16_t>;
+
+Values SamplesOf(const WaveSignal& s) { return Values(s.Data(), s.Data() + s.GetCount()); }
+
+class WavFileTest : public SignalsTest {
+protected:
+    void TearDown() override
+    {
+        SetChannelQuestion({});
+        SignalsTest::TearDown();
+    }
+    // A stereo 16-bit file of three frames (L, R): (1, -1), (2, -2), (3, -3).
+    std::string StereoFile(const std::string& name = "stereo.wav")
+    {
+        return WriteFile(name, SimpleWav(2, 8000, 16, Samples16({1, -1, 2, -2, 3, -3})));
+    }
+};
+
+TEST_F(WavFileTest, SavedMonoFileIsTheCanonicalHeaderAndTheSamples)
+{
+    WaveSignal wave(nullptr);
+    wave.SetLength(3);
+    wave.Data()[0] = 1;
+    wave.Data()[1] = -2;
+    wave.Data()[2] = 0x1234;
+    wave.SetFormatMono16(22050);
+    const std::string path = PathOf("out.wav");
+    wave.SaveToFile(path);
+
+    Bytes expected = Text("RIFF");
+    Append(expected, Le32(42));
+    Append(expected, Text("WAVEfmt "));
+    Append(expected, Le32(16));
+    Append(expected, FormatBody(1, 1, 22050, 16));
+    Append(expected, Text("data"));
+    Append(expected, Le32(6));
+    Append(expected, Samples16({1, -2, 0x1234}));
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(expected.size(), 50u);
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(WavFileTest, SavedStereoFileDescribesTwoChannels)
+{
+    StereoWaveSignal wave(nullptr);
+    wave.SetLength(4);
+    wave.Data()[1] = 7;
+    const std::string path = PathOf("stereo.wav");
+    wave.SaveToFile(path);
+
+    const Bytes bytes = ReadFile(path);
+    ASSERT_EQ(bytes.size(), 52u);
+    EXPECT_EQ(Bytes(bytes.begin() + 20, bytes.begin() + 36), FormatBody(1, 2, 44100, 16));
+    EXPECT_EQ(Bytes(bytes.begin() + 40, bytes.end()), (Bytes{8, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(WavFileTest, SaveToAnUncreatableFileSaysSo)
+{
+    WaveSignal wave(nullptr);
+    wave.SetLength(2);
+    wave.SetFormatMono16(8000);
+    const std::string path = PathOf("missing-folder/out.wav");
+    wave.SaveToFile(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not create " + path});
+}
+
+TEST_F(WavFileTest, SaveThenLoadGivesTheSameSound)
+{
+    WaveSignal wave(nullptr);
+    wave.SetLength(1000);
+    for (int i = 0; i < 1000; ++i)
+        wave.Data()[i] = static_cast<std::int16_t>(i * 65 - 32000);
+    wave.SetFormatMono16(48000);
+    const std::string path = PathOf("round.wav");
+    wave.SaveToFile(path);
+
+    WaveSignal loaded(nullptr);
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(SamplesOf(loaded), SamplesOf(wave));
+    EXPECT_EQ(loaded.m_Format.nSamplesPerSec, 48000u);
+}
+
+TEST_F(WavFileTest, EightBitSamplesAreCentredAndScaled)
+{
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile(WriteFile("eight.wav", SimpleWav(1, 11025, 8, {0x80, 0xFF, 0x00})));
+    EXPECT_EQ(SamplesOf(wave), (Values{0, 32512, -32768}));
+    EXPECT_EQ(wave.m_Format.wBitsPerSample, 16);
+    EXPECT_EQ(wave.m_Format.nBlockAlign, 2);
+    EXPECT_EQ(wave.m_Format.nAvgBytesPerSec, 22050u);
+    EXPECT_EQ(wave.GetMaxSample(), 32767);
+}
+
+TEST_F(WavFileTest, MonoReaderKeepsTheChosenChannelOfAStereoFile)
+{
+    std::vector<std::string> asked;
+    SetChannelQuestion([&](const std::string& path) {
+        asked.push_back(path);
+        return 1;
+    });
+    const std::string path = StereoFile();
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile(path);
+    EXPECT_EQ(asked, std::vector<std::string>{path});
+    EXPECT_EQ(SamplesOf(wave), (Values{-1, -2, -3}));
+    EXPECT_EQ(wave.m_Format.nChannels, 1);
+    EXPECT_EQ(wave.m_Format.wBitsPerSample, 16);
+    EXPECT_EQ(wave.m_Format.nBlockAlign, 2);
+    EXPECT_EQ(wave.m_Format.nAvgBytesPerSec, 16000u);
+}
+
+TEST_F(WavFileTest, WithoutAChannelQuestionTheLeftChannelIsKept)
+{
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile(StereoFile());
+    EXPECT_EQ(SamplesOf(wave), (Values{1, 2, 3}));
+}
+
+TEST_F(WavFileTest, MonoFilesAndTheStereoReaderDoNotAsk)
+{
+    int questions = 0;
+    SetChannelQuestion([&](const std::string&) { return ++questions, 1; });
+    WaveSignal mono(nullptr);
+    mono.LoadFromFile(WriteFile("mono.wav", SimpleWav(1, 8000, 16, Samples16({5, 6}))));
+    StereoWaveSignal stereo(nullptr);
+    stereo.LoadFromFile(StereoFile());
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(SamplesOf(mono), (Values{5, 6}));
+    EXPECT_EQ(SamplesOf(stereo), (Values{1, -1, 2, -2, 3, -3}));
+    EXPECT_EQ(stereo.m_Format.nChannels, 2);
+    EXPECT_EQ(stereo.m_Format.nBlockAlign, 4);
+    EXPECT_EQ(stereo.m_Format.nAvgBytesPerSec, 32000u);
+}
+
+TEST_F(WavFileTest, EightBitStereoKeepsBothChannelsInterleaved)
+{
+    StereoWaveSignal stereo(nullptr);
+    stereo.LoadFromFile(WriteFile("st8.wav", SimpleWav(2, 8000, 8, {0x81, 0x7F, 0x80, 0x00})));
+    EXPECT_EQ(SamplesOf(stereo), (Values{256, -256, 0, -32768}));
+}
+
+// The samples come from the data chunk however the chunks before it look.
+TEST_F(WavFileTest, ChunksBeforeTheDataAreSkipped)
+{
+    const Bytes fmt = Chunk("fmt ", FormatBody(1, 1, 8000, 16));
+    const Bytes data = Chunk("data", Samples16({100, -100, 7}));
+    Bytes listWithDataText = Text("INFOICMT");
+    Append(listWithDataText, Le32(12));
+    Append(listWithDataText, Text("data: speech"));
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"list-with-data-text", Riff({fmt, Chunk("LIST", listWithDataText), data})},
+        {"long-header-chunk", Riff({fmt, Chunk("JUNK", Bytes(10000, 'd')), data})},
+        {"odd-size-chunk-padded", Riff({fmt, Chunk("note", Text("abc")), data})},
+        {"list-before-format", Riff({Chunk("LIST", listWithDataText), fmt, Chunk("fact", Le32(3)), data})},
+        {"format-chunk-with-extra-bytes", Riff({Chunk("fmt ", [] {
+                                                    Bytes b = FormatBody(1, 1, 8000, 16);
+                                                    Append(b, Le16(0));
+                                                    return b;
+                                                }()),
+                                                data})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaveSignal wave(nullptr);
+        wave.LoadFromFile(WriteFile(std::string(c.name) + ".wav", c.file));
+        EXPECT_EQ(SamplesOf(wave), (Values{100, -100, 7}));
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(WavFileTest, OnlyPcmOfOneOrTwoBytesIsAccepted)
+{
+    const Bytes data = Bytes(12, 0x10);
+    const struct {
+        const char* name;
+        Bytes format;
+        bool accepted;
+    } cases[] = {
+        {"pcm-16", FormatBody(1, 1, 8000, 16), true},
+        {"pcm-8-four-channels", FormatBody(1, 4, 8000, 8), true},
+        {"extensible-pcm", ExtensibleBody(2, 8000, 16, 1), true},
+        {"pcm-24", FormatBody(1, 1, 8000, 24), false},
+        {"pcm-32", FormatBody(1, 1, 8000, 32), false},
+        {"pcm-16-three-channels", FormatBody(1, 3, 8000, 16), false},
+        {"no-channels", FormatBody(1, 0, 8000, 16), false},
+        {"float", FormatBody(3, 1, 8000, 32), false},
+        {"a-law", FormatBody(6, 1, 8000, 8), false},
+        {"mu-law", FormatBody(7, 1, 8000, 8), false},
+        {"adpcm", FormatBody(2, 1, 8000, 4), false},
+        {"extensible-float", ExtensibleBody(1, 8000, 16, 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        WaveSignal wave(nullptr);
+        wave.LoadFromFile(WriteFile(std::string(c.name) + ".wav", Riff({Chunk("fmt ", c.format), Chunk("data", data)})));
+        if (c.accepted) {
+            EXPECT_TRUE(platform.Messages.empty());
+            EXPECT_GT(wave.GetCount(), 0);
+            EXPECT_EQ(wave.m_Format.wFormatTag, WAVE_FORMAT_PCM);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Strange kind of data!"});
+            EXPECT_EQ(wave.GetCount(), 0);
+        }
+    }
+}
+
+TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
+{
+    const Bytes fmt = Chunk("fmt ", FormatBody(1, 1, 8000, 16));
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"no-data.wav", Riff({fmt})},
+        {"no-format.wav", Riff({Chunk("data", Samples16({1}))})},
+        {"empty-data.wav", Riff({fmt, Chunk("data", {})})},
+        {"data-header-at-end.wav", Riff({fmt, Chunk("data", {}, 1000)})},
+        {"empty.wav", {}},
+        {"text.wav", Text("this is no sound at all")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        WaveSignal wave(nullptr);
+        wave.SetFormatMono16(1234);
+        wave.SetLength(2);
+        wave.Data()[0] = 9;
+        const std::string path = WriteFile(c.name, c.file);
+        wave.LoadFromFile(path);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+        EXPECT_EQ(SamplesOf(wave), (Values{9, 0}));
+        EXPECT_EQ(wave.m_Format.nSamplesPerSec, 1234u);
+    }
+}
+
+TEST_F(WavFileTest, ShortMissingAndEmptyPaths)
+{
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile("");
+    EXPECT_TRUE(platform.Messages.empty());
+    wave.LoadFromFile("a.wa");
+    const std::string missing = PathOf("missing.wav");
+    wave.LoadFromFile(missing);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing}));
+}
+
+TEST_F(WavFileTest, OnlyTheWavExtensionLoadsInAnyCase)
+{
+    const Bytes file = SimpleWav(1, 8000, 16, Samples16({42}));
+    for (const char* name : {"a.wav", "b.WAV", "c.Wav"}) {
+        WaveSignal wave(nullptr);
+        wave.LoadFromFile(WriteFile(name, file));
+        EXPECT_EQ(wave.GetCount(), 1) << name;
+    }
+    for (const char* name : {"d.wave", "e.mp3", "f.raw"}) {
+        WaveSignal wave(nullptr);
+        wave.LoadFromFile(WriteFile(name, file));
+        EXPECT_EQ(wave.GetCount(), 0) << name;
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// A data size beyond the end of the file reads what is there.
+TEST_F(WavFileTest, TruncatedDataLoadsTheSamplesPresent)
+{
+    for (const std::uint32_t declared : {1000u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+        SCOPED_TRACE(declared);
+        Bytes file = Riff({Chunk("fmt ", FormatBody(1, 2, 8000, 16))});
+        Append(file, Text("data"));
+        Append(file, Le32(declared));
+        Append(file, Samples16({1, 2, 3, 4, 5}));
+        WaveSignal mono(nullptr);
+        StereoWaveSignal stereo(nullptr);
+        const std::string path = WriteFile("truncated.wav", file);
+        mono.LoadFromFile(path);
+        stereo.LoadFromFile(path);
+        EXPECT_EQ(SamplesOf(mono), (Values{1, 3}));
+        EXPECT_EQ(SamplesOf(stereo), (Values{1, 2, 3, 4, 5}));
+    }
+}
+
+TEST_F(WavFileTest, HeaderProbes)
+{
+    const std::string stereo = StereoFile();
+    const std::string mono = WriteFile("mono.wav", SimpleWav(1, 8000, 16, Samples16({1, 2})));
+    EXPECT_TRUE(IsStereoWav(stereo));
+    EXPECT_FALSE(IsStereoWav(mono));
+    EXPECT_FALSE(IsStereoWav(PathOf("missing.wav")));
+
+    WaveFormat format;
+    std::int64_t offset = 0;
+    EXPECT_EQ(ReadWavHeader(stereo, format, offset), 12u);
+    EXPECT_EQ(offset, 44);
+    EXPECT_EQ(format.nChannels, 2);
+    EXPECT_EQ(format.nSamplesPerSec, 8000u);
+    EXPECT_EQ(ReadWavHeader(PathOf("missing.wav"), format, offset), 0u);
+}
+
+} // namespace
