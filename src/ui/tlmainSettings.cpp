@@ -1,0 +1,77 @@
+// The main window's settings groups: their members in stored order, the
+// restore at construction and the write by Exit.
+#include "ui/tlmain.h"
+
+#include "settings/TSettings.h"
+
+#include <utility>
+
+namespace {
+
+// The groups with their sections, in the order of restoring and writing.
+const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
+    {"Fourie", &TForm1::FourieGroup},
+    {"Musical", &TForm1::MusicalGroup},
+    {"Misc", &TForm1::MiscGroup},
+    {"Threads", &TForm1::ThreadsGroup},
+    {"Vibro", &TForm1::VibroGroup},
+    {"Model", &TForm1::ModelGroup},
+    {"Shuffle", &TForm1::ShuffleGroup},
+    {"Envelopes", &TForm1::EnvelopesGroup},
+    {"Filters", &TForm1::FiltersGroup},
+};
+
+} // namespace
+
+void TForm1::BuildSettingsGroups()
+{
+    if (!FourieGroup.empty())
+        return;
+    FourieGroup = {
+        &FourieRange, &FourieSizes, &FourieLog, &FourColors, &InvFourieSampling,
+        &InvFourieTransposeEdit, &InvFourieRange, &InvFourieSizes, &InvFourStereo, &InFourColors,
+        &InvFourieLog};
+    MusicalGroup = {
+        &MusicalSampling, &MusicalRange, &MusicalLowest, &MusicalPack, &MusicalPixels, &MusicalLog};
+    MiscGroup = {
+        &PauseEdit, &ModeRadio, &AutoPlayCheckBox, &MorphStyleComboBox, &MorphInterpolCheckBox,
+        &ConvSizes, &SpeedButton1};
+    ThreadsGroup = {
+        &ThreadFreqBar, &ThreadAmplBar, &ThreadSampleEdit, &ThreadSizes, &ThreadColorCheckBox,
+        &ThreadQuintCheckBox, &ThreadSnapCheckBox, &ThreadLogCheckBox, &ThreadRangeEdit};
+    VibroGroup = {
+        &VibrFreqBar, &VibrAmplBar, &VibrSamplingEdit, &VibrPeriodEdit, &VibrSizes, &VibrColorCheckBox,
+        &VibrQuintCheckBox, &VibrShowCheckBox, &VibrSnapCheckBox, &VibrLogCheckBox, &VibrRangeEdit};
+    ModelGroup = {
+        &ModelSizes, &ModelsSamplEdit, &ModelTypes, &ModelTimes, &ModelsParEdit, &FormulaeEdit,
+        &PhysModelSizes, &PhysModelSampling, &PhysModelTimes, &PhysModelModulFreq, &PhysModelModulAmpl,
+        &PhysModelCarrier, &PhysCoeff1, &PhysCoeff2};
+    ShuffleGroup = {
+        &ShuffleMinEdit, &ShuffleMaxEdit, &ShuffleGranEdit, &ShuffleResEdit};
+    EnvelopesGroup = {
+        &EnvRangeEdit, &EnvLogCheckBox, &EnvPackEdit, &EnvMinFreqEdit, &EnvMaxFreqEdit, &EnvSizeCombo,
+        &InvEnvRangeEdit, &InvEnvLogCheckBox, &InvEnvPackEdit, &InvEnvMinFreqEdit, &InvEnvMaxFreqEdit,
+        &InvEnvelopSampling};
+    FiltersGroup = {
+        &FrontSmoothEdit1, &BackSmoothEdit1, &FrontSmoothEdit2, &BackSmoothEdit2,
+        &SmoothFilterSynchroCheck, &FiltSmoothDir, &FiltMedianXEdit, &FiltMedianYEdit, &FiltEchoXEdit,
+        &FiltEchoYEdit, &FiltEchoNum, &FiltEchoFade, &FiltEnvDirection};
+}
+
+void TForm1::RestoreSettings()
+{
+    if (!Settings)
+        return;
+    BuildSettingsGroups();
+    for (const auto& [section, group] : kGroups)
+        Settings->ReadGroup(this->*group, section);
+}
+
+void TForm1::WriteSettings()
+{
+    if (!Settings)
+        return;
+    BuildSettingsGroups();
+    for (const auto& [section, group] : kGroups)
+        Settings->WriteGroup(this->*group, section);
+}
