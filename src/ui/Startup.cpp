@@ -1,0 +1,73 @@
+#include "ui/Startup.h"
+
+#include "core/BloFft.h"
+#include "settings/TSettings.h"
+#include "signals/TJpegLoader.h"
+#include "toolkit/Application.h"
+#include "toolkit/Platform.h"
+#include "ui/Channel.h"
+#include "ui/TAboutForm.h"
+#include "ui/tlmain.h"
+
+#include <memory>
+
+TForm1* Form1 = nullptr;
+TSettings* MainSettings = nullptr;
+TSettings* ImageAppSettings = nullptr;
+TSettings* WaveAppSettings = nullptr;
+
+namespace {
+
+// Everything made at start-up, in the order of making.
+struct TProgram {
+    std::unique_ptr<TSettings> Main;
+    std::unique_ptr<TSettings> ImageApps;
+    std::unique_ptr<TSettings> WaveApps;
+    std::unique_ptr<TForm1> MainForm;
+    std::unique_ptr<TAboutForm> About;
+    std::unique_ptr<TChannelForm> Channel;
+};
+
+std::unique_ptr<TProgram> g_program;
+
+} // namespace
+
+void StartProgram(const std::string& settingsFile)
+{
+    g_program = std::make_unique<TProgram>();
+    if (!settingsFile.empty()) {
+        g_program->Main = std::make_unique<TSettings>("Common", settingsFile);
+        g_program->ImageApps = std::make_unique<TSettings>("Image Applications", settingsFile);
+        g_program->WaveApps = std::make_unique<TSettings>("Wave Applications", settingsFile);
+    }
+    MainSettings = g_program->Main.get();
+    ImageAppSettings = g_program->ImageApps.get();
+    WaveAppSettings = g_program->WaveApps.get();
+    LoadJpegLibrary();
+
+    Application->SetTitle("Tonalux");
+    g_program->MainForm = std::make_unique<TForm1>(MainSettings);
+    Form1 = g_program->MainForm.get();
+    g_program->About = std::make_unique<TAboutForm>();
+    AboutForm = g_program->About.get();
+    if (MainSettings)
+        AboutForm->ReadSettings(*MainSettings);
+    // The bitmap view and the spectrum view come here once they exist.
+    g_program->Channel = std::make_unique<TChannelForm>();
+    ChannelForm = g_program->Channel.get();
+    // The batch dialog and the external application dialog come here once they exist.
+}
+
+void RunProgram() { Platform()->RunMainLoop(*Form1); }
+
+void EndProgram()
+{
+    ChannelForm = nullptr;
+    AboutForm = nullptr;
+    Form1 = nullptr;
+    MainSettings = ImageAppSettings = WaveAppSettings = nullptr;
+    // Members go in reverse order: the windows before the stores.
+    g_program.reset();
+    ReleaseFftTables();
+    FreeJpegLibrary();
+}

@@ -1,0 +1,181 @@
+// The main window's construction, its tab-change rules, resizing and closing.
+#include "ui/tlmain.h"
+
+#include "signals/StereoWaveSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
+#include "toolkit/ModalResult.h"
+#include "ui/TAboutForm.h"
+
+namespace {
+
+bool IsWithoutSource(const std::string& caption)
+{
+    return caption == "Models" || caption == "Physical Models" || caption == "Stereo";
+}
+
+bool IsMonoSound(TSignalBase* signal)
+{
+    return dynamic_cast<WaveSignal*>(signal) && !dynamic_cast<StereoWaveSignal*>(signal);
+}
+
+const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
+                                 "operators: + - * / ^\n"
+                                 "constants: e pi\n"
+                                 "arguments: i t";
+
+} // namespace
+
+TForm1::TForm1(TSettings* settings) : Settings(settings)
+{
+    DescribeForm();
+    ConversionControls.Common = this;
+    ConversionControls.Fourie = this;
+    ConversionControls.InvFourie = this;
+    WireHandlers();
+    SelectDefaults();
+    ThreadColorCheckBoxClick(nullptr);
+    VibrLogCheckBoxClick(nullptr);
+    SetAcceptFiles(true);
+    Composer.SetEdits(&LeftEdit, &RightEdit);
+    if (Settings)
+        RestoreSettings();
+    AlignRestoredControls();
+}
+
+TForm1::~TForm1() { ReleaseSignals(); }
+
+std::string TForm1::ActiveCaption() const
+{
+    const TTabSheet* page = PageControl1.ActivePage();
+    return page ? page->Caption() : std::string();
+}
+
+void TForm1::WireHandlers()
+{
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
+    OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+    PageControl1.OnChange = [this](TObject* s) { PageControl1Change(s); };
+    ExitBtn.OnClick = [this](TObject* s) { ExitBtnClick(s); };
+    AboutBtn.OnClick = [this](TObject* s) { AboutBtnClick(s); };
+    SpeedButton1.OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+
+    ThreadColorCheckBox.OnClick = [this](TObject* s) { ThreadColorCheckBoxClick(s); };
+    FourColors.OnClick = ThreadColorCheckBox.OnClick;
+    InFourColors.OnClick = ThreadColorCheckBox.OnClick;
+    InvFourStereo.OnClick = ThreadColorCheckBox.OnClick;
+    ThreadLogCheckBox.OnClick = [this](TObject* s) { ThreadLogCheckBoxClick(s); };
+    VibrColorCheckBox.OnClick = [this](TObject* s) { VibrColorCheckBoxClick(s); };
+    VibrLogCheckBox.OnClick = [this](TObject* s) { VibrLogCheckBoxClick(s); };
+    EnvLogCheckBox.OnClick = [this](TObject* s) { EnvLogCheckBoxClick(s); };
+    ModeRadio.OnClick = [this](TObject* s) { ModeRadioClick(s); };
+
+    const TNotifyEvent modelsDuration = [this](TObject* s) { ModelsSamplEditChange(s); };
+    ModelSizes.OnChange = modelsDuration;
+    ModelsSamplEdit.OnChange = modelsDuration;
+    ModelTimes.OnChange = modelsDuration;
+    ModelTypes.OnChange = [this](TObject* s) { ModelTypesChange(s); };
+    const TNotifyEvent physDuration = [this](TObject* s) { PhysModelSizesChange(s); };
+    for (TEdit* edit : {&PhysModelSampling, &PhysModelTimes, &ShuffleMinEdit, &ShuffleResEdit, &ShuffleGranEdit})
+        edit->OnChange = physDuration;
+    PhysModelSizes.OnChange = physDuration;
+
+    FrontSmoothEdit1.OnChange = [this](TObject* s) { FrontSmoothEdit1Change(s); };
+    FrontSmoothEdit2.OnChange = [this](TObject* s) { FrontSmoothEdit2Change(s); };
+    BackSmoothEdit1.OnChange = [this](TObject* s) { BackSmoothEdit1Change(s); };
+    BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
+}
+
+void TForm1::SelectDefaults()
+{
+    MorphStyleComboBox.SetItemIndex(0);
+    EnvRangeEdit.SetEnabled(EnvLogCheckBox.Checked());
+    EnvSizeCombo.SetItemIndex(3);
+    FourieSizes.SetItemIndex(5);
+    InvFourieSizes.SetItemIndex(5);
+    ThreadSizes.SetItemIndex(4);
+    VibrSizes.SetItemIndex(4);
+    ConvSizes.SetItemIndex(3);
+    ModelSizes.SetItemIndex(8);
+    PhysModelSizes.SetItemIndex(8);
+    ModelTypes.SetItemIndex(0);
+    MusicalPixels.SetItemIndex(2);
+}
+
+void TForm1::AlignRestoredControls()
+{
+    SpeedButton1Click(nullptr);
+    ModelTypesChange(nullptr);
+}
+
+void TForm1::FormActivate(TObject* Sender) { PageControl1Change(Sender); }
+
+void TForm1::PageControl1Change(TObject*)
+{
+    const std::string caption = ActiveCaption();
+    const bool withoutSource = IsWithoutSource(caption);
+    if (RenderBtn.Enabled()) {
+        if (!withoutSource)
+            RenderBtn.SetEnabled(SourceSignal != nullptr);
+    } else if (withoutSource) {
+        RenderBtn.SetEnabled(true);
+    }
+    if (withoutSource) {
+        ModelsSamplEditChange(nullptr);
+        PhysModelSizesChange(nullptr);
+        LoadBtn.SetEnabled(false);
+        FormulaeEdit.SetHint(kFormulaHint);
+    } else {
+        LoadBtn.SetEnabled(true);
+    }
+    const bool handOver = caption != "Stereo" && IsMonoSound(ResultSignal.get());
+    LeftButton.SetEnabled(handOver);
+    RightButton.SetEnabled(handOver);
+    BatchBtn.SetEnabled(caption != "Morphing" && caption != "Filters" && caption != "Stereo" &&
+                        caption != "Inverse Envelopes" && caption.find("Models") == std::string::npos);
+}
+
+void TForm1::FormResize(TObject*)
+{
+    Panel1.SetWidth(Width() - Panel2.Width());
+    SrcPageControl.SetHeight(Height() / 2 - 2);
+    ResPageControl.SetHeight(Height() / 2 - 2);
+}
+
+void TForm1::SpeedButton1Click(TObject*)
+{
+    SpeedButton1.SetHint(std::string(SpeedButton1.Down() ? "White" : "Black") +
+                         " colour corresponds to the highest sound intensity");
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = Application->MessageBox("Are you sure you want to close the program?", "Tonalux",
+                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseSignals(); }
+
+void TForm1::ExitBtnClick(TObject*)
+{
+    Close();
+    if (Settings)
+        WriteSettings();
+}
+
+void TForm1::AboutBtnClick(TObject*)
+{
+    if (AboutForm)
+        AboutForm->Show();
+}
+
+void TForm1::ReleaseSignals()
+{
+    if (auto* sound = dynamic_cast<WaveSignal*>(ResultSignal.get()); sound && sound->IsPlaying())
+        PlayBtnClick(nullptr);
+    Processor.reset();
+    SourceSignal.reset();
+    ResultSignal.reset();
+}

@@ -1,0 +1,108 @@
+// The empty source and result signals each tab needs, their previews, and
+// the conversion over them.
+#include "ui/tlmain.h"
+
+#include "signals/DblPictureSignal.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
+
+#include <initializer_list>
+
+namespace {
+
+enum TSignalKind { skNone, skWave, skPicture, skPicturePair };
+
+struct TTabSignals {
+    std::initializer_list<const char*> Captions;
+    TSignalKind Source;
+    TSignalKind Result;
+    // Captions of the two pages of a picture pair.
+    const char* FirstPage;
+    const char* SecondPage;
+};
+
+const TTabSignals kTabSignals[] = {
+    {{"Fourie"}, skWave, skPicture, nullptr, nullptr},
+    {{"Inverse Fourie", "Musical", "Threads", "Vibrations"}, skPicture, skWave, nullptr, nullptr},
+    {{"Envelopes"}, skWave, skPicturePair, "Magnitude", "Frequency"},
+    {{"Inverse Envelopes"}, skPicturePair, skWave, "Magnitude", "Frequency"},
+    {{"Morphing"}, skPicturePair, skPicture, "Image 1", "Image 2"},
+    {{"Filters"}, skPicture, skPicture, nullptr, nullptr},
+    {{"Convolution", "Shuffle"}, skWave, skWave, nullptr, nullptr},
+    {{"Models", "Physical Models"}, skNone, skWave, nullptr, nullptr},
+};
+
+const TTabSignals* FindTabSignals(const std::string& caption)
+{
+    for (const TTabSignals& row : kTabSignals)
+        for (const char* rowCaption : row.Captions)
+            if (caption == rowCaption)
+                return &row;
+    return nullptr;
+}
+
+std::unique_ptr<TSignalBase> MakeSignal(TSignalKind kind, TImage& first, TImage& second)
+{
+    switch (kind) {
+    case skWave:
+        return std::make_unique<WaveSignal>(first.Canvas());
+    case skPicture:
+        return std::make_unique<PictureSignal>(first.Canvas());
+    case skPicturePair:
+        return std::make_unique<DblPictureSignal>(first.Canvas(), second.Canvas());
+    case skNone:
+        break;
+    }
+    return nullptr;
+}
+
+// Shows the second page for a picture pair, captioning both; otherwise only the first.
+void ArrangePages(TSignalKind kind, const TTabSignals& row, TPageControl& pages, TTabSheet& one, TTabSheet& two)
+{
+    const bool pair = kind == skPicturePair;
+    two.SetTabVisible(pair);
+    if (pair) {
+        one.SetCaption(row.FirstPage);
+        two.SetCaption(row.SecondPage);
+    } else {
+        pages.SetActivePage(&one);
+    }
+}
+
+} // namespace
+
+void TForm1::PrepareSignals()
+{
+    ReleaseSignals();
+    SrcTabSheetOne.SetCaption("Source");
+    ResTabSheetOne.SetCaption("Result");
+    SrcTabSheetOne.SetTabVisible(true);
+    ResTabSheetOne.SetTabVisible(true);
+
+    const std::string caption = ActiveCaption();
+    const TTabSignals* row = FindTabSignals(caption);
+    if (!row) {
+        ShowMessage(caption);
+        return;
+    }
+    SourceSignal = MakeSignal(row->Source, SrcImage, SrcImageTwo);
+    ResultSignal = MakeSignal(row->Result, ResImage, ResImageTwo);
+    ArrangePages(row->Source, *row, SrcPageControl, SrcTabSheetOne, SrcTabSheetTwo);
+    ArrangePages(row->Result, *row, ResPageControl, ResTabSheetOne, ResTabSheetTwo);
+    if (row->Source == skNone) {
+        SrcTabSheetOne.SetTabVisible(false);
+        ResTabSheetOne.SetTabVisible(false);
+    }
+
+    if (SourceSignal)
+        SourceSignal->Draw();
+    ResultSignal->Draw();
+    CreateConversion();
+}
+
+void TForm1::CreateConversion()
+{
+    Processor.reset();
+    Processor = CreateConversionFor(ActiveCaption(), SourceSignal.get(), ResultSignal.get(), ConversionControls);
+}
