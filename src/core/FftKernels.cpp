@@ -1,0 +1,273 @@
+// Stockham radix-4 passes on separate real and imaginary arrays, written once
+// for scalars and for vectors of four doubles, and compiled for AVX2 as well
+// as the base instruction set, chosen at run time.
+#include "core/FftKernels.h"
+
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TL_SIMD_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define TL_SIMD_CLONES
+#endif
+#define TL_INLINE [[gnu::always_inline]] inline
+
+// The vector helpers are internal and always inlined, so their ABI does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+typedef double V4 __attribute__((vector_size(32)));
+
+template <class T>
+constexpr int kWidth = sizeof(T) / sizeof(double);
+
+template <class T>
+TL_INLINE T Load(const double* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class T>
+TL_INLINE void Store(double* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+template <class T>
+TL_INLINE T Splat(double x)
+{
+    return T{} + x;
+}
+
+TL_INLINE double Reverse(double v)
+{
+    return v;
+}
+
+TL_INLINE V4 Reverse(V4 v)
+{
+    return V4{v[3], v[2], v[1], v[0]};
+}
+
+// The kWidth<T> elements ending at p, last first.
+template <class T>
+TL_INLINE T LoadReversed(const double* p)
+{
+    return Reverse(Load<T>(p - (kWidth<T> - 1)));
+}
+
+template <class T>
+struct Cx {
+    T re, im;
+};
+
+template <class T>
+TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
+{
+    return {c * x.re - s * x.im, c * x.im + s * x.re};
+}
+
+// Twiddles W^p, W^2p, W^3p of one butterfly.
+template <class T>
+struct Twiddles {
+    T c1, s1, c2, s2, c3, s3;
+};
+
+// Forward 4-point DFT of a, b, c, d, outputs 1..3 rotated by the twiddles.
+template <class T>
+TL_INLINE void Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& w, Cx<T> y[4])
+{
+    const Cx<T> apc{a.re + c.re, a.im + c.im}, amc{a.re - c.re, a.im - c.im};
+    const Cx<T> bpd{b.re + d.re, b.im + d.im};
+    const Cx<T> jbmd{d.im - b.im, b.re - d.re}; // i (b - d)
+    y[0] = {apc.re + bpd.re, apc.im + bpd.im};
+    y[1] = Rotate<T>({amc.re - jbmd.re, amc.im - jbmd.im}, w.c1, w.s1);
+    y[2] = Rotate<T>({apc.re - bpd.re, apc.im - bpd.im}, w.c2, w.s2);
+    y[3] = Rotate<T>({amc.re + jbmd.re, amc.im + jbmd.im}, w.c3, w.s3);
+}
+
+struct Arrays {
+    const double* inRe;
+    const double* inIm;
+    double* outRe;
+    double* outIm;
+};
+
+template <class T>
+TL_INLINE Cx<T> LoadCx(const double* re, const double* im, int i)
+{
+    return {Load<T>(re + i), Load<T>(im + i)};
+}
+
+// One radix-4 pass of stride s and m butterfly groups, kWidth<T> values of q at a time.
+template <class T>
+TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const double* ti)
+{
+    for (int p = 0; p < m; ++p) {
+        const Twiddles<T> w{Splat<T>(tr[p]),         Splat<T>(ti[p]),         Splat<T>(tr[m + p]),
+                            Splat<T>(ti[m + p]),     Splat<T>(tr[2 * m + p]), Splat<T>(ti[2 * m + p])};
+        const double* xr = a.inRe + s * p;
+        const double* xi = a.inIm + s * p;
+        double* yr = a.outRe + 4 * s * p;
+        double* yi = a.outIm + 4 * s * p;
+        const int quarter = s * m;
+        for (int q = 0; q < s; q += kWidth<T>) {
+            Cx<T> y[4];
+            Radix4(LoadCx<T>(xr, xi, q), LoadCx<T>(xr, xi, q + quarter), LoadCx<T>(xr, xi, q + 2 * quarter),
+                   LoadCx<T>(xr, xi, q + 3 * quarter), w, y);
+            for (int r = 0; r < 4; ++r) {
+                Store(yr + q + r * s, y[r].re);
+                Store(yi + q + r * s, y[r].im);
+            }
+        }
+    }
+}
+
+// Four rows of four to four columns.
+TL_INLINE void StoreTransposed(double* out, const V4 v[4])
+{
+    for (int k = 0; k < 4; ++k)
+        Store(out + 4 * k, V4{v[0][k], v[1][k], v[2][k], v[3][k]});
+}
+
+// The first pass (stride 1), four butterflies p at a time; needs m % 4 == 0.
+TL_INLINE void FirstPassOverP(const Arrays& a, int m, const double* tr, const double* ti)
+{
+    for (int p = 0; p < m; p += 4) {
+        const Twiddles<V4> w{Load<V4>(tr + p),         Load<V4>(ti + p),         Load<V4>(tr + m + p),
+                             Load<V4>(ti + m + p),     Load<V4>(tr + 2 * m + p), Load<V4>(ti + 2 * m + p)};
+        Cx<V4> y[4];
+        Radix4(LoadCx<V4>(a.inRe, a.inIm, p), LoadCx<V4>(a.inRe, a.inIm, p + m),
+               LoadCx<V4>(a.inRe, a.inIm, p + 2 * m), LoadCx<V4>(a.inRe, a.inIm, p + 3 * m), w, y);
+        const V4 re[4] = {y[0].re, y[1].re, y[2].re, y[3].re};
+        const V4 im[4] = {y[0].im, y[1].im, y[2].im, y[3].im};
+        StoreTransposed(a.outRe + 4 * p, re);
+        StoreTransposed(a.outIm + 4 * p, im);
+    }
+}
+
+// Last pass of length 2 when log2 n is odd.
+template <class T>
+TL_INLINE void Radix2Pass(const Arrays& a, int s)
+{
+    for (int q = 0; q < s; q += kWidth<T>) {
+        const Cx<T> x = LoadCx<T>(a.inRe, a.inIm, q), y = LoadCx<T>(a.inRe, a.inIm, q + s);
+        Store(a.outRe + q, x.re + y.re);
+        Store(a.outIm + q, x.im + y.im);
+        Store(a.outRe + q + s, x.re - y.re);
+        Store(a.outIm + q + s, x.im - y.im);
+    }
+}
+
+// Unnormalised forward DFT of plan.aRe/aIm; returns the arrays that hold it.
+TL_INLINE Cx<double*> ComplexForward(FftPlan& plan)
+{
+    Cx<double*> in{plan.aRe, plan.aIm}, out{plan.bRe, plan.bIm};
+    const double* tr = plan.twRe.data();
+    const double* ti = plan.twIm.data();
+    int s = 1;
+    for (int len = plan.n; len >= 4; len /= 4, s *= 4) {
+        const int m = len / 4;
+        const Arrays a{in.re, in.im, out.re, out.im};
+        if (s >= 4)
+            PassOverQ<V4>(a, s, m, tr, ti);
+        else if (m >= 4)
+            FirstPassOverP(a, m, tr, ti);
+        else
+            PassOverQ<double>(a, s, m, tr, ti);
+        tr += 3 * m;
+        ti += 3 * m;
+        std::swap(in, out);
+    }
+    if (s < plan.n) {
+        const Arrays a{in.re, in.im, out.re, out.im};
+        if (s >= 4)
+            Radix2Pass<V4>(a, s);
+        else
+            Radix2Pass<double>(a, s);
+        std::swap(in, out);
+    }
+    return in;
+}
+
+// Bin k of the real spectrum from Z[k] and Z[n-k], kWidth<T> bins at a time.
+template <class T>
+TL_INLINE void SplitAt(const FftPlan& plan, const Cx<double*>& z, double* x, int k, T g)
+{
+    const int n = plan.n;
+    const T ar = Load<T>(z.re + k), ai = Load<T>(z.im + k);
+    const T br = LoadReversed<T>(z.re + n - k), bi = LoadReversed<T>(z.im + n - k);
+    const T c = Load<T>(plan.splitCos.data() + k), s = Load<T>(plan.splitSin.data() + k);
+    Store(x + k, g * (ar + br + c * (ai + bi) + s * (br - ar)));
+    Store(x + n + k, g * (ai - bi + c * (br - ar) - s * (ai + bi)));
+}
+
+// Z[k] of the half-length inverse from bins k and n-k, kWidth<T> at a time;
+// real and imaginary parts go to swapped arrays so the forward passes invert.
+template <class T>
+TL_INLINE void MergeAt(const FftPlan& plan, const double* x, int k, T h)
+{
+    const int n = plan.n;
+    const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
+    const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
+    const T c = Load<T>(plan.splitCos.data() + k), s = Load<T>(plan.splitSin.data() + k);
+    const T dr = ar - br, di = ai + bi;
+    const T oR = dr * c - di * s, oI = dr * s + di * c;
+    Store(plan.aIm + k, h * (ar + br - oI));
+    Store(plan.aRe + k, h * (ai - bi + oR));
+}
+
+} // namespace
+
+TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
+{
+    const int n = plan.n;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const V4 v0 = Load<V4>(x + 2 * k), v1 = Load<V4>(x + 2 * k + 4);
+        Store(plan.aRe + k, V4{v0[0], v0[2], v1[0], v1[2]});
+        Store(plan.aIm + k, V4{v0[1], v0[3], v1[1], v1[3]});
+    }
+    for (; k < n; ++k) {
+        plan.aRe[k] = x[2 * k];
+        plan.aIm[k] = x[2 * k + 1];
+    }
+    const Cx<double*> z = ComplexForward(plan);
+    const double g = 1.0 / std::sqrt(2.0 * n);
+    k = 1;
+    for (; k + 4 <= n; k += 4)
+        SplitAt<V4>(plan, z, x, k, Splat<V4>(g));
+    for (; k < n; ++k)
+        SplitAt<double>(plan, z, x, k, g);
+    x[0] = 2.0 * g * (z.re[0] + z.im[0]);
+    x[n] = 2.0 * g * (z.re[0] - z.im[0]);
+}
+
+TL_SIMD_CLONES void RealInverseKernel(FftPlan& plan, double* x)
+{
+    const int n = plan.n;
+    const double h = 0.5 / std::sqrt(2.0 * n);
+    plan.aIm[0] = h * (x[0] + x[n]);
+    plan.aRe[0] = h * (x[0] - x[n]);
+    int k = 1;
+    for (; k + 4 <= n; k += 4)
+        MergeAt<V4>(plan, x, k, Splat<V4>(h));
+    for (; k < n; ++k)
+        MergeAt<double>(plan, x, k, h);
+    // The result has real and imaginary parts swapped back.
+    const Cx<double*> z = ComplexForward(plan);
+    int m = 0;
+    for (; m + 4 <= n; m += 4) {
+        const V4 re = Load<V4>(z.im + m), im = Load<V4>(z.re + m);
+        Store(x + 2 * m, V4{re[0], im[0], re[1], im[1]});
+        Store(x + 2 * m + 4, V4{re[2], im[2], re[3], im[3]});
+    }
+    for (; m < n; ++m) {
+        x[2 * m] = z.im[m];
+        x[2 * m + 1] = z.re[m];
+    }
+}
