@@ -1,0 +1,205 @@
+// Loading sources: the Load dialog, dropped files, the clipboard, "Use result"
+// and the double click on a preview.
+#include "ui/tlmain.h"
+
+#include "signals/DblPictureSignal.h"
+#include "signals/PictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "signals/TJpegLoader.h"
+#include "signals/WavFile.h"
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Clipboard.h"
+#include "ui/Channel.h"
+
+#include <algorithm>
+#include <cctype>
+
+int LastChannel = 0;
+
+namespace {
+
+bool IsSoundTab(const std::string& caption)
+{
+    return caption == "Fourie" || caption == "Convolution" || caption == "Shuffle" || caption == "Envelopes";
+}
+
+bool IsGeneratorTab(const std::string& caption) { return caption == "Models" || caption == "Physical Models"; }
+
+bool IsTwoPictureTab(const std::string& caption) { return caption == "Inverse Envelopes" || caption == "Morphing"; }
+
+// The name ends in extension (".WAV"), whatever the case.
+bool HasExtension(const std::string& name, const std::string& extension)
+{
+    if (name.size() < extension.size()) return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    });
+}
+
+// The extension a dropped file must have on the tab.
+const char* DropExtension(const std::string& caption) { return IsSoundTab(caption) ? ".WAV" : ".BMP"; }
+
+void SetUpSourceDialog(TOpenDialog& dialog, const std::string& caption)
+{
+    if (IsSoundTab(caption)) {
+        dialog.DefaultExt = "wav";
+        dialog.Filter = "Sound files|*.wav;*.mp3";
+        dialog.Title = "Sound source";
+        return;
+    }
+    dialog.DefaultExt = "bmp";
+    dialog.Filter = IsJpegAvailable() ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg" : "Bitmaps (*.bmp)|*.bmp";
+    dialog.Title = "Picture source";
+}
+
+// Loads a file into the source; the channel preset lasts for this load only.
+void LoadInto(TSignalBase& source, const std::string& fileName)
+{
+    struct TPresetReset {
+        ~TPresetReset() { TChannelForm::PresetChannel = -1; }
+    } presetReset;
+    source.LoadFromFile(fileName);
+}
+
+// The second picture of a two-picture source.
+void LoadSecondPicture(TForm1& form, DblPictureSignal& pair, const std::string& fileName)
+{
+    pair.m_bFirst = false;
+    pair.LoadFromFile(fileName);
+    pair.Draw();
+    form.SrcPageControl.SetActivePage(&form.SrcTabSheetTwo);
+    form.RenderBtn.SetEnabled(true);
+}
+
+void ShowSourceInfo(TForm1& form)
+{
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(form.SourceSignal.get()))
+        pair->ShowInfo(&form.SrcImage, &form.SrcImageTwo);
+    else if (form.SourceSignal)
+        form.SourceSignal->ShowInfo(&form.SrcImage);
+}
+
+} // namespace
+
+void TForm1::LoadBtnClick(TObject*) { LoadSource(); }
+
+bool TForm1::LoadSource()
+{
+    const std::string caption = ActiveCaption();
+    if (IsGeneratorTab(caption)) {
+        PrepareSignals();
+        return true;
+    }
+    SetUpSourceDialog(OpenDialog1, caption);
+    OpenDialog1.FileName.clear();
+    if (!OpenDialog1.Execute()) return false;
+    const std::string fileName = OpenDialog1.FileName;
+
+    PrepareSignals();
+    if (!SourceSignal) return false;
+    if (IsSoundTab(caption)) PrepareSoundSource(fileName);
+    LoadInto(*SourceSignal, fileName);
+    SourceSignal->Draw();
+    RenderBtn.SetEnabled(true);
+
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get())) {
+        if (!OpenDialog1.Execute()) return false;
+        LoadSecondPicture(*this, *pair, OpenDialog1.FileName);
+    }
+    ShowSourceInfo(*this);
+    return true;
+}
+
+void TForm1::PrepareSoundSource(const std::string& FileName)
+{
+    if (!IsStereoWav(FileName)) {
+        TChannelForm::PresetChannel = 0;
+        return;
+    }
+    if (ActiveCaption() == "Fourie" && FourColors.Checked()) {
+        Processor.reset();
+        SourceSignal = std::make_unique<StereoWaveSignal>(SrcImage.Canvas());
+        CreateConversion();
+        return;
+    }
+    if (ChannelForm) ChannelForm->AskChannel(FileName, LastChannel);
+    TChannelForm::PresetChannel = LastChannel;
+}
+
+void TForm1::LoadSourceFile(const std::string& FileName)
+{
+    PrepareSignals();
+    if (!SourceSignal) return;
+    SourceSignal->LoadFromFile(FileName);
+    SourceSignal->Draw();
+    RenderBtn.SetEnabled(true);
+    ShowSourceInfo(*this);
+}
+
+void TForm1::DropFiles(const std::vector<std::string>& Files)
+{
+    const std::string caption = ActiveCaption();
+    const std::size_t required = IsTwoPictureTab(caption) ? 2 : 1;
+    bool dropped = false;
+    if (!IsGeneratorTab(caption) && caption != "Stereo" && Files.size() == required)
+        dropped = required == 1 ? DropOneFile(DroppedName(Files, 0)) : DropTwoFiles(Files);
+    if (!dropped) {
+        Application->Beep();
+        return;
+    }
+    BringToFront();
+    RenderBtn.SetEnabled(true);
+    ShowSourceInfo(*this);
+}
+
+std::string TForm1::DroppedName(const std::vector<std::string>& Files, int Index)
+{
+    return Index >= 0 && static_cast<std::size_t>(Index) < Files.size() ? Files[Index] : std::string();
+}
+
+bool TForm1::DropOneFile(const std::string& FileName)
+{
+    if (!HasExtension(FileName, DropExtension(ActiveCaption()))) return false;
+    PrepareSignals();
+    if (!SourceSignal) return false;
+    PrepareSoundSource(FileName);
+    LoadInto(*SourceSignal, FileName);
+    SourceSignal->Draw();
+    return true;
+}
+
+bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
+{
+    const std::string second = DroppedName(Files, 1);
+    if (!HasExtension(second, DropExtension(ActiveCaption())) || !DropOneFile(DroppedName(Files, 0))) return false;
+    auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
+    if (!pair) return false;
+    LoadSecondPicture(*this, *pair, second);
+    return true;
+}
+
+void TForm1::PasteBtnClick(TObject*)
+{
+    if (!Clipboard()->HasFormat(CF_BITMAP)) return;
+    PrepareSignals();
+    auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
+    if (!picture) return;
+    auto bitmap = std::make_unique<TBitmap>();
+    if (!Clipboard()->GetBitmap(*bitmap)) return;
+    picture->SetBitmapAndScales(bitmap.release(), 1.0, 1.0);
+    picture->Draw();
+    RenderBtn.SetEnabled(true);
+}
+
+void TForm1::UseResultButtonClick(TObject*)
+{
+    // The picture filters are not part of this version, so there is never a
+    // filter result to take over.
+}
+
+void TForm1::ResImageDblClick(TObject*)
+{
+    // The bitmap view and the spectrum view are not part of this version.
+    Application->Beep();
+}

@@ -1,0 +1,163 @@
+// Convert: runs the active tab's conversion, or composes the Stereo tab's
+// sound, and sets the buttons that depend on the result.
+#include "ui/tlmain.h"
+
+#include "core/Errors.h"
+#include "core/Numbers.h"
+#include "proc/FourieProc.h"
+#include "proc/InvFourieProc.h"
+#include "signals/DblPictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
+#include "ui/ResultPlayback.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+struct TConversionKind {
+    const char* Caption;
+    bool (*Is)(const TProcessor& processor);
+};
+
+// The tabs whose conversion exists, with the test for its class.
+const TConversionKind kConversionKinds[] = {
+    {"Fourie", [](const TProcessor& p) { return dynamic_cast<const FourieProc*>(&p) != nullptr; }},
+    {"Inverse Fourie", [](const TProcessor& p) { return dynamic_cast<const InvFourieProc*>(&p) != nullptr; }},
+};
+
+const TConversionKind* FindConversionKind(const std::string& caption)
+{
+    for (const TConversionKind& kind : kConversionKinds)
+        if (caption == kind.Caption) return &kind;
+    return nullptr;
+}
+
+bool IsMonoSound(const TSignalBase* signal)
+{
+    return dynamic_cast<const WaveSignal*>(signal) && !dynamic_cast<const StereoWaveSignal*>(signal);
+}
+
+// The leading number of text written with a decimal point, whatever the
+// locale; 0 when there is none.
+double LeadingNumber(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && std::isspace(static_cast<unsigned char>(*first))) ++first;
+    if (first != last && *first == '+') ++first;
+    double value = 0.0;
+    return std::from_chars(first, last, value).ec == std::errc() ? value : 0.0;
+}
+
+// The rest in seconds: the locale's number, else the leading number.
+double ReadRest(const std::string& text)
+{
+    try {
+        return StrToFloat(text);
+    } catch (const EConvertError&) {
+        return LeadingNumber(text);
+    }
+}
+
+bool ComposeStereo(TForm1& form)
+{
+    if (!form.Composer.IsReady()) return false;
+    StopResultPlayback(form);
+    form.Processor.reset();
+    form.ResultSignal.reset();
+    const bool loop = form.ModeRadio.ItemIndex() == 0;
+    std::unique_ptr<StereoWaveSignal> result = form.Composer.Compose(form.ResImage.Canvas(), loop, ReadRest(form.PauseEdit.Text()));
+    if (!result) {
+        form.SaveBtn.SetEnabled(false);
+        form.PlayBtn.SetEnabled(false);
+        return false;
+    }
+    form.ResultSignal = std::move(result);
+    form.ResultSignal->Draw();
+    return true;
+}
+
+// The result of "Inverse Fourie" is stereo exactly when InvFourStereo is ticked.
+void MatchInvFourieOutput(TForm1& form)
+{
+    const bool stereo = form.InvFourStereo.Checked();
+    if ((dynamic_cast<StereoWaveSignal*>(form.ResultSignal.get()) != nullptr) == stereo) return;
+    form.Processor.reset();
+    if (stereo)
+        form.ResultSignal = std::make_unique<StereoWaveSignal>(form.ResImage.Canvas());
+    else
+        form.ResultSignal = std::make_unique<WaveSignal>(form.ResImage.Canvas());
+    form.CreateConversion();
+}
+
+bool RunConversion(TForm1& form)
+{
+    const std::string caption = form.ActiveCaption();
+    if (!FindConversionKind(caption)) {
+        ShowMessage("The conversion of the \"" + caption + "\" tab is not available in this version.");
+        return false;
+    }
+    if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
+    StopResultPlayback(form);
+    if (caption == "Inverse Fourie") MatchInvFourieOutput(form);
+    if (!form.Processor->Process()) {
+        form.SaveBtn.SetEnabled(false);
+        form.PlayBtn.SetEnabled(false);
+        return false;
+    }
+    form.ResultSignal->Draw();
+    return true;
+}
+
+void ShowResultInfo(TForm1& form)
+{
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get()))
+        pair->ShowInfo(&form.ResImage, &form.ResImageTwo);
+    else
+        form.ResultSignal->ShowInfo(&form.ResImage);
+}
+
+// The buttons that follow a new result, and the autoplay.
+void FinishConversion(TForm1& form, TObject* sender)
+{
+    const std::string caption = form.ActiveCaption();
+    const bool sound = dynamic_cast<WaveSignal*>(form.ResultSignal.get()) != nullptr;
+    const bool handOver = caption != "Stereo" && IsMonoSound(form.ResultSignal.get());
+    form.SaveBtn.SetEnabled(true);
+    form.PlayBtn.SetEnabled(sound);
+    form.LeftButton.SetEnabled(handOver);
+    form.RightButton.SetEnabled(handOver);
+    if (sound && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
+    ShowResultInfo(form);
+    form.FourieCopyBitBtn.SetEnabled(caption == "Fourie");
+    form.FourieExtAppBitBtn.SetEnabled(caption == "Fourie");
+    form.InvFourieCopyBitBtn.SetEnabled(caption == "Inverse Fourie");
+    form.InvFourieExtAppBitBtn.SetEnabled(caption == "Inverse Fourie");
+    form.MusicalExtAppBitBtn.SetEnabled(caption == "Musical");
+}
+
+} // namespace
+
+bool TForm1::ProcessorFits()
+{
+    if (!Processor) return false;
+    const std::string caption = ActiveCaption();
+    const TConversionKind* kind = FindConversionKind(caption);
+    if (!kind) {
+        ShowMessage(caption);
+        return false;
+    }
+    if (!kind->Is(*Processor)) return false;
+    if (caption == "Fourie")
+        return FourColors.Checked() == (dynamic_cast<StereoWaveSignal*>(SourceSignal.get()) != nullptr);
+    return true;
+}
+
+void TForm1::RenderBtnClick(TObject* Sender)
+{
+    const bool done = ActiveCaption() == "Stereo" ? ComposeStereo(*this) : RunConversion(*this);
+    if (done) FinishConversion(*this, Sender);
+}
