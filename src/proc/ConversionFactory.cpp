@@ -1,5 +1,8 @@
 #include "proc/ConversionFactory.h"
 
+#include "core/Assert.h"
+#include "proc/FourieProc.h"
+#include "proc/InvFourieProc.h"
 #include "toolkit/Application.h"
 
 #include <functional>
@@ -16,7 +19,16 @@ struct TConversionRow {
 
 // Searched from the top; the first equal caption wins.
 const TConversionRow ConversionTable[] = {
-    {"", nullptr},
+    {"Fourie",
+     [](TSignalBase* source, TSignalBase* result, const TConversionControls& controls) -> std::unique_ptr<TProcessor> {
+         TL_ASSERT(controls.Common && controls.Fourie);
+         return std::make_unique<FourieProc>(source, result, *controls.Common, *controls.Fourie);
+     }},
+    {"Inverse Fourie",
+     [](TSignalBase* source, TSignalBase* result, const TConversionControls& controls) -> std::unique_ptr<TProcessor> {
+         TL_ASSERT(controls.Common && controls.InvFourie);
+         return std::make_unique<InvFourieProc>(source, result, *controls.Common, *controls.InvFourie);
+     }},
 };
 
 } // namespace
@@ -25,7 +37,7 @@ std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSig
                                                 TSignalBase* Result, const TConversionControls& Controls)
 {
     for (const TConversionRow& row : ConversionTable)
-        if (row.Make && Caption == row.Caption)
+        if (Caption == row.Caption)
             return row.Make(Source, Result, Controls);
     ShowMessage(Caption);
     return nullptr;

@@ -1,0 +1,58 @@
+#pragma once
+// A conversion's surroundings on the headless platform: the described control
+// sets, and signals built in memory.
+#include "proc/CommonControls.h"
+#include "proc/FourieControls.h"
+#include "proc/InvFourieControls.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ProcTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The last message box, as "Title: text"; empty without one.
+    std::string LastMessage() const;
+
+    THeadlessPlatform platform;
+    TControl panel;
+    TControl fourieTab;
+    TControl invFourieTab;
+    TCommonControls common;
+    TFourieControls fourie;
+    TInvFourieControls invFourie;
+};
+
+// Samples of amplitude * sin(2 pi * cycles * t / period), rounded.
+std::vector<double> Tone(int count, double amplitude, double cycles, int period);
+std::vector<double> Sum(const std::vector<double>& a, const std::vector<double>& b);
+// Interleaves two channels of equal length.
+std::vector<double> Interleave(const std::vector<double>& left, const std::vector<double>& right);
+
+// A mono sound, or a stereo one (interleaved samples) when stereo is set.
+std::unique_ptr<WaveSignal> MakeSound(const std::vector<double>& samples, int rate, bool stereo = false);
+// Samples of channel ch of a sound with the given number of channels, as doubles.
+std::vector<double> Channel(const WaveSignal& sound, int ch, int channels);
+
+// A picture of one colour (0xRRGGBB).
+std::unique_ptr<PictureSignal> MakePicture(int width, int height, std::uint32_t colour);
+// Paints row y counted from the bottom.
+void PaintRowFromBottom(PictureSignal& picture, int y, std::uint32_t colour);
+// 0xRRGGBB of a pixel, y from the top.
+std::uint32_t PixelAt(PictureSignal& picture, int x, int y);
+int Red(std::uint32_t pixel);
+int Green(std::uint32_t pixel);
+int Blue(std::uint32_t pixel);
+
+// Power of bins 0..N/2-1 of samples offset..offset+N-1 (no window).
+std::vector<double> PowerSpectrumOf(const std::vector<double>& samples, int offset, int N);
+// The bin with the most power.
+int PeakBin(const std::vector<double>& power);
