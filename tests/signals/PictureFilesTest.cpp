@@ -1,0 +1,203 @@
+#include "SignalsTest.h"
+#include "signals/PictureSignal.h"
+#include "signals/TJpegLoader.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Color.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using Colours = std::vector<TColor>;
+
+const Colours kEight = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),   RGB(255, 255, 255),
+                        RGB(0, 0, 0),   RGB(255, 255, 0), RGB(128, 128, 128), RGB(0, 128, 255)};
+
+Colours Twenty()
+{
+    Colours c;
+    for (int i = 0; i < 20; ++i)
+        c.push_back(RGB((37 * i) % 256, (91 * i + 20) % 256, (53 * i + 200) % 256));
+    return c;
+}
+
+const Colours kBlackWhite = {clBlack, clWhite, clBlack, clWhite, clWhite, clBlack};
+
+// Every pixel, rows from the top.
+Colours ColoursOf(TBitmap& bitmap)
+{
+    Colours c;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            c.push_back(PixelToColor(bitmap.ScanLine(y)[x]));
+    return c;
+}
+
+class PictureFilesTest : public SignalsTest {
+protected:
+    void SetUp() override
+    {
+        SignalsTest::SetUp();
+        LoadJpegLibrary();
+    }
+    void TearDown() override
+    {
+        FreeJpegLibrary();
+        SignalsTest::TearDown();
+    }
+    std::string CopyOf(const std::string& fixture, const std::string& name)
+    {
+        const std::string path = PathOf(name);
+        std::filesystem::copy_file(DataFile(fixture), path);
+        return path;
+    }
+};
+
+TEST_F(PictureFilesTest, BitmapsOfEveryDepthLoadWithTheirColours)
+{
+    const struct {
+        const char* file;
+        int width;
+        int height;
+        Colours colours;
+    } cases[] = {
+        {"bits1.bmp", 3, 2, kBlackWhite},  {"bits4.bmp", 4, 2, kEight},    {"bits8.bmp", 5, 4, Twenty()},
+        {"bits8rle.bmp", 5, 4, Twenty()},   {"bits24.bmp", 4, 2, kEight},   {"bits32.bmp", 4, 2, kEight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PictureSignal picture(nullptr);
+        picture.LoadFromFile(DataFile(c.file));
+        ASSERT_NE(picture.GetBitmap(), nullptr);
+        EXPECT_EQ(picture.GetWidth(), c.width);
+        EXPECT_EQ(picture.GetHeight(), c.height);
+        EXPECT_EQ(ColoursOf(*picture.GetBitmap()), c.colours);
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(PictureFilesTest, PngAndJpegLoadThroughTheDecoderModule)
+{
+    ASSERT_TRUE(IsJpegAvailable());
+    PictureSignal png(nullptr);
+    png.LoadFromFile(DataFile("eight.png"));
+    ASSERT_NE(png.GetBitmap(), nullptr);
+    EXPECT_EQ(ColoursOf(*png.GetBitmap()), kEight);
+
+    PictureSignal palette(nullptr);
+    palette.LoadFromFile(DataFile("palette.png"));
+    ASSERT_NE(palette.GetBitmap(), nullptr);
+    EXPECT_EQ(ColoursOf(*palette.GetBitmap()), Twenty());
+
+    // Any extension but .bmp goes to the decoder, which knows the kind by its content.
+    PictureSignal jpeg(nullptr);
+    jpeg.LoadFromFile(CopyOf("halves.jpg", "halves.jpeg"));
+    ASSERT_NE(jpeg.GetBitmap(), nullptr);
+    ASSERT_EQ(jpeg.GetWidth(), 32);
+    ASSERT_EQ(jpeg.GetHeight(), 16);
+    const TColor left = PixelToColor(jpeg.GetBitmap()->ScanLine(8)[4]);
+    const TColor right = PixelToColor(jpeg.GetBitmap()->ScanLine(8)[27]);
+    EXPECT_GT(GetRValue(left), 240);
+    EXPECT_LT(GetBValue(left), 16);
+    EXPECT_GT(GetBValue(right), 240);
+    EXPECT_LT(GetRValue(right), 16);
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(PictureFilesTest, WithoutTheModuleOtherPicturesCanNotBeLoaded)
+{
+    EXPECT_FALSE(JpegLoader().Open(PathOf("no-such-module.so")));
+    EXPECT_FALSE(IsJpegAvailable());
+    PictureSignal picture(nullptr);
+    const std::string path = DataFile("halves.jpg");
+    picture.LoadFromFile(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+    EXPECT_EQ(picture.GetBitmap(), nullptr);
+
+    // A library without the decoder's functions is refused as well.
+    EXPECT_FALSE(JpegLoader().Open("libc.so.6"));
+    EXPECT_FALSE(IsJpegAvailable());
+}
+
+TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
+{
+    Bytes truncated = ReadFile(DataFile("bits24.bmp"));
+    truncated.resize(30);
+    Bytes png = ReadFile(DataFile("eight.png"));
+    png.resize(40);
+    Bytes garbage(200, 0x5A);
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"truncated.bmp", truncated}, {"garbage.bmp", garbage}, {"garbage.jpg", garbage},
+        {"empty.png", {}},          {"truncated.png", png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        PictureSignal picture(nullptr);
+        auto* before = new TBitmap(2, 1);
+        before->ScanLine(0)[1] = 0xFF123456u;
+        picture.SetBitmap(before);
+        const std::string path = WriteFile(c.name, c.bytes);
+        picture.LoadFromFile(path);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+        EXPECT_EQ(picture.GetBitmap(), before);
+        EXPECT_EQ(picture.GetWidth(), 2);
+        EXPECT_EQ(before->ScanLine(0)[1], 0xFF123456u);
+    }
+    PictureSignal missing(nullptr);
+    missing.LoadFromFile(PathOf("missing.bmp"));
+    EXPECT_EQ(missing.GetBitmap(), nullptr);
+}
+
+TEST_F(PictureFilesTest, LoadingIntoAPictureKeepsItsBitmapObject)
+{
+    PictureSignal picture(nullptr);
+    auto* bitmap = new TBitmap(1, 1);
+    picture.SetBitmap(bitmap);
+    picture.LoadFromFile(DataFile("bits24.bmp"));
+    EXPECT_EQ(picture.GetBitmap(), bitmap);
+    EXPECT_EQ(ColoursOf(*bitmap), kEight);
+}
+
+// Whatever the extension, the file is a 24-bit bottom-up BMP with padded rows.
+TEST_F(PictureFilesTest, SavedPictureIsAnUncompressed24BitBmp)
+{
+    PictureSignal picture(nullptr);
+    auto* bitmap = new TBitmap(3, 2);
+    const std::uint32_t pixels[2][3] = {{0xFF010203u, 0xFF040506u, 0xFF070809u}, {0xFF0A0B0Cu, 0xFF0D0E0Fu, 0xFF101112u}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            bitmap->ScanLine(y)[x] = pixels[y][x];
+    picture.SetBitmap(bitmap);
+    const std::string path = PathOf("saved.jpg");
+    picture.SaveToFile(path);
+
+    const Bytes b = ReadFile(path);
+    ASSERT_EQ(b.size(), 54u + 2 * 12);
+    auto le32 = [&](std::size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24; };
+    auto le16 = [&](std::size_t at) { return b[at] | b[at + 1] << 8; };
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(le32(2), 78);
+    EXPECT_EQ(le32(10), 54);
+    EXPECT_EQ(le32(14), 40);
+    EXPECT_EQ(le32(18), 3);
+    EXPECT_EQ(le32(22), 2);
+    EXPECT_EQ(le16(26), 1);
+    EXPECT_EQ(le16(28), 24);
+    EXPECT_EQ(le32(30), 0);
+    const Bytes bottomRow = {0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0x12, 0x11, 0x10, 0, 0, 0};
+    const Bytes topRow = {0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x09, 0x08, 0x07, 0, 0, 0};
+    EXPECT_EQ(Bytes(b.begin() + 54, b.begin() + 66), bottomRow);
+    EXPECT_EQ(Bytes(b.begin() + 66, b.end()), topRow);
+
+    PictureSignal empty(nullptr);
+    empty.SaveToFile(PathOf("nothing.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("nothing.bmp")));
+}
+
+} // namespace
