@@ -1,0 +1,146 @@
+#pragma once
+// The main window on the headless platform, with the channel dialog, and the
+// sound and picture files a user would load.
+#include "signals/WaveSignal.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/HeadlessPlatform.h"
+#include "toolkit/ModalResult.h"
+#include "ui/Channel.h"
+#include "ui/tlmain.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "tonalux_ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+}
+
+// A canonical 16-bit PCM WAV file of interleaved samples.
+inline void WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::uint32_t rate,
+                     std::uint16_t channels)
+{
+    std::ofstream file(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        file.put(static_cast<char>(v & 0xFF));
+        file.put(static_cast<char>(v >> 8));
+    };
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    file.write("RIFF", 4);
+    u32(36 + dataBytes);
+    file.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(static_cast<std::uint16_t>(channels * 2));
+    u16(16);
+    file.write("data", 4);
+    u32(dataBytes);
+    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+}
+
+// n samples of a sine of the given period in samples.
+inline std::vector<std::int16_t> Sine(int n, double period, double amplitude = 10000.0)
+{
+    std::vector<std::int16_t> samples(n);
+    for (int i = 0; i < n; ++i)
+        samples[i] = static_cast<std::int16_t>(amplitude * std::sin(2.0 * 3.14159265358979 * i / period));
+    return samples;
+}
+
+inline std::vector<std::int16_t> Samples(const WaveSignal& sound)
+{
+    return std::vector<std::int16_t>(sound.Data(), sound.Data() + sound.GetCount());
+}
+
+class WorkflowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApplication();
+        SetPlatform(&platform);
+        char pattern[] = "/tmp/tonalux-workflow-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        channelForm = std::make_unique<TChannelForm>();
+        ChannelForm = channelForm.get();
+        LastChannel = 0;
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        Form1 = nullptr;
+        channelForm.reset();
+        ChannelForm = nullptr;
+        SetPlatform(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+    std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,
+                    std::uint16_t channels = 1)
+    {
+        WriteWav(Path(name), samples, rate, channels);
+        return Path(name);
+    }
+
+    // A black picture with one white row, y counted from the top.
+    std::string Bmp(const std::string& name, int width = 8, int height = 64, int whiteRow = 40)
+    {
+        TBitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            std::uint32_t* row = bitmap.ScanLine(y);
+            for (int x = 0; x < width; ++x) row[x] = y == whiteRow ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+        bitmap.SaveToFile(Path(name));
+        return Path(name);
+    }
+
+    void SelectTab(TTabSheet& tab) { form->PageControl1.Select(&tab); }
+
+    // Loads through the Load button's dialog.
+    void LoadByDialog(const std::string& file)
+    {
+        platform.PushFile(file);
+        form->LoadBtnClick(&form->LoadBtn);
+    }
+
+    void Convert() { form->RenderBtnClick(&form->RenderBtn); }
+
+    // The channel dialog's answer: its Left or Right button.
+    void AnswerChannel(bool right)
+    {
+        platform.PushModal([right](TForm& dialog) {
+            auto& channel = static_cast<TChannelForm&>(dialog);
+            (right ? channel.RightButton : channel.LeftButton).Click();
+        });
+    }
+
+    WaveSignal* ResultSound() const { return dynamic_cast<WaveSignal*>(form->ResultSignal.get()); }
+
+    THeadlessPlatform platform;
+    std::string folder;
+    std::unique_ptr<TChannelForm> channelForm;
+    std::unique_ptr<TForm1> form;
+};
