@@ -1,0 +1,135 @@
+#include "desktop/ContainerMirrors.h"
+#include "desktop/FlowLayout.h"
+#include "toolkit/Containers.h"
+#include "toolkit/PageControl.h"
+#include <QFrame>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <algorithm>
+
+TPanelMirror::TPanelMirror(TControl& control, QWidget* parent) : TControlMirror(control, new QFrame(parent))
+{
+    Refresh();
+}
+
+void TPanelMirror::Sync()
+{
+    auto* frame = static_cast<QFrame*>(Widget());
+    auto* panel = dynamic_cast<TPanel*>(Control());
+    bool bevel = panel && panel->BevelOuter() != bvNone;
+    frame->setFrameStyle(bevel ? QFrame::StyledPanel | QFrame::Raised : QFrame::NoFrame);
+}
+
+TGroupBoxMirror::TGroupBoxMirror(TGroupBox& group, QWidget* parent)
+    : TControlMirror(group, new QGroupBox(parent)), m_group(group), m_box(static_cast<QGroupBox*>(Widget()))
+{
+    Refresh();
+}
+
+QRect TGroupBoxMirror::ClientRect() const
+{
+    int title = m_box->fontMetrics().height();
+    return m_box->rect().adjusted(2, title + 2, -2, -2);
+}
+
+QSize TGroupBoxMirror::PreferredSize() const
+{
+    // As high as its children need at the width it had last.
+    auto& self = const_cast<TGroupBoxMirror&>(*this);
+    QRect client = ClientRect();
+    int needed = ArrangeChildren(self, client);
+    return QSize(m_box->width(), needed + m_box->fontMetrics().height() + 4);
+}
+
+void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }
+
+TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent)
+    : TControlMirror(sheet, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+{
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setWidget(m_host);
+    Refresh();
+}
+
+QWidget* TTabSheetMirror::ChildHost() const { return m_host; }
+
+QRect TTabSheetMirror::ClientRect() const { return m_host->rect(); }
+
+void TTabSheetMirror::LayoutChildren()
+{
+    if (Children().empty()) return;
+    QSize viewport = m_scroll->size();
+    int needed = ArrangeChildren(*this, QRect(0, 0, viewport.width(), viewport.height()));
+    if (needed > viewport.height()) {
+        int width = viewport.width() - m_scroll->verticalScrollBar()->sizeHint().width();
+        needed = ArrangeChildren(*this, QRect(0, 0, width, needed));
+        m_host->resize(width, needed);
+    } else {
+        m_host->resize(viewport);
+    }
+}
+
+void TTabSheetMirror::Sync()
+{
+    if (ParentMirror()) ParentMirror()->Refresh();
+}
+
+TPageControlMirror::TPageControlMirror(TPageControl& pages, QWidget* parent)
+    : TControlMirror(pages, new QWidget(parent)), m_pages(pages), m_bar(new QTabBar(Widget())), m_frame(new QFrame(Widget()))
+{
+    m_bar->setDrawBase(false);
+    m_bar->setUsesScrollButtons(true);
+    m_bar->setExpanding(false);
+    m_bar->setElideMode(Qt::ElideNone);
+    m_frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    QObject::connect(m_bar, &QTabBar::tabBarClicked, [this](int tab) {
+        if (tab < 0 || tab >= static_cast<int>(m_tabPages.size())) return;
+        TTabSheet* page = m_tabPages[tab];
+        UserAction([&] { m_pages.Select(page); });
+    });
+    Refresh();
+}
+
+QWidget* TPageControlMirror::ChildHost() const { return m_frame; }
+
+QRect TPageControlMirror::ClientRect() const { return m_frame->contentsRect(); }
+
+void TPageControlMirror::LayoutChildren()
+{
+    QRect all = Widget()->rect();
+    int barHeight = m_barShown ? m_bar->sizeHint().height() : 0;
+    m_bar->setGeometry(0, 0, all.width(), barHeight);
+    m_frame->setGeometry(0, barHeight, all.width(), all.height() - barHeight);
+    QRect client = ClientRect();
+    for (TControlMirror* child : Children())
+        if (child->Control()) child->Place(client);
+}
+
+void TPageControlMirror::Sync()
+{
+    std::vector<TTabSheet*> tabs;
+    for (int i = 0; i < m_pages.PageCount(); ++i)
+        if (m_pages.Pages(i)->TabVisible()) tabs.push_back(m_pages.Pages(i));
+    QSignalBlocker block(m_bar);
+    bool same = tabs == m_tabPages;
+    for (std::size_t i = 0; same && i < tabs.size(); ++i) same = m_bar->tabText(static_cast<int>(i)) == ToQt(tabs[i]->Caption());
+    if (!same) {
+        while (m_bar->count() > 0) m_bar->removeTab(0);
+        for (TTabSheet* page : tabs) m_bar->addTab(ToQt(page->Caption()));
+        m_tabPages = tabs;
+    }
+    auto active = std::find(m_tabPages.begin(), m_tabPages.end(), m_pages.ActivePage());
+    if (active != m_tabPages.end()) m_bar->setCurrentIndex(static_cast<int>(active - m_tabPages.begin()));
+    bool barShown = !m_tabPages.empty();
+    m_bar->setVisible(barShown);
+    for (TControlMirror* child : Children()) child->Widget()->setVisible(child->Control() == m_pages.ActivePage());
+    if (barShown != m_barShown) {
+        m_barShown = barShown;
+        LayoutChildren();
+    }
+}

@@ -1,0 +1,135 @@
+#include "desktop/FormWindow.h"
+#include "toolkit/Application.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Form.h"
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultWidth = 400;
+constexpr int kDefaultHeight = 300;
+
+std::vector<std::string> DroppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (!data) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(FromQt(url.toLocalFile()));
+    return files;
+}
+
+// The first visible, enabled button of the form for which pick says yes.
+TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>& pick)
+{
+    for (TControl* child : parent.Controls()) {
+        if (!child->Visible() || !child->Enabled()) continue;
+        auto* button = dynamic_cast<TButton*>(child);
+        if (button && pick(*button)) return button;
+        if (TButton* found = FindButton(*child, pick)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, this)
+{
+    resize(form.Width() > 0 ? form.Width() : kDefaultWidth, form.Height() > 0 ? form.Height() : kDefaultHeight);
+    MirrorChildren(*this, m_mirrors);
+    Refresh();
+}
+
+TFormWindow::~TFormWindow() { m_mirrors.clear(); }
+
+TForm* TFormWindow::Form() const { return static_cast<TForm*>(Control()); }
+
+TControlMirror* TFormWindow::MirrorOf(const TControl* control) const
+{
+    if (control == Control()) return const_cast<TFormWindow*>(this);
+    for (const auto& m : m_mirrors)
+        if (m->Control() == control) return m.get();
+    return nullptr;
+}
+
+void TFormWindow::Sync()
+{
+    TForm* form = Form();
+    setWindowTitle(ToQt(form->Caption()));
+    setAcceptDrops(form->AcceptFiles());
+    if (form->Width() > 0 && form->Height() > 0 && size() != QSize(form->Width(), form->Height()))
+        resize(form->Width(), form->Height());
+}
+
+void TFormWindow::ReportBounds()
+{
+    TForm* form = Form();
+    if (!form) return;
+    QRect r = geometry();
+    Application->Dispatch([&] { form->SetBounds(r.x(), r.y(), r.width(), r.height()); });
+}
+
+void TFormWindow::closeEvent(QCloseEvent* e)
+{
+    // The form decides; when it closes, the platform hides this window.
+    e->ignore();
+    TForm* form = Form();
+    if (form) Application->Dispatch([&] { form->Close(); });
+}
+
+void TFormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ReportBounds();
+    LayoutChildren();
+}
+
+void TFormWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    ReportBounds();
+}
+
+void TFormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    TForm* form = Form();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form)
+        Application->Dispatch([&] { form->Activate(); });
+}
+
+void TFormWindow::keyPressEvent(QKeyEvent* e)
+{
+    TForm* form = Form();
+    TButton* button = nullptr;
+    if (form && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier)
+        button = FindButton(*form, [](const TButton& b) { return b.Default(); });
+    else if (form && e->key() == Qt::Key_Escape)
+        button = FindButton(*form, [](const TButton& b) { return b.Cancel(); });
+    if (!button) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    Application->Dispatch([&] { button->Click(); });
+}
+
+void TFormWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!DroppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void TFormWindow::dropEvent(QDropEvent* e)
+{
+    std::vector<std::string> files = DroppedFiles(e->mimeData());
+    TForm* form = Form();
+    if (files.empty() || !form) return;
+    e->acceptProposedAction();
+    Application->Dispatch([&] { form->DropFiles(files); });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// TFormWindow: the top-level window of a form, with the mirrors of all its
+// controls. It hands the user's window actions to the form: closing (which
+// asks OnCloseQuery), resizing, activation, files dropped from a file manager,
+// Enter for the default button and Esc for the cancel button.
+#include "desktop/ControlMirror.h"
+#include "desktop/MirrorFactory.h"
+#include <QWidget>
+
+class TForm;
+
+class TFormWindow : public QWidget, public TControlMirror {
+public:
+    explicit TFormWindow(TForm& form);
+    ~TFormWindow() override;
+
+    TForm* Form() const;
+    // The mirror of a control of this form, or nullptr.
+    TControlMirror* MirrorOf(const TControl* control) const;
+
+protected:
+    void Sync() override;
+    void ApplyVisible(bool) override {}
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // The form's model rectangle follows the window.
+    void ReportBounds();
+    TMirrorList m_mirrors;
+};

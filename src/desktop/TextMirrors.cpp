@@ -1,0 +1,55 @@
+#include "desktop/TextMirrors.h"
+#include "toolkit/EditControls.h"
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+QString WithoutMnemonic(const std::string& caption)
+{
+    QString in = ToQt(caption);
+    QString out;
+    for (int i = 0; i < in.size(); ++i) {
+        if (in[i] == '&' && i + 1 < in.size()) ++i;
+        else if (in[i] == '&') continue;
+        out += in[i];
+    }
+    return out;
+}
+
+TEditMirror::TEditMirror(TEdit& edit, QWidget* parent)
+    : TControlMirror(edit, new QLineEdit(parent)), m_edit(edit), m_line(static_cast<QLineEdit*>(Widget()))
+{
+    QObject::connect(m_line, &QLineEdit::textEdited, [this](const QString& text) {
+        UserAction([&] { m_edit.SetText(FromQt(text)); });
+    });
+    Refresh();
+}
+
+void TEditMirror::Sync()
+{
+    QString text = ToQt(m_edit.Text());
+    if (m_line->text() != text) m_line->setText(text);
+    m_line->setReadOnly(m_edit.ReadOnly());
+}
+
+TLabelMirror::TLabelMirror(TLabel& label, QWidget* parent)
+    : TControlMirror(label, new QLabel(parent)), m_labelControl(label), m_label(static_cast<QLabel*>(Widget()))
+{
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Refresh();
+}
+
+QSize TLabelMirror::PreferredSize() const
+{
+    QFontMetrics fm(m_label->font());
+    QSize text = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, m_label->text()).size();
+    return QSize(text.width() + 2, std::max(text.height(), fm.height()) + 2);
+}
+
+int TLabelMirror::HeightForWidth(int w) const
+{
+    return std::max(m_label->heightForWidth(w), PreferredSize().height());
+}
+
+void TLabelMirror::Sync() { m_label->setText(WithoutMnemonic(m_labelControl.Caption())); }

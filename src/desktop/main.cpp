@@ -1,0 +1,25 @@
+// The desktop program: the Qt platform, the program's windows and its message loop.
+#include "desktop/QtPlatform.h"
+#include "settings/SettingsPath.h"
+#include "signals/SdlAudioDevice.h"
+#include "toolkit/Platform.h"
+#include "ui/Startup.h"
+#include "ui/tlmain.h"
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tonalux");
+    QApplication::setDesktopFileName("tonalux");
+    {
+        TQtPlatform platform([] { return std::make_unique<SdlAudioDevice>(); });
+        SetPlatform(&platform);
+        StartProgram(DefaultSettingsPath());
+        Form1->Show();
+        RunProgram();
+        EndProgram();
+        SetPlatform(nullptr);
+    }
+    return 0;
+}
