@@ -40,7 +40,7 @@ void TBitmap::SetSize(int width, int height)
     if (width == Width() && height == Height()) return;
     FlushCanvas();
     QImage image = NewImage(width, height);
-    int rows = std::min(height, Height());
+    int rows = image.isNull() ? 0 : std::min(height, Height());
     int bytes = std::min(width, Width()) * 4;
     for (int y = 0; y < rows; ++y) std::memcpy(image.scanLine(y), m_image.constScanLine(y), static_cast<std::size_t>(bytes));
     m_image = std::move(image);
