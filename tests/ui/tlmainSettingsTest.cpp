@@ -1,5 +1,6 @@
 // Settings of the main window: written by Exit, restored at the next start.
 #include "settings/TSettings.h"
+#include "toolkit/Application.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
@@ -112,6 +113,21 @@ TEST_F(MainWindowSettings, ClosingOtherwiseWritesNothing)
     platform.PushAnswer(IDYES);
     EXPECT_TRUE(form->Close());
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(MainWindowSettings, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    Given("");
+    fs::remove(path);
+    fs::create_directory(path);
+    auto form = Start();
+    platform.PushAnswer(IDYES);
+    EXPECT_FALSE(Application->Dispatch([&] { form->ExitBtn.Click(); }));
+    const TRecordedMessage* message = platform.LastMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->IsException);
+    EXPECT_EQ(message->Text, "Cannot read the settings file \"" + path + "\"; it is left unchanged");
+    EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST_F(MainWindowSettings, ChangedParametersComeBackAtTheNextStart)
