@@ -1,0 +1,19 @@
+// Block::ReadFromFile on arbitrary bytes: no out-of-bounds access, no
+// allocation beyond what the file holds.
+#include "FuzzInputFile.h"
+
+#include "core/Block.h"
+#include "core/BlockFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = WriteFuzzInput(data, size);
+    BlockFileHeader header;
+    ReadBlockHeader(path, header);
+    Block block;
+    if (block.ReadFromFile(path) && static_cast<std::size_t>(block.GetSize()) > size / 8)
+        __builtin_trap();
+    block.ReadFromFile(path, 1, -1);
+    block.ReadFromFile(path, 2, 3);
+    return 0;
+}
