@@ -6,6 +6,7 @@
 TControl::~TControl()
 {
     if (m_view) m_view->ControlDestroyed(this);
+    if (TForm* form = m_parent ? m_parent->ParentForm() : nullptr) form->ControlGone(this);
     for (TControl* child : m_children) child->m_parent = nullptr;
     if (m_parent) {
         auto& siblings = m_parent->m_children;
@@ -19,7 +20,7 @@ void TControl::Changed()
     if (m_view) m_view->StateChanged(this);
 }
 
-void TControl::Invalidate()
+void TControl::Repaint()
 {
     if (m_view) m_view->Repaint(this);
 }
@@ -109,6 +110,11 @@ TForm* TControl::ParentForm()
     for (TControl* c = this; c; c = c->m_parent)
         if (auto* form = dynamic_cast<TForm*>(c)) return form;
     return nullptr;
+}
+
+void TControl::SetFocus()
+{
+    if (TForm* form = ParentForm(); form && form != this) form->SetActiveControl(this);
 }
 
 void TControl::Click() { Fire(OnClick, this); }

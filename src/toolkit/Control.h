@@ -47,6 +47,11 @@ public:
     void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
     // A change of size fires OnResize.
     void SetBounds(int left, int top, int width, int height);
+    // A control has no frame: its client area is its whole size.
+    int ClientWidth() const { return m_width; }
+    int ClientHeight() const { return m_height; }
+    void SetClientWidth(int width) { SetWidth(width); }
+    void SetClientHeight(int height) { SetHeight(height); }
 
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align);
@@ -64,6 +69,10 @@ public:
 
     TControlView* View() const { return m_view; }
     void SetView(TControlView* view) { m_view = view; }
+    // Tells the view to repaint the control's picture.
+    void Repaint();
+    // Makes this control the active control of its form.
+    void SetFocus();
 
     // User actions, called by a front end (and by tests acting as the user).
     virtual void Click();
@@ -82,8 +91,6 @@ public:
 protected:
     // Tells the view that the state changed.
     void Changed();
-    // Tells the view to repaint the control's picture.
-    void Invalidate();
     // Hooks for subclasses.
     virtual void TextChanged() {}
     virtual void ChildAdded(TControl*) {}

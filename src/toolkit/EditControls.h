@@ -1,7 +1,11 @@
 #pragma once
 // Text controls: TEdit (fires OnChange whenever its text changes, from code
-// too) and TLabel.
+// too), TLabel and TMemo.
 #include "toolkit/Control.h"
+#include "toolkit/Strings.h"
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TEdit : public TControl {
 public:
@@ -21,4 +25,27 @@ private:
 class TLabel : public TControl {
 public:
     std::string ClassName() const override { return "TLabel"; }
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment alignment);
+
+private:
+    TAlignment m_alignment = taLeftJustify;
+};
+
+// Several lines of text.
+class TMemo : public TControl {
+public:
+    TMemo();
+    std::string ClassName() const override { return "TMemo"; }
+    TStrings& Lines() { return m_lines; }
+    const TStrings& Lines() const { return m_lines; }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly);
+    TScrollStyle ScrollBars() const { return m_scrollBars; }
+    void SetScrollBars(TScrollStyle scrollBars);
+
+private:
+    TStrings m_lines;
+    bool m_readOnly = false;
+    TScrollStyle m_scrollBars = ssNone;
 };

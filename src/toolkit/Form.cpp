@@ -90,6 +90,32 @@ void TForm::SetModalResult(int result)
     if (m_modal && result != 0) Close();
 }
 
+void TForm::SetPosition(TPosition position)
+{
+    if (position == m_position) return;
+    m_position = position;
+    Changed();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == m_borderStyle) return;
+    m_borderStyle = style;
+    Changed();
+}
+
+void TForm::SetActiveControl(TControl* control)
+{
+    if (control == m_activeControl) return;
+    m_activeControl = control;
+    Changed();
+}
+
+void TForm::ControlGone(TControl* control)
+{
+    if (control == m_activeControl) m_activeControl = nullptr;
+}
+
 void TForm::SetAcceptFiles(bool accept)
 {
     if (accept == m_acceptFiles) return;

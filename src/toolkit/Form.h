@@ -8,6 +8,8 @@
 #include <vector>
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TPosition { poDesigned, poScreenCenter };
+enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -33,6 +35,14 @@ public:
     void SetModalResult(int result);
     bool Modal() const { return m_modal; }
 
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position);
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    // The control that has the focus, or nullptr; cleared when that control goes.
+    TControl* ActiveControl() const { return m_activeControl; }
+    void SetActiveControl(TControl* control);
+
     // Whether dropped files reach OnDropFiles.
     bool AcceptFiles() const { return m_acceptFiles; }
     void SetAcceptFiles(bool accept);
@@ -49,6 +59,9 @@ public:
     TNotifyEvent OnActivate;
     TDropFilesEvent OnDropFiles;
 
+    // Called by a control below this form that is being destroyed.
+    void ControlGone(TControl* control);
+
 private:
     bool CloseQuery();
     void DoShow();
@@ -57,4 +70,7 @@ private:
     bool m_modal = false;
     bool m_acceptFiles = false;
     bool m_shown = false;
+    TPosition m_position = poDesigned;
+    TFormBorderStyle m_borderStyle = bsSizeable;
+    TControl* m_activeControl = nullptr;
 };

@@ -25,6 +25,8 @@ struct TRecordedDialog {
     std::string ClassName;
     std::string Title;
     std::string Filter;
+    std::string DefaultExt;
+    unsigned Options = 0;
     std::string FileName; // as set before Execute
     bool Accepted = false;
 };

@@ -3,7 +3,7 @@
 
 TImage::TImage()
 {
-    m_bitmap.OnChange = [this] { Invalidate(); };
+    m_bitmap.OnChange = [this] { Repaint(); };
 }
 
 TCanvas* TImage::Canvas()

@@ -22,6 +22,7 @@ TEST(ControlClassNames, EachControlReportsItsClassName)
     std::vector<std::pair<std::unique_ptr<TControl>, std::string>> cases;
     cases.emplace_back(std::make_unique<TEdit>(), "TEdit");
     cases.emplace_back(std::make_unique<TLabel>(), "TLabel");
+    cases.emplace_back(std::make_unique<TMemo>(), "TMemo");
     cases.emplace_back(std::make_unique<TButton>(), "TButton");
     cases.emplace_back(std::make_unique<TBitBtn>(), "TBitBtn");
     cases.emplace_back(std::make_unique<TSpeedButton>(), "TSpeedButton");
@@ -307,9 +308,12 @@ TEST(ControlTree, ChildrenKeepCreationOrderAndSurviveEitherDestructionOrder)
     {
         TEdit temporary;
         temporary.SetParent(&panel);
+        temporary.SetFocus();
+        EXPECT_EQ(form.ActiveControl(), &temporary);
         EXPECT_EQ(panel.ControlCount(), 3);
     }
     EXPECT_EQ(panel.ControlCount(), 2);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
     first.SetParent(&form);
     EXPECT_EQ(form.Controls(), (std::vector<TControl*>{&panel, &first}));
     auto parent = std::make_unique<TPanel>();
