@@ -72,7 +72,7 @@ IniDocument IniDocument::Parse(std::string_view text)
     while (!text.empty()) {
         const size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         doc.m_lines.emplace_back(line);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
