@@ -102,6 +102,7 @@ bool TForm1::LoadSource()
     LoadInto(*SourceSignal, fileName);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
+    Repaint();
 
     if (auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get())) {
         if (!OpenDialog1.Execute()) return false;
@@ -134,6 +135,7 @@ void TForm1::LoadSourceFile(const std::string& FileName)
     SourceSignal->LoadFromFile(FileName);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
+    Repaint();
     ShowSourceInfo(*this);
 }
 
@@ -150,6 +152,7 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     }
     BringToFront();
     RenderBtn.SetEnabled(true);
+    Repaint();
     ShowSourceInfo(*this);
 }
 

@@ -18,14 +18,6 @@ void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCap
     dialog.Title = sound ? "Save sound" : "Save " + pageCaption;
 }
 
-// The chosen file, with the default extension when it was typed without one.
-bool AskFileName(TSaveDialog& dialog, std::string& fileName)
-{
-    if (!dialog.Execute()) return false;
-    fileName = dialog.WithDefaultExt(dialog.FileName);
-    return true;
-}
-
 } // namespace
 
 void TForm1::SaveBtnClick(TObject*)
@@ -34,15 +26,13 @@ void TForm1::SaveBtnClick(TObject*)
     auto* pair = dynamic_cast<DblPictureSignal*>(ResultSignal.get());
     SetUpSaveDialog(SaveDialog1, dynamic_cast<WaveSignal*>(ResultSignal.get()) != nullptr, ResTabSheetOne.Caption());
     if (pair) pair->m_bFirst = true;
-    std::string fileName;
-    if (!AskFileName(SaveDialog1, fileName)) return;
-    ResultSignal->SaveToFile(fileName);
+    if (!SaveDialog1.Execute()) return;
+    ResultSignal->SaveToFile(SaveDialog1.FileName);
 
     if (!pair || !ResTabSheetTwo.TabVisible()) return;
     pair->m_bFirst = false;
     SaveDialog1.Title = "Save " + ResTabSheetTwo.Caption();
-    SaveDialog1.FileName = fileName;
-    if (AskFileName(SaveDialog1, fileName)) pair->SaveToFile(fileName);
+    if (SaveDialog1.Execute()) pair->SaveToFile(SaveDialog1.FileName);
 }
 
 void TForm1::PlayBtnClick(TObject* Sender)

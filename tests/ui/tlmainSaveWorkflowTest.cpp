@@ -1,0 +1,196 @@
+// Saving results and playing sounds from the main window.
+#include "tlmainWorkflowFixture.h"
+
+#include "signals/DblPictureSignal.h"
+#include "toolkit/HeadlessAudioDevice.h"
+
+namespace {
+
+std::vector<unsigned char> FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A bitmap of one colour.
+TBitmap* Plain(int width, int height, std::uint32_t colour)
+{
+    auto* bitmap = new TBitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap->ScanLine(y)[x] = colour;
+    return bitmap;
+}
+
+class SavePlayTest : public WorkflowTest {
+protected:
+    // A sound result on "Inverse Fourie", about 0.19 s long.
+    void SoundResult()
+    {
+        SelectTab(form->InvFourieTabSheet);
+        LoadByDialog(Bmp("row.bmp"));
+        Convert();
+        ASSERT_NE(ResultSound(), nullptr);
+        platform.Dialogs.clear();
+    }
+
+    void Play() { form->PlayBtnClick(&form->PlayBtn); }
+
+    int PlayingDevices() const
+    {
+        int playing = 0;
+        for (const THeadlessAudioDevice* device : platform.AudioDevices()) playing += device->Playing() ? 1 : 0;
+        return playing;
+    }
+
+    // Milliseconds the result lasts, and a little more.
+    int Duration() const
+    {
+        const WaveSignal& sound = *ResultSound();
+        return static_cast<int>(1000LL * sound.GetCount() / sound.m_Format.nChannels / sound.m_Format.nSamplesPerSec) + 10;
+    }
+};
+
+TEST_F(SavePlayTest, SoundIsSavedAsWavWithTheDefaultExtension)
+{
+    SoundResult();
+    platform.PushFile(Path("out"));
+    form->SaveBtnClick(&form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].Title, "Save sound");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|*.wav");
+    const std::vector<unsigned char> bytes = FileBytes(Path("out.wav"));
+    ASSERT_EQ(bytes.size(), 44u + 2u * ResultSound()->GetCount());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+
+    platform.PushCancel();
+    form->SaveBtnClick(&form->SaveBtn);
+    EXPECT_EQ(platform.Dialogs[1].FileName, Path("out.wav")) << "the next save starts from the last name";
+}
+
+TEST_F(SavePlayTest, PictureIsSavedAsBmpTitledByTheResultPage)
+{
+    SelectTab(form->FourieTabSheet);
+    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
+    Convert();
+    platform.Dialogs.clear();
+    platform.PushFile(Path("spectrum.bmp"));
+    form->SaveBtnClick(&form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].Title, "Save Result");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Bitmaps|*.bmp");
+    EXPECT_EQ(form->SaveDialog1.DefaultExt, "bmp");
+    const std::vector<unsigned char> bytes = FileBytes(Path("spectrum.bmp"));
+    ASSERT_GT(bytes.size(), 54u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+}
+
+TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)
+{
+    SelectTab(form->EnvTabSheet);
+    form->PrepareSignals();
+    auto* pair = dynamic_cast<DblPictureSignal*>(form->ResultSignal.get());
+    ASSERT_NE(pair, nullptr);
+    pair->SetBitmapAndScales(Plain(3, 2, 0xFFFFFFFFu), 1.0, 1.0);
+    pair->m_bFirst = false;
+    pair->SetBitmapAndScales(Plain(5, 2, 0xFF000000u), 1.0, 1.0);
+
+    platform.PushFile(Path("v_A.bmp"));
+    platform.PushFile(Path("v_F.bmp"));
+    form->SaveBtnClick(&form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 2u);
+    EXPECT_EQ(platform.Dialogs[0].Title, "Save Magnitude");
+    EXPECT_EQ(platform.Dialogs[1].Title, "Save Frequency");
+    EXPECT_EQ(platform.Dialogs[1].FileName, Path("v_A.bmp"));
+    TBitmap magnitude;
+    magnitude.LoadFromFile(Path("v_A.bmp"));
+    EXPECT_EQ(magnitude.Width(), 3);
+    TBitmap frequency;
+    frequency.LoadFromFile(Path("v_F.bmp"));
+    EXPECT_EQ(frequency.Width(), 5);
+
+    platform.PushFile(Path("w_A.bmp"));
+    platform.PushCancel();
+    form->SaveBtnClick(&form->SaveBtn);
+    EXPECT_TRUE(std::filesystem::exists(Path("w_A.bmp")));
+    EXPECT_FALSE(pair->m_bFirst) << "the selector stays on the second picture";
+}
+
+TEST_F(SavePlayTest, PlayStopsOnTheSecondPressAndByItselfAtTheEnd)
+{
+    SoundResult();
+    EXPECT_EQ(form->PlayBtn.Hint(), "Play the sound created");
+    Play();
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+    EXPECT_EQ(form->PlayBtn.Hint(), "Stop playback");
+    ASSERT_EQ(PlayingDevices(), 1);
+    EXPECT_EQ(platform.AudioDevices()[0]->Format().Rate, static_cast<int>(ResultSound()->m_Format.nSamplesPerSec));
+    EXPECT_EQ(platform.AudioDevices()[0]->Count(), static_cast<std::size_t>(ResultSound()->GetCount()));
+
+    Play();
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+    EXPECT_EQ(form->PlayBtn.Hint(), "Play the sound been created");
+    EXPECT_EQ(PlayingDevices(), 0);
+    EXPECT_FALSE(ResultSound()->IsPlaying());
+
+    Play();
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+    platform.AdvanceTime(Duration());
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+    EXPECT_FALSE(ResultSound()->IsPlaying());
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(SavePlayTest, AFailingDeviceLeavesTheButtonQuiet)
+{
+    SoundResult();
+    platform.SetAudioFails(true);
+    Play();
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+    EXPECT_FALSE(ResultSound()->IsPlaying());
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(SavePlayTest, ConvertStopsThePlayingResultAndAutoplayStartsTheNewOne)
+{
+    SoundResult();
+    form->AutoPlayCheckBox.SetChecked(true);
+    Play();
+    const THeadlessAudioDevice* first = platform.AudioDevices()[0];
+    ASSERT_TRUE(first->Playing());
+    Convert();
+    EXPECT_EQ(PlayingDevices(), 1);
+    ASSERT_EQ(platform.AudioDevices().size(), 1u) << "the first device was closed";
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+    EXPECT_TRUE(ResultSound()->IsPlaying());
+
+    // Convert without a sender, as the batch runs it, stops instead.
+    form->RenderBtnClick(nullptr);
+    EXPECT_EQ(PlayingDevices(), 0);
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+}
+
+TEST_F(SavePlayTest, ALateEndOfAnEarlierPlaybackDoesNotStopTheCurrentOne)
+{
+    SoundResult();
+    Play();
+    const std::function<void()> firstEnd = platform.AudioDevices()[0]->OnDone;
+    ASSERT_TRUE(firstEnd);
+    Play();
+    Play();
+    ASSERT_TRUE(ResultSound()->IsPlaying());
+    firstEnd();
+    EXPECT_TRUE(ResultSound()->IsPlaying());
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+}
+
+TEST_F(SavePlayTest, LoadingANewSourceStopsThePlayingResult)
+{
+    SoundResult();
+    Play();
+    LoadByDialog(Bmp("next.bmp"));
+    EXPECT_EQ(PlayingDevices(), 0);
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+}
+
+} // namespace

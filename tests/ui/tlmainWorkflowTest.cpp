@@ -1,0 +1,373 @@
+// Loading sources and converting them, driven as a user would: the Load
+// dialog, drops, the clipboard, the channel question and Convert.
+#include "tlmainWorkflowFixture.h"
+
+#include "signals/DblPictureSignal.h"
+#include "signals/PictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "signals/TJpegLoader.h"
+#include "toolkit/Application.h"
+
+namespace {
+
+using Samples16 = std::vector<std::int16_t>;
+
+// Interleaves two channels.
+Samples16 Stereo(const Samples16& left, const Samples16& right)
+{
+    Samples16 frames;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        frames.push_back(left[i]);
+        frames.push_back(right[i]);
+    }
+    return frames;
+}
+
+PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
+
+class LoadAndConvertTest : public WorkflowTest {
+protected:
+    // A sound long enough for a few columns at every block size.
+    std::string LongSound(const std::string& name) { return Wav(name, Sine(8192, 64.0)); }
+};
+
+TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
+{
+    SelectTab(form->FourieTabSheet);
+    form->OpenDialog1.FileName = "previous.wav";
+    LoadByDialog(LongSound("tone.wav"));
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].Title, "Sound source");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|*.wav;*.mp3");
+    EXPECT_EQ(platform.Dialogs[0].FileName, "") << "the file name field is emptied";
+    EXPECT_EQ(form->OpenDialog1.DefaultExt, "wav");
+    auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Samples(*source), Sine(8192, 64.0));
+    EXPECT_TRUE(form->RenderBtn.Enabled());
+    EXPECT_EQ(form->SrcImage.Hint(), "8192 counts \nDouble click to see the spectrum");
+
+    Convert();
+    PictureSignal* result = Picture(form->ResultSignal);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->GetBitmap(), nullptr);
+    EXPECT_GT(result->GetWidth(), 0);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+    EXPECT_FALSE(form->PlayBtn.Enabled());
+    EXPECT_FALSE(form->LeftButton.Enabled());
+    EXPECT_TRUE(form->FourieCopyBitBtn.Enabled());
+    EXPECT_TRUE(form->FourieExtAppBitBtn.Enabled());
+    EXPECT_FALSE(form->InvFourieExtAppBitBtn.Enabled());
+    EXPECT_EQ(form->ResImage.Hint(), std::to_string(result->GetWidth()) + " X " +
+                                         std::to_string(result->GetHeight()) + "\nDouble click to enlarge");
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASource)
+{
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("row.bmp"));
+    EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
+    EXPECT_EQ(platform.Dialogs[0].Filter, IsJpegAvailable()
+                                              ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg"
+                                              : "Bitmaps (*.bmp)|*.bmp");
+    Convert();
+    ASSERT_NE(ResultSound(), nullptr);
+    EXPECT_EQ(dynamic_cast<StereoWaveSignal*>(form->ResultSignal.get()), nullptr);
+    EXPECT_TRUE(form->PlayBtn.Enabled());
+    EXPECT_TRUE(form->LeftButton.Enabled());
+    EXPECT_TRUE(form->RightButton.Enabled());
+    EXPECT_TRUE(form->InvFourieCopyBitBtn.Enabled());
+    EXPECT_FALSE(form->FourieCopyBitBtn.Enabled());
+    const int monoCount = ResultSound()->GetCount();
+
+    form->InvFourStereo.SetChecked(true);
+    Convert();
+    auto* stereo = dynamic_cast<StereoWaveSignal*>(form->ResultSignal.get());
+    ASSERT_NE(stereo, nullptr);
+    EXPECT_EQ(stereo->GetCount(), 2 * monoCount);
+    EXPECT_EQ(stereo->m_Format.nChannels, 2);
+    EXPECT_FALSE(form->LeftButton.Enabled()) << "a stereo sound cannot go to one channel";
+    EXPECT_TRUE(form->PlayBtn.Enabled());
+
+    form->InvFourStereo.SetChecked(false);
+    Convert();
+    ASSERT_NE(ResultSound(), nullptr);
+    EXPECT_EQ(dynamic_cast<StereoWaveSignal*>(form->ResultSignal.get()), nullptr);
+    EXPECT_EQ(platform.Dialogs.size(), 1u) << "no source was asked for";
+}
+
+TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
+{
+    SelectTab(form->FourieTabSheet);
+    LoadByDialog(LongSound("mono.wav"));
+    form->FourColors.SetChecked(true);
+
+    platform.PushFile(LongSound("mono2.wav"));
+    Convert();
+    ASSERT_EQ(platform.Dialogs.size(), 2u);
+    EXPECT_EQ(platform.Dialogs[1].Title, "Sound source");
+    EXPECT_FALSE(form->SaveBtn.Enabled()) << "a mono file does not fit the colour mode";
+
+    const Samples16 loud = Sine(8192, 64.0);
+    platform.PushFile(Wav("both.wav", Stereo(loud, Samples16(8192, 0)), 44100, 2));
+    Convert();
+    ASSERT_EQ(platform.Dialogs.size(), 3u);
+    EXPECT_EQ(platform.ModalRuns, 0) << "no channel question in colour mode";
+    auto* source = dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetCount(), 2 * 8192);
+    PictureSignal* result = Picture(form->ResultSignal);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->GetBitmap(), nullptr);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+    // Only the left channel sounds: some pixel is red without blue.
+    bool redOnly = false;
+    for (int y = 0; y < result->GetHeight() && !redOnly; ++y)
+        for (int x = 0; x < result->GetWidth(); ++x) {
+            const std::uint32_t pixel = result->GetBitmap()->ScanLine(y)[x];
+            if (((pixel >> 16) & 0xFF) > 0 && (pixel & 0xFF) == 0) redOnly = true;
+        }
+    EXPECT_TRUE(redOnly);
+
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), 3u) << "the stereo source fits: converted again without a dialog";
+}
+
+TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault)
+{
+    SelectTab(form->FourieTabSheet);
+    const Samples16 left = Sine(4096, 32.0);
+    const Samples16 right = Sine(4096, 16.0, 3000.0);
+    const std::string file = Wav("pair.wav", Stereo(left, right), 22050, 2);
+
+    std::vector<TControl*> focused;
+    auto answer = [&](bool chooseRight) {
+        platform.PushModal([&, chooseRight](TForm& dialog) {
+            auto& channel = static_cast<TChannelForm&>(dialog);
+            focused.push_back(channel.ActiveControl);
+            EXPECT_EQ(channel.FileEdit.Text(), file);
+            (chooseRight ? channel.RightButton : channel.LeftButton).Click();
+        });
+    };
+    answer(true);
+    LoadByDialog(file);
+    auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Samples(*source), right);
+    EXPECT_EQ(LastChannel, 1);
+    EXPECT_EQ(TChannelForm::PresetChannel, -1);
+
+    answer(false);
+    platform.PushFile(file);
+    form->DropFiles({file});
+    ASSERT_EQ(focused.size(), 2u);
+    EXPECT_EQ(focused[0], &ChannelForm->LeftButton);
+    EXPECT_EQ(focused[1], &ChannelForm->RightButton) << "the last choice is offered";
+    source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Samples(*source), left);
+    EXPECT_EQ(LastChannel, 0);
+}
+
+TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAnotherTab)
+{
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("row.bmp"));
+    Convert();
+    TSignalBase* source = form->SourceSignal.get();
+    TSignalBase* result = form->ResultSignal.get();
+    TProcessor* processor = form->Processor.get();
+
+    SelectTab(form->FourieTabSheet);
+    platform.PushCancel();
+    Convert();
+    ASSERT_EQ(platform.Dialogs.size(), 2u);
+    EXPECT_EQ(platform.Dialogs[1].Title, "Sound source");
+    EXPECT_EQ(form->SourceSignal.get(), source);
+    EXPECT_EQ(form->ResultSignal.get(), result);
+    EXPECT_EQ(form->Processor.get(), processor);
+    EXPECT_TRUE(form->PlayBtn.Enabled());
+
+    platform.PushFile(LongSound("tone.wav"));
+    Convert();
+    EXPECT_NE(Picture(form->ResultSignal), nullptr);
+    EXPECT_FALSE(form->PlayBtn.Enabled());
+}
+
+TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
+{
+    for (TTabSheet* tab : {&form->MusicalTabSheet, &form->ModelSheet}) {
+        SCOPED_TRACE(tab->Caption());
+        platform.Messages.clear();
+        SelectTab(*tab);
+        Convert();
+        EXPECT_TRUE(platform.Dialogs.empty());
+        ASSERT_EQ(platform.Messages.size(), 1u);
+        EXPECT_NE(platform.Messages[0].Text.find(tab->Caption()), std::string::npos);
+        EXPECT_FALSE(form->SaveBtn.Enabled());
+    }
+}
+
+TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
+{
+    struct FailedLoad {
+        TTabSheet* Tab;
+        std::string File;
+        bool Message;
+    };
+    // A sound file offered as mp3 loads nothing and says nothing; one that
+    // is no WAV at all cannot be loaded.
+    const std::string mp3 = Path("noise.mp3");
+    std::filesystem::copy_file(LongSound("noise.wav"), mp3);
+    const std::string notAWav = Path("talk.mp3");
+    std::ofstream(notAWav) << "ID3";
+    for (const FailedLoad& c : {FailedLoad{&form->FourieTabSheet, Path("missing.wav"), true},
+                                FailedLoad{&form->FourieTabSheet, mp3, false},
+                                FailedLoad{&form->FourieTabSheet, notAWav, true},
+                                FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), true}}) {
+        SCOPED_TRACE(c.File);
+        platform.Messages.clear();
+        SelectTab(*c.Tab);
+        LoadByDialog(c.File);
+        EXPECT_EQ(platform.HasMessage("Error", "Can not load " + c.File), c.Message);
+        ASSERT_NE(form->SourceSignal, nullptr);
+        EXPECT_TRUE(form->RenderBtn.Enabled());
+
+        const std::size_t before = platform.Messages.size();
+        EXPECT_TRUE(Application->Dispatch([&] { Convert(); }));
+        EXPECT_EQ(platform.Messages.size(), before + 1) << "the conversion says why it made nothing";
+        EXPECT_FALSE(form->SaveBtn.Enabled());
+        EXPECT_FALSE(form->PlayBtn.Enabled());
+    }
+}
+
+TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
+{
+    const std::string wav = LongSound("a.wav");
+    const std::string upper = Wav("B.WAV", Sine(8192, 32.0));
+    const std::string wave = Path("c.wave");
+    std::filesystem::copy_file(wav, wave);
+    const std::string bmp = Bmp("p.bmp");
+    const std::string bmp2 = Bmp("q.BMP", 4, 32, 3);
+    struct DropCase {
+        TTabSheet* Tab;
+        std::vector<std::string> Files;
+        bool Loads;
+    };
+    const DropCase cases[] = {
+        {&form->FourieTabSheet, {wav}, true},
+        {&form->FourieTabSheet, {upper}, true},
+        {&form->ShuffleTabSheet, {wav}, true},
+        {&form->FourieTabSheet, {bmp}, false},
+        {&form->FourieTabSheet, {wave}, false},
+        {&form->FourieTabSheet, {wav, upper}, false},
+        {&form->InvFourieTabSheet, {bmp}, true},
+        {&form->InvFourieTabSheet, {wav}, false},
+        {&form->ModelSheet, {wav}, false},
+        {&form->StereoTabSheet, {wav}, false},
+        {&form->MorphTabSheet, {bmp}, false},
+        {&form->MorphTabSheet, {bmp, wav}, false},
+        {&form->MorphTabSheet, {bmp, bmp2}, true},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.Tab->Caption() + " " + c.Files[0] + (c.Files.size() > 1 ? " " + c.Files[1] : ""));
+        SelectTab(*c.Tab);
+        form->SourceSignal.reset();
+        form->RenderBtn.SetEnabled(false);
+        const int beeps = platform.Beeps;
+        const std::size_t fronts = platform.FrontRequests.size();
+        form->DropFiles(c.Files);
+        EXPECT_EQ(platform.Beeps, beeps + (c.Loads ? 0 : 1));
+        EXPECT_EQ(platform.FrontRequests.size(), fronts + (c.Loads ? 1 : 0));
+        EXPECT_EQ(form->RenderBtn.Enabled(), c.Loads);
+        EXPECT_EQ(form->SourceSignal != nullptr, c.Loads);
+    }
+
+    // The two pictures of the last drop, each on its own page.
+    auto* pair = dynamic_cast<DblPictureSignal*>(form->SourceSignal.get());
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(form->SrcPageControl.ActivePage(), &form->SrcTabSheetTwo);
+    EXPECT_EQ(form->SrcTabSheetOne.Caption(), "Image 1");
+    EXPECT_EQ(form->SrcTabSheetTwo.Caption(), "Image 2");
+    pair->m_bFirst = true;
+    EXPECT_EQ(pair->GetWidth(), 8);
+    pair->m_bFirst = false;
+    EXPECT_EQ(pair->GetWidth(), 4);
+    EXPECT_EQ(form->SrcImageTwo.Hint(), "4 X 32\nDouble click to enlarge");
+}
+
+TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
+{
+    SelectTab(form->InvEnvTabSheet);
+    platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
+    platform.PushCancel();
+    form->LoadBtnClick(&form->LoadBtn);
+    auto* pair = dynamic_cast<DblPictureSignal*>(form->SourceSignal.get());
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(platform.Dialogs.size(), 2u);
+    EXPECT_EQ(pair->GetWidth(), 6) << "a cancelled second dialog keeps the first picture";
+    EXPECT_TRUE(form->RenderBtn.Enabled());
+
+    platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
+    platform.PushFile(Bmp("frequency.bmp", 3, 16, 2));
+    form->LoadBtnClick(&form->LoadBtn);
+    pair = dynamic_cast<DblPictureSignal*>(form->SourceSignal.get());
+    ASSERT_NE(pair, nullptr);
+    EXPECT_FALSE(pair->m_bFirst);
+    EXPECT_EQ(pair->GetWidth(), 3);
+    EXPECT_EQ(form->SrcPageControl.ActivePage(), &form->SrcTabSheetTwo);
+}
+
+TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
+{
+    SelectTab(form->InvFourieTabSheet);
+    form->PasteBtnClick(&form->PasteBtn);
+    EXPECT_EQ(form->SourceSignal, nullptr) << "nothing changes without a bitmap";
+    EXPECT_FALSE(form->RenderBtn.Enabled());
+
+    QImage image(5, 32, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int x = 0; x < 5; ++x) image.setPixel(x, 10, 0xFFFFFFFFu);
+    platform.ClipboardSetBitmap(image);
+    form->PasteBtnClick(&form->PasteBtn);
+    PictureSignal* source = Picture(form->SourceSignal);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetWidth(), 5);
+    EXPECT_EQ(source->m_dTimeScale, 1.0);
+    EXPECT_EQ(source->m_dFreqScale, 1.0);
+    EXPECT_TRUE(form->RenderBtn.Enabled());
+    Convert();
+    EXPECT_NE(ResultSound(), nullptr);
+}
+
+TEST_F(LoadAndConvertTest, LoadSourceFileLoadsWithoutADialog)
+{
+    SelectTab(form->InvFourieTabSheet);
+    form->LoadSourceFile(Bmp("edited.bmp", 7, 16, 1));
+    EXPECT_TRUE(platform.Dialogs.empty());
+    ASSERT_NE(Picture(form->SourceSignal), nullptr);
+    EXPECT_EQ(Picture(form->SourceSignal)->GetWidth(), 7);
+    EXPECT_TRUE(form->RenderBtn.Enabled());
+    EXPECT_EQ(form->SrcImage.Hint(), "7 X 16\nDouble click to enlarge");
+}
+
+TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
+{
+    SelectTab(form->FourieTabSheet);
+    LoadByDialog(LongSound("tone.wav"));
+    form->FourieRange.SetText("loud");
+    EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));
+    ASSERT_NE(platform.LastMessage(), nullptr);
+    EXPECT_TRUE(platform.LastMessage()->IsException);
+    EXPECT_FALSE(form->SaveBtn.Enabled()) << "the buttons keep their state";
+    EXPECT_TRUE(form->RenderBtn.Enabled());
+}
+
+TEST_F(LoadAndConvertTest, DoubleClickOnAPreviewBeeps)
+{
+    form->ResImageDblClick(&form->ResImage);
+    EXPECT_EQ(platform.Beeps, 1);
+}
+
+} // namespace
