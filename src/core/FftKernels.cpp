@@ -77,17 +77,22 @@ struct Twiddles {
     T c1, s1, c2, s2, c3, s3;
 };
 
+template <class T>
+struct Quad {
+    Cx<T> y0, y1, y2, y3;
+};
+
 // Forward 4-point DFT of a, b, c, d, outputs 1..3 rotated by the twiddles.
 template <class T>
-TL_INLINE void Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& w, Cx<T> y[4])
+TL_INLINE Quad<T> Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& w)
 {
     const Cx<T> apc{a.re + c.re, a.im + c.im}, amc{a.re - c.re, a.im - c.im};
     const Cx<T> bpd{b.re + d.re, b.im + d.im};
     const Cx<T> jbmd{d.im - b.im, b.re - d.re}; // i (b - d)
-    y[0] = {apc.re + bpd.re, apc.im + bpd.im};
-    y[1] = Rotate<T>({amc.re - jbmd.re, amc.im - jbmd.im}, w.c1, w.s1);
-    y[2] = Rotate<T>({apc.re - bpd.re, apc.im - bpd.im}, w.c2, w.s2);
-    y[3] = Rotate<T>({amc.re + jbmd.re, amc.im + jbmd.im}, w.c3, w.s3);
+    return {{apc.re + bpd.re, apc.im + bpd.im},
+            Rotate<T>({amc.re - jbmd.re, amc.im - jbmd.im}, w.c1, w.s1),
+            Rotate<T>({apc.re - bpd.re, apc.im - bpd.im}, w.c2, w.s2),
+            Rotate<T>({amc.re + jbmd.re, amc.im + jbmd.im}, w.c3, w.s3)};
 }
 
 struct Arrays {
@@ -103,6 +108,13 @@ TL_INLINE Cx<T> LoadCx(const double* re, const double* im, int i)
     return {Load<T>(re + i), Load<T>(im + i)};
 }
 
+template <class T>
+TL_INLINE void StoreCx(double* re, double* im, int i, Cx<T> v)
+{
+    Store(re + i, v.re);
+    Store(im + i, v.im);
+}
+
 // One radix-4 pass of stride s and m butterfly groups, kWidth<T> values of q at a time.
 template <class T>
 TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const double* ti)
@@ -116,22 +128,23 @@ TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const 
         double* yi = a.outIm + 4 * s * p;
         const int quarter = s * m;
         for (int q = 0; q < s; q += kWidth<T>) {
-            Cx<T> y[4];
-            Radix4(LoadCx<T>(xr, xi, q), LoadCx<T>(xr, xi, q + quarter), LoadCx<T>(xr, xi, q + 2 * quarter),
-                   LoadCx<T>(xr, xi, q + 3 * quarter), w, y);
-            for (int r = 0; r < 4; ++r) {
-                Store(yr + q + r * s, y[r].re);
-                Store(yi + q + r * s, y[r].im);
-            }
+            const Quad<T> y = Radix4(LoadCx<T>(xr, xi, q), LoadCx<T>(xr, xi, q + quarter),
+                                     LoadCx<T>(xr, xi, q + 2 * quarter), LoadCx<T>(xr, xi, q + 3 * quarter), w);
+            StoreCx(yr, yi, q, y.y0);
+            StoreCx(yr, yi, q + s, y.y1);
+            StoreCx(yr, yi, q + 2 * s, y.y2);
+            StoreCx(yr, yi, q + 3 * s, y.y3);
         }
     }
 }
 
-// Four rows of four to four columns.
-TL_INLINE void StoreTransposed(double* out, const V4 v[4])
+// Lane k of the four rows to out[4k .. 4k+3].
+TL_INLINE void StoreTransposed(double* out, V4 r0, V4 r1, V4 r2, V4 r3)
 {
-    for (int k = 0; k < 4; ++k)
-        Store(out + 4 * k, V4{v[0][k], v[1][k], v[2][k], v[3][k]});
+    Store(out, V4{r0[0], r1[0], r2[0], r3[0]});
+    Store(out + 4, V4{r0[1], r1[1], r2[1], r3[1]});
+    Store(out + 8, V4{r0[2], r1[2], r2[2], r3[2]});
+    Store(out + 12, V4{r0[3], r1[3], r2[3], r3[3]});
 }
 
 // The first pass (stride 1), four butterflies p at a time; needs m % 4 == 0.
@@ -140,13 +153,10 @@ TL_INLINE void FirstPassOverP(const Arrays& a, int m, const double* tr, const do
     for (int p = 0; p < m; p += 4) {
         const Twiddles<V4> w{Load<V4>(tr + p),         Load<V4>(ti + p),         Load<V4>(tr + m + p),
                              Load<V4>(ti + m + p),     Load<V4>(tr + 2 * m + p), Load<V4>(ti + 2 * m + p)};
-        Cx<V4> y[4];
-        Radix4(LoadCx<V4>(a.inRe, a.inIm, p), LoadCx<V4>(a.inRe, a.inIm, p + m),
-               LoadCx<V4>(a.inRe, a.inIm, p + 2 * m), LoadCx<V4>(a.inRe, a.inIm, p + 3 * m), w, y);
-        const V4 re[4] = {y[0].re, y[1].re, y[2].re, y[3].re};
-        const V4 im[4] = {y[0].im, y[1].im, y[2].im, y[3].im};
-        StoreTransposed(a.outRe + 4 * p, re);
-        StoreTransposed(a.outIm + 4 * p, im);
+        const Quad<V4> y = Radix4(LoadCx<V4>(a.inRe, a.inIm, p), LoadCx<V4>(a.inRe, a.inIm, p + m),
+                                  LoadCx<V4>(a.inRe, a.inIm, p + 2 * m), LoadCx<V4>(a.inRe, a.inIm, p + 3 * m), w);
+        StoreTransposed(a.outRe + 4 * p, y.y0.re, y.y1.re, y.y2.re, y.y3.re);
+        StoreTransposed(a.outIm + 4 * p, y.y0.im, y.y1.im, y.y2.im, y.y3.im);
     }
 }
 
