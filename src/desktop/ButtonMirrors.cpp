@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMinButtonWidth = 75;
-constexpr int kShortButtonWidth = 32;
+constexpr int kMinButtonWidth = 70;
+constexpr int kShortButtonWidth = 24;
 
 // White over black: the grey-scale polarity of a picture.
 QIcon PolarityGlyph()
@@ -39,7 +39,7 @@ QSize TButtonMirror::PreferredSize() const
 {
     QSize hint = m_push->sizeHint();
     int text = QFontMetrics(m_push->font()).horizontalAdvance(m_push->text().remove('&'));
-    int width = m_push->text().size() <= 2 ? std::max(kShortButtonWidth, text + 16) : std::max(kMinButtonWidth, text + 20);
+    int width = std::max(m_push->text().size() <= 2 ? kShortButtonWidth : kMinButtonWidth, text + 16);
     return QSize(width, hint.height());
 }
 

@@ -9,11 +9,11 @@
 namespace {
 
 constexpr int kMargin = 6;
-constexpr int kSpacing = 5;
+constexpr int kSpacing = 4;
 constexpr int kMaxFieldWidth = 220;
 constexpr int kDefaultBlockHeight = 100;
 
-enum TItemKind { ikLabel, ikField, ikSpin, ikInline, ikButton, ikBlock };
+enum TItemKind { ikLabel, ikField, ikSpin, ikInline, ikBlock };
 
 TItemKind KindOf(const TControl& control)
 {
@@ -21,8 +21,7 @@ TItemKind KindOf(const TControl& control)
     if (name == "TLabel") return ikLabel;
     if (name == "TEdit" || name == "TComboBox" || name == "TTrackBar") return ikField;
     if (name == "TUpDown") return ikSpin;
-    if (name == "TButton" || name == "TBitBtn") return ikButton;
-    if (name == "TSpeedButton" || name == "TCheckBox") return ikInline;
+    if (name == "TButton" || name == "TBitBtn" || name == "TSpeedButton" || name == "TCheckBox") return ikInline;
     return ikBlock;
 }
 
@@ -49,7 +48,7 @@ struct TRow {
     bool InlineOnly() const
     {
         return std::all_of(Items.begin(), Items.end(),
-                           [](const TItem& i) { return i.Kind == ikInline || i.Kind == ikButton; });
+                           [](const TItem& i) { return i.Kind == ikInline; });
     }
 };
 
@@ -69,8 +68,7 @@ std::vector<TRow> BuildRows(const std::vector<TItem>& items)
         switch (item.Kind) {
         case ikField: join = row && row->FieldRow(); break;
         case ikSpin: join = row && row->Items.back().Kind == ikField; break;
-        case ikInline:
-        case ikButton: join = row && row->InlineOnly(); break;
+        case ikInline: join = row && row->InlineOnly(); break;
         default: break;
         }
         if (join)
@@ -127,17 +125,13 @@ int PlaceFieldRow(const TRow& row, int x, int y, int width, int labelColumn)
 }
 
 // Buttons and check boxes side by side, wrapping when the width is used up.
-// The push buttons of one row share one width.
 int PlaceInlineRow(const TRow& row, int x, int y, int width)
 {
-    int buttonWidth = 0;
-    for (const TItem& item : row.Items)
-        if (item.Kind == ikButton) buttonWidth = std::max(buttonWidth, PreferredWidth(item.Mirror));
     int cx = x;
     int top = y;
     int lineHeight = 0;
     for (const TItem& item : row.Items) {
-        int w = std::min(item.Kind == ikButton ? buttonWidth : PreferredWidth(item.Mirror), width);
+        int w = std::min(PreferredWidth(item.Mirror), width);
         int h = item.Mirror->PreferredSize().height();
         if (cx > x && cx + w > x + width) {
             top += lineHeight + kSpacing;

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QUrl>
 #include <functional>
 #include <string>
@@ -43,6 +44,15 @@ TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>&
 TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, this)
 {
     resize(form.Width() > 0 ? form.Width() : kDefaultWidth, form.Height() > 0 ? form.Height() : kDefaultHeight);
+    switch (form.BorderStyle()) {
+    case bsDialog:
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(size());
+        break;
+    case bsSingle: setFixedSize(size()); break;
+    case bsNone: setWindowFlags(Qt::Window | Qt::FramelessWindowHint); break;
+    default: break;
+    }
     MirrorChildren(*this, m_mirrors);
     Refresh();
 }
@@ -66,6 +76,12 @@ void TFormWindow::Sync()
     setAcceptDrops(form->AcceptFiles());
     if (form->Width() > 0 && form->Height() > 0 && size() != QSize(form->Width(), form->Height()))
         resize(form->Width(), form->Height());
+    TControl* active = form->ActiveControl();
+    if (active != m_focused) {
+        m_focused = active;
+        TControlMirror* m = active ? MirrorOf(active) : nullptr;
+        if (m) m->Widget()->setFocus();
+    }
 }
 
 void TFormWindow::ReportBounds()
@@ -74,6 +90,16 @@ void TFormWindow::ReportBounds()
     if (!form) return;
     QRect r = geometry();
     Application->Dispatch([&] { form->SetBounds(r.x(), r.y(), r.width(), r.height()); });
+}
+
+void TFormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_shownOnce) return;
+    m_shownOnce = true;
+    // A window that appears is resized to its first size, as the classic toolkit reports.
+    TForm* form = Form();
+    if (form && form->OnResize) Application->Dispatch([&] { form->OnResize(form); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)

@@ -21,6 +21,7 @@ public:
 protected:
     void Sync() override;
     void ApplyVisible(bool) override {}
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -33,4 +34,6 @@ private:
     // The form's model rectangle follows the window.
     void ReportBounds();
     TMirrorList m_mirrors;
+    bool m_shownOnce = false;
+    TControl* m_focused = nullptr;
 };

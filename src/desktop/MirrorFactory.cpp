@@ -30,7 +30,7 @@ std::unique_ptr<TControlMirror> CreateMirror(TControl& control, QWidget* host)
     std::unique_ptr<TControlMirror> m;
     Make<TButton, TButtonMirror>(control, host, m) || Make<TSpeedButton, TSpeedButtonMirror>(control, host, m) ||
         Make<TCheckBox, TCheckBoxMirror>(control, host, m) || Make<TEdit, TEditMirror>(control, host, m) ||
-        Make<TLabel, TLabelMirror>(control, host, m) || Make<TRadioGroup, TRadioGroupMirror>(control, host, m) ||
+        Make<TLabel, TLabelMirror>(control, host, m) || Make<TMemo, TMemoMirror>(control, host, m) || Make<TRadioGroup, TRadioGroupMirror>(control, host, m) ||
         Make<TComboBox, TComboBoxMirror>(control, host, m) || Make<TListBox, TListBoxMirror>(control, host, m) ||
         Make<TTrackBar, TTrackBarMirror>(control, host, m) || Make<TUpDown, TUpDownMirror>(control, host, m) ||
         Make<TProgressBar, TProgressBarMirror>(control, host, m) ||

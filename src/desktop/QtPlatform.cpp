@@ -188,7 +188,10 @@ TFormWindow& TQtPlatform::WindowOf(TForm& form)
     auto& window = m_windows[&form];
     if (!window) {
         window = std::make_unique<TFormWindow>(form);
-        CentreOnScreen(*window);
+        if (form.Position() == poScreenCenter || (form.Left() == 0 && form.Top() == 0))
+            CentreOnScreen(*window);
+        else
+            window->move(form.Left(), form.Top());
     }
     return *window;
 }

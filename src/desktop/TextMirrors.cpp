@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 QString WithoutMnemonic(const std::string& caption)
 {
@@ -52,4 +53,36 @@ int TLabelMirror::HeightForWidth(int w) const
     return std::max(m_label->heightForWidth(w), PreferredSize().height());
 }
 
-void TLabelMirror::Sync() { m_label->setText(WithoutMnemonic(m_labelControl.Caption())); }
+void TLabelMirror::Sync()
+{
+    m_label->setText(WithoutMnemonic(m_labelControl.Caption()));
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (m_labelControl.Alignment() == taCenter) horizontal = Qt::AlignHCenter;
+    if (m_labelControl.Alignment() == taRightJustify) horizontal = Qt::AlignRight;
+    m_label->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+TMemoMirror::TMemoMirror(TMemo& memo, QWidget* parent)
+    : TControlMirror(memo, new QPlainTextEdit(parent)), m_memo(memo), m_text(static_cast<QPlainTextEdit*>(Widget()))
+{
+    QObject::connect(m_text, &QPlainTextEdit::textChanged, [this] {
+        if (Syncing() || m_memo.ReadOnly()) return;
+        std::vector<std::string> lines;
+        for (const QString& line : m_text->toPlainText().split('\n')) lines.push_back(FromQt(line));
+        UserAction([&] { m_memo.Lines().Assign(lines); });
+    });
+    Refresh();
+}
+
+void TMemoMirror::Sync()
+{
+    QStringList lines;
+    for (const std::string& line : m_memo.Lines().Items()) lines << ToQt(line);
+    QString text = lines.join('\n');
+    if (m_text->toPlainText() != text) m_text->setPlainText(text);
+    m_text->setReadOnly(m_memo.ReadOnly());
+    bool vertical = m_memo.ScrollBars() == ssVertical || m_memo.ScrollBars() == ssBoth;
+    bool horizontal = m_memo.ScrollBars() == ssHorizontal || m_memo.ScrollBars() == ssBoth;
+    m_text->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_text->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}

@@ -4,8 +4,10 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class TEdit;
 class TLabel;
+class TMemo;
 
 class TEditMirror : public TControlMirror {
 public:
@@ -32,6 +34,20 @@ protected:
 private:
     TLabel& m_labelControl;
     QLabel* m_label;
+};
+
+// TMemo: lines of text; the user's edits reach the control unless it is read-only.
+class TMemoMirror : public TControlMirror {
+public:
+    TMemoMirror(TMemo& memo, QWidget* parent);
+    QSize PreferredSize() const override { return QSize(0, 0); }
+
+protected:
+    void Sync() override;
+
+private:
+    TMemo& m_memo;
+    QPlainTextEdit* m_text;
 };
 
 // A caption as the classic toolkit shows it on a label: "&&" is an ampersand,

@@ -1,0 +1,156 @@
+// The real Qt view of the main window, offscreen: every tab laid out tidily,
+// and a WAV file dropped on "Fourie", converted with a click on Convert.
+#include "QtTestSupport.h"
+#include "desktop/FormWindow.h"
+#include "signals/PictureSignal.h"
+#include "ui/Startup.h"
+#include "ui/tlmain.h"
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Put32(std::ofstream& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void Put16(std::ofstream& out, std::uint16_t v)
+{
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>(v >> 8));
+}
+
+// A mono 16-bit PCM file: a tone that rises from 500 to 3000 Hz.
+void WriteSweep(const std::string& path, int rate, int frames)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    Put32(out, 36 + 2 * frames);
+    out.write("WAVEfmt ", 8);
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, 1);
+    Put32(out, rate);
+    Put32(out, rate * 2);
+    Put16(out, 2);
+    Put16(out, 16);
+    out.write("data", 4);
+    Put32(out, 2 * frames);
+    double phase = 0;
+    for (int i = 0; i < frames; ++i) {
+        phase += 2 * M_PI * (500.0 + 2500.0 * i / frames) / rate;
+        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(20000 * std::sin(phase))));
+    }
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureQtApplication(); }
+    void SetUp() override
+    {
+        StartProgram("");
+        Form1->Show();
+        window = &platform.WindowOf(*Form1);
+    }
+    void TearDown() override { EndProgram(); }
+
+    QWidget* WidgetOf(TControl& control) { return window->MirrorOf(&control)->Widget(); }
+    // Clicks the tab with this caption, as the user would.
+    void ClickTab(const QString& caption)
+    {
+        auto* bar = window->MirrorOf(&Form1->PageControl1)->Widget()->findChild<QTabBar*>();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) != caption) continue;
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            return;
+        }
+        FAIL() << "no tab " << caption.toStdString();
+    }
+    void Drop(const std::string& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+    }
+    // Visible controls of parent that overlap or stick out of it.
+    std::vector<std::string> Untidy(TControl& parent)
+    {
+        std::vector<std::string> faults;
+        QRect area = window->MirrorOf(&parent)->ChildHost()->rect();
+        std::vector<TControl*> shown;
+        for (TControl* child : parent.Controls())
+            if (child->Visible()) shown.push_back(child);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QRect r = WidgetOf(*shown[i])->geometry();
+            if (!area.contains(r) || r.isEmpty()) faults.push_back(shown[i]->Name() + " outside " + parent.Name());
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (r.intersects(WidgetOf(*shown[j])->geometry()))
+                    faults.push_back(shown[i]->Name() + " overlaps " + shown[j]->Name());
+        }
+        return faults;
+    }
+
+    TRecordingQtPlatform platform;
+    TFormWindow* window = nullptr;
+};
+
+TEST_F(MainWindowTest, EveryTabIsLaidOutWithoutOverlapsAtTheDefaultSize)
+{
+    EXPECT_EQ(window->size(), QSize(584, 475));
+    EXPECT_EQ(Untidy(Form1->Panel3), std::vector<std::string>{});
+    for (int i = 0; i < Form1->PageControl1.PageCount(); ++i) {
+        TTabSheet* page = Form1->PageControl1.Pages(i);
+        ClickTab(QString::fromStdString(page->Caption()));
+        ASSERT_EQ(Form1->PageControl1.ActivePage(), page);
+        EXPECT_EQ(Untidy(*page), std::vector<std::string>{}) << page->Caption();
+    }
+}
+
+TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
+{
+    window->resize(700, 501);
+    EXPECT_EQ(Form1->Panel1.Width(), 700 - 255);
+    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), 501 / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), 501 / 2 - 2);
+}
+
+TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
+{
+    std::string wav = (std::filesystem::temp_directory_path() / "tonalux-desktop-sweep.wav").string();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    ASSERT_TRUE(WidgetOf(Form1->RenderBtn)->isEnabled()) << "the drop did not load the sound";
+
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+
+    auto* picture = dynamic_cast<PictureSignal*>(Form1->ResultSignal.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(Form1->ResImage.Picture().Empty());
+    // The preview shows a spectrogram: many grey levels, not the empty grey box with its cross.
+    QImage shown = WidgetOf(Form1->ResImage)->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 3)
+        for (int x = 0; x < shown.width(); x += 3) colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 10u);
+    EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
+    EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
+    EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+    std::filesystem::remove(wav);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "QtTestSupport.h"
+#include "SmallForm.h"
+#include "desktop/FormWindow.h"
+#include "toolkit/Application.h"
+#include "toolkit/ModalResult.h"
+#include "toolkit/RangeControls.h"
+#include "toolkit/Timer.h"
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlatformTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureQtApplication(); }
+    QWidget* WidgetOf(TControl& control) { return platform.WindowOf(form).MirrorOf(&control)->Widget(); }
+    TRecordingQtPlatform platform;
+    TSmallForm form;
+};
+
+void PostClick(QWidget* widget)
+{
+    QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QPointF global = widget->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(widget, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                            Qt::NoModifier));
+}
+
+void PostKey(QWidget* widget, int key, const QString& text)
+{
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+TEST_F(PlatformTest, TheEscPollSwallowsInputAndNoticesEsc)
+{
+    form.Show();
+    int clicks = 0;
+    form.Button.OnClick = [&](TObject*) { ++clicks; };
+    PostClick(WidgetOf(form.Button));
+    PostKey(WidgetOf(form.Edit), Qt::Key_A, "a");
+    EXPECT_FALSE(Application->PollEscape());
+
+    PostKey(WidgetOf(form.Edit), Qt::Key_Escape, QString());
+    EXPECT_TRUE(Application->PollEscape());
+    EXPECT_FALSE(Application->PollEscape());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(form.Edit.Text(), "");
+    // Once the poll is over, input reaches the controls again.
+    PostClick(WidgetOf(form.Button));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlatformTest, PostedCallsWaitWhileAConversionPolls)
+{
+    std::vector<int> order;
+    platform.Post([&] { order.push_back(1); });
+    Application->PollEscape();
+    EXPECT_TRUE(order.empty());
+    platform.Post([&] { order.push_back(2); });
+    QTest::qWait(20);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(PlatformTest, ProgressDrawnDuringAConversionReachesTheBar)
+{
+    TProgressBar bar;
+    bar.SetParent(&form.Panel);
+    form.Show();
+    bar.SetMax(200000);
+    bar.SetPosition(100000);
+    Application->PollEscape();
+    auto* progress = dynamic_cast<QProgressBar*>(WidgetOf(bar));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->maximum(), 65535);
+    EXPECT_EQ(progress->value(), 32767);
+}
+
+TEST_F(PlatformTest, ShowModalRunsUntilTheFormCloses)
+{
+    QTimer::singleShot(0, [&] { form.SetModalResult(mrOk); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(platform.WindowOf(form).isVisible());
+}
+
+TEST_F(PlatformTest, TimersFireThroughTheEventLoop)
+{
+    TTimer timer;
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.SetInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+    timer.SetEnabled(false);
+    int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(PlatformTest, TheMainLoopEndsWhenTheMainFormCloses)
+{
+    form.Show();
+    QTimer::singleShot(0, [&] { form.Close(); });
+    platform.RunMainLoop(form);
+    EXPECT_FALSE(platform.WindowOf(form).isVisible());
+}
+
+} // namespace
