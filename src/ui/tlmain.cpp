@@ -43,7 +43,14 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     AlignRestoredControls();
 }
 
-TForm1::~TForm1() { ReleaseSignals(); }
+TForm1::~TForm1()
+{
+    ReleaseSignals();
+    // The controls of the base sets outlive this part of the form; cut them
+    // off it so that they do not reach back into it while they go.
+    Panel1.SetParent(nullptr);
+    Panel2.SetParent(nullptr);
+}
 
 std::string TForm1::ActiveCaption() const
 {
@@ -139,9 +146,9 @@ void TForm1::PageControl1Change(TObject*)
 
 void TForm1::FormResize(TObject*)
 {
-    Panel1.SetWidth(Width() - Panel2.Width());
-    SrcPageControl.SetHeight(Height() / 2 - 2);
-    ResPageControl.SetHeight(Height() / 2 - 2);
+    Panel1.SetWidth(ClientWidth() - Panel2.Width());
+    SrcPageControl.SetHeight(ClientHeight() / 2 - 2);
+    ResPageControl.SetHeight(ClientHeight() / 2 - 2);
 }
 
 void TForm1::SpeedButton1Click(TObject*)
