@@ -32,7 +32,8 @@ private:
     TAlignment m_alignment = taLeftJustify;
 };
 
-// Several lines of text.
+// Several lines of text. Text is the lines joined with '\n'; setting either
+// updates the other.
 class TMemo : public TControl {
 public:
     TMemo();
@@ -44,7 +45,12 @@ public:
     TScrollStyle ScrollBars() const { return m_scrollBars; }
     void SetScrollBars(TScrollStyle scrollBars);
 
+protected:
+    void TextChanged() override;
+
 private:
+    void LinesChanged();
+    bool m_syncing = false;
     TStrings m_lines;
     bool m_readOnly = false;
     TScrollStyle m_scrollBars = ssNone;

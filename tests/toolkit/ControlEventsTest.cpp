@@ -384,6 +384,15 @@ TEST(StringGrid, CellsSurviveResizingAndOnlyUserEditsFire)
     EXPECT_EQ(grid.Cells(1, 4), "0.7");
 }
 
+TEST(Memo, TextAndLinesFollowEachOther)
+{
+    TMemo memo;
+    memo.SetText("Tonalux\r\nturns pictures\ninto sounds");
+    EXPECT_EQ(memo.Lines().Items(), (std::vector<std::string>{"Tonalux", "turns pictures", "into sounds"}));
+    memo.Lines().Delete(0);
+    EXPECT_EQ(memo.Text(), "turns pictures\ninto sounds");
+}
+
 TEST(Strings, IndexesOutsideTheListThrow)
 {
     TStrings items;
