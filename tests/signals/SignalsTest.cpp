@@ -50,5 +50,5 @@ std::vector<std::string> SignalsTest::Messages() const
 std::string DataFile(const std::string& name)
 {
     const char* root = std::getenv("TONALUX_TEST_DATA");
-    return std::string(root ? root : "tests/data") + "/signals/" + name;
+    return std::string(root ? root : TONALUX_SOURCE_TEST_DATA) + "/signals/" + name;
 }

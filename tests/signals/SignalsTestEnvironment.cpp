@@ -1,5 +1,5 @@
-// One QGuiApplication on the offscreen platform for the whole run: canvases
-// draw with QPainter and measure text.
+// One QGuiApplication on the offscreen platform for the whole run (canvases
+// draw with QPainter and measure text), and SDL on its silent driver.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@ public:
     void SetUp() override
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }
