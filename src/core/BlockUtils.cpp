@@ -1,5 +1,6 @@
 #include "core/BlockUtils.h"
 
+#include "core/DotProduct.h"
 #include "core/MathPolicy.h"
 
 #include <algorithm>
@@ -88,7 +89,9 @@ void Convolve(Block& block, const Block& kernel, ConvolveCallback callback, void
     if (period == 0)
         period = 1;
     const std::vector<double> x0(block.m_pData, block.m_pData + L);
-    const double* h = kernel.m_pData;
+    // h[c - j] is reversed[K - 1 - c + j], so each sum runs forwards through both arrays.
+    std::vector<double> reversed(K);
+    std::reverse_copy(kernel.m_pData, kernel.m_pData + K, reversed.begin());
     const int c = K / 2;
     for (int i = 0; i < L; ++i) {
         if (callback && i % period == 0 && !callback(userValue))
@@ -96,9 +99,8 @@ void Convolve(Block& block, const Block& kernel, ConvolveCallback callback, void
         // j runs over -c..c inside the block; kernel elements beyond K-1 count as 0.
         const int jFirst = std::max({-c, -i, c - K + 1});
         const int jLast = std::min(c, L - 1 - i);
-        double sum = 0.0;
-        for (int j = jFirst; j <= jLast; ++j)
-            sum += h[c - j] * x0[i + j];
-        block.m_pData[i] = sum;
+        block.m_pData[i] = jLast < jFirst ? 0.0
+                                          : DotProduct(reversed.data() + K - 1 - c + jFirst, x0.data() + i + jFirst,
+                                                       jLast - jFirst + 1);
     }
 }

@@ -157,3 +157,22 @@ TEST(BlockUtils, ConvolveCallsBackOncePerPeriodAndStops)
     Convolve(d, MakeBlock({1}), CountCalls, &many, 10); // period 3/10 = 0 becomes 1
     EXPECT_EQ(many.calls, 3);
 }
+
+TEST(BlockUtils, ConvolveWithALongKernelMatchesTheDefinition)
+{
+    const int L = 300, K = 37;
+    Block x(L), h(K);
+    for (int i = 0; i < L; ++i)
+        x[i] = std::sin(0.1 * i) + (i % 7) * 0.01;
+    for (int m = 0; m < K; ++m)
+        h[m] = std::cos(0.3 * m) / (m + 1);
+    const Block x0(x);
+    Convolve(x, h, nullptr, nullptr, 0);
+    for (int i = 0; i < L; ++i) {
+        double expected = 0.0;
+        for (int j = -K / 2; j <= K / 2; ++j)
+            if (i + j >= 0 && i + j < L)
+                expected += h[K / 2 - j] * x0[i + j];
+        ASSERT_NEAR(x[i], expected, 1e-12) << i;
+    }
+}

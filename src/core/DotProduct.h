@@ -1,0 +1,3 @@
+#pragma once
+// Sum of a[i] * b[i] for i < n, with several vector accumulators.
+double DotProduct(const double* a, const double* b, int n);
