@@ -80,14 +80,14 @@ IniDocument IniDocument::Parse(std::string_view text)
     return doc;
 }
 
-long IniDocument::FindSection(std::string_view section) const
+std::optional<size_t> IniDocument::FindSection(std::string_view section) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const LineView v = Classify(m_lines[i]);
         if (v.kind == LineView::Header && SameName(v.name, section))
-            return static_cast<long>(i);
+            return i;
     }
-    return -1;
+    return std::nullopt;
 }
 
 size_t IniDocument::SectionEnd(size_t header) const
@@ -100,11 +100,11 @@ size_t IniDocument::SectionEnd(size_t header) const
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const
 {
-    const long header = FindSection(section);
-    if (header < 0)
+    const auto header = FindSection(section);
+    if (!header)
         return std::nullopt;
-    const size_t end = SectionEnd(static_cast<size_t>(header));
-    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
+    const size_t end = SectionEnd(*header);
+    for (size_t i = *header + 1; i < end; ++i) {
         const LineView v = Classify(m_lines[i]);
         if (v.kind == LineView::Key && SameName(v.name, key))
             return std::string(v.value);
@@ -115,16 +115,16 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     std::string line = std::string(key) + "=" + std::string(value);
-    const long header = FindSection(section);
-    if (header < 0) {
+    const auto header = FindSection(section);
+    if (!header) {
         if (!m_lines.empty() && !Trim(m_lines.back()).empty())
             m_lines.emplace_back();
         m_lines.push_back("[" + std::string(section) + "]");
         m_lines.push_back(std::move(line));
         return;
     }
-    const size_t end = SectionEnd(static_cast<size_t>(header));
-    size_t insertAt = static_cast<size_t>(header) + 1;
+    const size_t end = SectionEnd(*header);
+    size_t insertAt = *header + 1;
     for (size_t i = insertAt; i < end; ++i) {
         const LineView v = Classify(m_lines[i]);
         if (v.kind != LineView::Key)
@@ -140,11 +140,11 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
 
 void IniDocument::ClearSection(std::string_view section)
 {
-    const long header = FindSection(section);
-    if (header < 0)
+    const auto header = FindSection(section);
+    if (!header)
         return;
-    const auto first = m_lines.begin() + header + 1;
-    const auto last = m_lines.begin() + static_cast<long>(SectionEnd(static_cast<size_t>(header)));
+    const auto first = m_lines.begin() + static_cast<long>(*header + 1);
+    const auto last = m_lines.begin() + static_cast<long>(SectionEnd(*header));
     m_lines.erase(std::remove_if(first, last,
                                  [](const std::string& l) { return Classify(l).kind == LineView::Key; }),
                   last);

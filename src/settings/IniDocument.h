@@ -23,8 +23,8 @@ public:
     std::string Text() const;
 
 private:
-    // Index of the first header of the section, or -1.
-    long FindSection(std::string_view section) const;
+    // Index of the first header of the section.
+    std::optional<size_t> FindSection(std::string_view section) const;
     // One past the last line of the section whose header is at index header.
     size_t SectionEnd(size_t header) const;
 

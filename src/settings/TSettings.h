@@ -4,7 +4,6 @@
 // file afresh; writes happen only when asked for.
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class IniDocument;
