@@ -213,11 +213,24 @@ void Dock(TControlMirror& m, TAlign align, QRect& rest)
 int ArrangeChildren(TControlMirror& parent, const QRect& client)
 {
     QRect rest = client;
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
+    for (TAlign align : {alTop, alBottom, alLeft, alRight})
         for (TControlMirror* m : parent.Children())
             if (Shown(m) && m->Control()->Align() == align) Dock(*m, align, rest);
     std::vector<TItem> free;
-    for (TControlMirror* m : parent.Children())
-        if (Shown(m) && m->Control()->Align() == alNone) free.push_back(TItem{m, KindOf(*m->Control())});
-    return ArrangeFree(free, rest);
+    std::vector<TControlMirror*> filling;
+    for (TControlMirror* m : parent.Children()) {
+        if (!Shown(m)) continue;
+        if (m->Control()->Align() == alNone) free.push_back(TItem{m, KindOf(*m->Control())});
+        if (m->Control()->Align() == alClient) filling.push_back(m);
+    }
+    if (filling.empty()) return ArrangeFree(free, rest);
+    // The free controls keep the strip they need at the bottom; the client-aligned fill the rest.
+    int needed = ArrangeFree(free, rest);
+    if (needed > 0) {
+        needed = std::min(needed, rest.height());
+        ArrangeFree(free, QRect(rest.left(), rest.bottom() + 1 - needed, rest.width(), needed));
+        rest.setBottom(rest.bottom() - needed);
+    }
+    for (TControlMirror* m : filling) Dock(*m, alClient, rest);
+    return 0;
 }

@@ -5,7 +5,8 @@
 // a label starts a row and the fields after it join it, spinners stick to
 // their field, buttons and check boxes share rows while they fit, and any
 // other control (images, grids, groups, radio groups, lists) takes a row of
-// its own.
+// its own. Beside a client-aligned child the free ones take a strip at the
+// bottom.
 #include <QRect>
 
 class TControlMirror;
