@@ -8,10 +8,17 @@
 #include <cstring>
 
 namespace {
+// 2 GiB of pixels at most.
+constexpr long long kMaxPixels = 1LL << 29;
+
 QImage NewImage(int width, int height)
 {
     if (width <= 0 || height <= 0) return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image;
+    if (static_cast<long long>(width) * height <= kMaxPixels) image = QImage(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw Exception("Not enough memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels");
     image.fill(0xFFFFFFFFu);
     return image;
 }

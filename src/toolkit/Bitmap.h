@@ -23,7 +23,9 @@ public:
     int Width() const { return m_image.width(); }
     int Height() const { return m_image.height(); }
     bool Empty() const { return m_image.isNull(); }
-    // Keeps the pixels that stay inside; negative sizes count as 0.
+    // Keeps the pixels that stay inside; negative sizes count as 0. Throws
+    // Exception (bitmap unchanged) above 2^29 pixels or when the memory for
+    // the pixels is not there.
     void SetSize(int width, int height);
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }

@@ -45,9 +45,9 @@ public:
     void PushCancel() { m_files.push_back(std::nullopt); }
     // Next pop-up menu choice (1-based, 0 for none); without one: 0.
     void PushMenuChoice(int choice) { m_menuChoices.push_back(choice); }
-    // What the user does inside the next modal loop; after it a form still
-    // open is closed as by its close box (Close(); forced with mrCancel when
-    // OnCloseQuery refuses).
+    // What the user does inside the next modal loop (or the main loop of
+    // Application->Run); after it a modal form still open is closed as by its
+    // close box, and when OnCloseQuery refuses, the loop ends anyway with mrNone.
     void PushModal(std::function<void(TForm&)> action) { m_modalActions.push_back(std::move(action)); }
     // Esc is pending at the k-th poll from now (1 = the next poll).
     void PressEscAtPoll(int k);
@@ -80,7 +80,8 @@ public:
     int ModalRuns = 0;
     bool HasMessage(const std::string& title, const std::string& text) const;
     const TRecordedMessage* LastMessage() const;
-    // Devices made so far (owned by their callers; removed when destroyed).
+    // Devices made so far (owned by their callers, who must destroy them
+    // before the platform; removed when destroyed).
     const std::vector<THeadlessAudioDevice*>& AudioDevices() const { return m_devices; }
     std::vector<TForm*> ShownForms() const;
 

@@ -60,6 +60,8 @@ TEST(Bitmap, ResizingKeepsOldPixelsAndMakesNewOnesWhite)
     EXPECT_EQ(bmp.Canvas()->Pixels(1, 1), clRed);
     EXPECT_EQ(bmp.Canvas()->Pixels(2, 3), clWhite);
     EXPECT_EQ(bmp.Canvas()->Pixels(3, 0), clNone);
+    EXPECT_THROW(bmp.SetSize(1 << 20, 1 << 20), Exception);
+    EXPECT_EQ(bmp.Canvas()->Pixels(1, 1), clRed);
     bmp.SetSize(-1, 5);
     EXPECT_TRUE(bmp.Empty());
     EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clNone);
