@@ -1,0 +1,70 @@
+#include "ui/Channel.h"
+
+#include "signals/ChannelQuestion.h"
+
+TChannelForm* ChannelForm = nullptr;
+
+TChannelForm::TChannelForm()
+{
+    BuildForm();
+    SetChannelQuestion([this](const std::string& path) {
+        int channel = 0;
+        AskChannel(path, channel);
+        return channel;
+    });
+}
+
+TChannelForm::~TChannelForm() { SetChannelQuestion({}); }
+
+void TChannelForm::BuildForm()
+{
+    SetName("ChannelForm");
+    SetCaption("Channel to use");
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    SetClientWidth(394);
+    SetClientHeight(68);
+    FileEdit.SetName("FileEdit");
+    FileEdit.SetParent(this);
+    FileEdit.SetReadOnly(true);
+    FileEdit.SetBounds(8, 8, 378, 21);
+    LeftButton.SetName("LeftButton");
+    LeftButton.SetParent(this);
+    LeftButton.SetCaption("&Left");
+    LeftButton.SetBounds(104, 36, 75, 25);
+    LeftButton.OnClick = [this](TObject* sender) { LeftButtonClick(sender); };
+    RightButton.SetName("RightButton");
+    RightButton.SetParent(this);
+    RightButton.SetCaption("&Right");
+    RightButton.SetBounds(216, 36, 75, 25);
+    RightButton.OnClick = [this](TObject* sender) { RightButtonClick(sender); };
+}
+
+void TChannelForm::AskChannel(const std::string& fileName, int& channel)
+{
+    if (PresetChannel != -1) {
+        channel = PresetChannel;
+        return;
+    }
+    m_pAnswer = &channel;
+    FileEdit.SetText(fileName);
+    const bool right = channel == 1;
+    LeftButton.SetDefault(!right);
+    RightButton.SetDefault(right);
+    TButton& focused = right ? RightButton : LeftButton;
+    focused.SetFocus();
+    ActiveControl = &focused;
+    ShowModal();
+    m_pAnswer = nullptr;
+}
+
+void TChannelForm::Answer(int channel)
+{
+    if (m_pAnswer)
+        *m_pAnswer = channel;
+    Close();
+}
+
+void TChannelForm::LeftButtonClick(TObject*) { Answer(0); }
+
+void TChannelForm::RightButtonClick(TObject*) { Answer(1); }

@@ -1,0 +1,39 @@
+#pragma once
+// The channel dialog: which channel of a stereo WAV file to use as a mono sound.
+#include "toolkit/Buttons.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/Form.h"
+
+#include <string>
+
+class TChannelForm : public TForm {
+public:
+    // Builds the controls and becomes the WAV loader's channel question.
+    TChannelForm();
+    ~TChannelForm() override;
+
+    // The preset channel when there is one; otherwise the dialog, with the
+    // button of channel's value focused and default. A click on Left or Right
+    // writes 0 or 1 into channel; closing otherwise leaves it as it was.
+    void AskChannel(const std::string& fileName, int& channel);
+
+    void LeftButtonClick(TObject* Sender);
+    void RightButtonClick(TObject* Sender);
+
+    TEdit FileEdit;
+    TButton LeftButton;
+    TButton RightButton;
+    // The focused button, the same as the form's ActiveControl() (which this
+    // name hides), for callers that read it as a member.
+    TControl* ActiveControl = nullptr;
+    // The channel already chosen for the file being loaded: -1 none, 0 left, 1 right.
+    inline static int PresetChannel = -1;
+
+private:
+    void BuildForm();
+    void Answer(int channel);
+
+    int* m_pAnswer = nullptr;
+};
+
+extern TChannelForm* ChannelForm;
