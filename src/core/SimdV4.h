@@ -11,9 +11,6 @@
 #endif
 #define TL_INLINE [[gnu::always_inline]] inline
 
-// The vector helpers are internal and always inlined, so their ABI does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace simd {
 
 typedef double V4 __attribute__((vector_size(32)));
