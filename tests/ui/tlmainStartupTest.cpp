@@ -1,0 +1,93 @@
+// Start-up makes the stores and the windows the program reaches by pointer,
+// and the end takes them all down again.
+#include "settings/TSettings.h"
+#include "toolkit/Application.h"
+#include "toolkit/HeadlessPlatform.h"
+#include "toolkit/ModalResult.h"
+#include "ui/Channel.h"
+#include "ui/Startup.h"
+#include "ui/TAboutForm.h"
+#include "ui/tlmain.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "tonalux_ui_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);
+        SetPlatform(&platform);
+        Application->SetTitle("");
+        std::string pattern = (fs::temp_directory_path() / "tonalux-startup-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+
+    void TearDown() override
+    {
+        EndProgram();
+        SetPlatform(nullptr);
+        fs::remove_all(folder);
+    }
+
+    THeadlessPlatform platform;
+    fs::path folder;
+};
+
+TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
+{
+    StartProgram("");
+    EXPECT_EQ(Application->Title(), "Tonalux");
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_NE(AboutForm, nullptr);
+    EXPECT_NE(ChannelForm, nullptr);
+    EXPECT_EQ(MainSettings, nullptr);
+    EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
+    EXPECT_EQ(Form1->FourieRange.Text(), "120");
+
+    // The about window stays modeless beside the main window.
+    Form1->AboutBtn.Click();
+    EXPECT_TRUE(AboutForm->Visible());
+    EXPECT_EQ(platform.ModalRuns, 0);
+
+    EndProgram();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(AboutForm, nullptr);
+    EXPECT_EQ(ChannelForm, nullptr);
+}
+
+TEST_F(StartupTest, TheStoresShareTheFileAndTheMainWindowRestoresFromIt)
+{
+    const std::string path = (folder / "tonalux.ini").string();
+    std::ofstream(path) << "[Fourie]\nFourieRange=90\n";
+    StartProgram(path);
+    ASSERT_NE(MainSettings, nullptr);
+    EXPECT_EQ(MainSettings->Section, "Common");
+    EXPECT_EQ(ImageAppSettings->Section, "Image Applications");
+    EXPECT_EQ(WaveAppSettings->Section, "Wave Applications");
+    EXPECT_EQ(MainSettings->FileName, path);
+    EXPECT_EQ(Form1->FourieRange.Text(), "90");
+
+    // The message loop ends when the main window has closed.
+    platform.PushModal([](TForm&) { Form1->ExitBtn.Click(); });
+    platform.PushAnswer(IDYES);
+    Form1->Show();
+    RunProgram();
+    EXPECT_FALSE(Form1->Visible());
+}
+
+} // namespace
