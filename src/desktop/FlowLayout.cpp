@@ -105,7 +105,9 @@ int PlaceFieldRow(const TRow& row, int x, int y, int width, int labelColumn)
             ++fields;
     }
     int share = fields ? (x + width - fieldsX - spinWidth - (fields - 1) * kSpacing) / fields : 0;
-    share = std::max(std::min(share, kMaxFieldWidth), 0);
+    // Fields beside a label stay modest; a field alone spans the row.
+    if (label) share = std::min(share, kMaxFieldWidth);
+    share = std::max(share, 0);
     if (label) label->Place(QRect(x, y, labelWidth, rowHeight));
     int cx = fieldsX;
     for (std::size_t i = first; i < row.Items.size(); ++i) {
