@@ -7,10 +7,12 @@
 #include "core/Random.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/PixelMagnitude.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr double DegreesToRadians = 0.017453292519943295;
+// Columns whose pixels are read together: one cache line of each row.
+constexpr int TileColumns = 16;
+constexpr int PrefetchRows = 16;
 
 // The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
 // its two-bin spectrum.
@@ -46,33 +51,20 @@ int ShiftInRows(float shiftHz, float rowSpacing, int n)
     return static_cast<int>(rows);
 }
 
-// to[i] := from[i - shift], 0 where that lies outside 0..n-1.
-template <typename T>
-void ShiftRows(const T* from, T* to, int n, int shift)
+// The picture row that each of the n frequency rows reads, or none: of a
+// picture the top n rows are used, its lowest one at 0 Hz, then moved up
+// (or down) by the shift.
+std::vector<const std::uint32_t*> RowsOfFrequencies(const TBitmap& bitmap, int n, int shift)
 {
+    const int rowsRead = std::min(bitmap.Height(), n);
+    std::vector<const std::uint32_t*> rows(n, nullptr);
     for (int i = 0; i < n; ++i) {
-        const int source = i - shift;
-        to[i] = source >= 0 && source < n ? from[source] : T(0);
+        const int j = i - shift;
+        if (j >= 0 && j < rowsRead)
+            rows[i] = bitmap.ScanLine(rowsRead - 1 - j);
     }
+    return rows;
 }
-
-// Cosine and sine of the whole degrees 0..359 that the phases take.
-class TPhaseTable {
-public:
-    TPhaseTable()
-    {
-        for (int d = 0; d < 360; ++d) {
-            m_cos[d] = MCos(d * DegreesToRadians);
-            m_sin[d] = MSin(d * DegreesToRadians);
-        }
-    }
-    double Cos(int degrees) const { return m_cos[degrees]; }
-    double Sin(int degrees) const { return m_sin[degrees]; }
-
-private:
-    double m_cos[360];
-    double m_sin[360];
-};
 
 int RateOf(float rate)
 {
@@ -98,7 +90,8 @@ bool InvFourieProc::Process()
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
-    if (!pic->GetBitmap() || pic->GetWidth() <= 0 || pic->GetHeight() <= 0) {
+    const TBitmap* bitmap = pic->GetBitmap();
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
         Application->ShowError("Empty data!");
         return false;
     }
@@ -107,92 +100,80 @@ bool InvFourieProc::Process()
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
     const int n = StrToInt(m_controls.InvFourieSizes.Text());
     const int N = 2 * n;
-    const int width = pic->GetWidth();
+    const int width = bitmap->Width();
 
     const float shiftHz = ReadFloat(m_controls.InvFourieTransposeEdit.Text());
     const float range = ReadFloat(m_controls.InvFourieRange.Text());
     const float rate = ReadFloat(m_controls.InvFourieSampling.Text());
-    const int shift = ShiftInRows(shiftHz, rate / static_cast<float>(N), n);
+    const std::vector<const std::uint32_t*> rows =
+        RowsOfFrequencies(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n));
 
     Block window(N);
     MakeSynthesisWindow(window);
-    Block magnitude(n);
-    Block raw(n);
-    Block mask(n);
+    const double* w = window.Data();
     Block frame(N);
+    double* f = frame.Data();
     std::vector<double> overlap(n);
-    const int rowsRead = std::min(pic->GetHeight(), n);
-    for (int i = 0; i < n; ++i)
-        mask[i] = i - shift >= 0 && i - shift < rowsRead ? 1.0 : 0.0;
 
-    // Colour components of a column as read, and shifted; only for stereo output.
-    const bool stereo = channels == 2;
-    std::vector<float> readRed, readGreen, readBlue, red, blue;
-    if (stereo) {
-        for (std::vector<float>* colour : {&readRed, &readGreen, &readBlue, &red, &blue})
-            colour->assign(n, 0.0f);
+    // Whole degrees, drawn once for all columns and both channels; kept as
+    // the cosine and the negated sine.
+    std::vector<double> cosine(n), minusSine(n);
+    for (int i = 0; i < n; ++i) {
+        const double phase = (Random31() % 360) * DegreesToRadians;
+        cosine[i] = MCos(phase);
+        minusSine[i] = -MSin(phase);
     }
-
-    const TPhaseTable phaseTable;
-    std::vector<int> phase(n);
-    for (int i = 0; i < n; ++i)
-        phase[i] = Random31() % 360;
 
     // Columns left out by Esc stay silent.
     std::vector<float> output(static_cast<std::size_t>(channels) * n * width, 0.0f);
     TUnitProgress progress(m_common.ProgressBar1, width * channels);
+    // Magnitudes of a few neighbouring columns at a time, so that each row of
+    // pixels is fetched once for all of them.
+    // A line more than n per column keeps the columns off the same cache sets.
+    const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
+    std::vector<double> tile(TileColumns * tileStride);
     bool stopped = false;
-    double* mag = magnitude.Data();
-    double* f = frame.Data();
     for (int j = 0; j < channels && !stopped; ++j) {
+        const TPixelMagnitude magnitude(channels == 1 ? pcIntensity : j == 0 ? pcRed : pcBlue, negative, decibels,
+                                        range);
         std::fill(overlap.begin(), overlap.end(), 0.0);
-        for (int k = 0; k < width && !stopped; ++k) {
-            float* redTo = stereo && shift == 0 ? red.data() : readRed.data();
-            float* blueTo = stereo && shift == 0 ? blue.data() : readBlue.data();
-            Block& readTo = shift == 0 ? magnitude : raw;
-            if (stereo)
-                pic->ReadColumn(readTo, k, blueTo, readGreen.data(), redTo);
-            else
-                pic->ReadColumn(readTo, k);
-            if (shift != 0) {
-                ShiftRows(raw.Data(), mag, n, shift);
-                if (stereo) {
-                    ShiftRows(readRed.data(), red.data(), n, shift);
-                    ShiftRows(readBlue.data(), blue.data(), n, shift);
+        for (int first = 0; first < width && !stopped; first += TileColumns) {
+            const int count = std::min(TileColumns, width - first);
+            for (int i = 0; i < n; ++i) {
+                // Rows lie far apart: ask for a later one while this one is read.
+                if (i + PrefetchRows < n && rows[i + PrefetchRows])
+                    __builtin_prefetch(rows[i + PrefetchRows] + first);
+                if (rows[i]) {
+                    magnitude.Convert(rows[i] + first, count, tile.data() + i, tileStride);
+                } else {
+                    for (int t = 0; t < count; ++t)
+                        tile[t * tileStride + i] = magnitude.NoData();
                 }
             }
-            if (stereo) {
-                const float* component = j == 0 ? red.data() : blue.data();
-                std::copy(component, component + n, mag);
-            }
-            if (negative) {
-                for (int i = 0; i < n; ++i)
-                    mag[i] = mask[i] - mag[i];
-            }
-            if (decibels) {
-                magnitude *= range;
-                magnitude += -range;
-                magnitude.FromDecibels();
-            }
+            for (int t = 0; t < count && !stopped; ++t) {
+                const int k = first + t;
+                const double* m = tile.data() + t * tileStride;
+                // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
+                // half a turn, which negates their cosine and sine.
+                for (int i = 1; i < n; i += 2) {
+                    cosine[i] = -cosine[i];
+                    minusSine[i] = -minusSine[i];
+                }
+                for (int i = 0; i < n; ++i) {
+                    f[i] = cosine[i] * m[i];
+                    f[n + i] = minusSine[i] * m[i];
+                }
+                frame.m_eDomain = dmComp;
+                FftInverse(frame);
 
-            // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
-            // half a turn (back or on, alike modulo a whole turn).
-            for (int i = 1; i < n; i += 2)
-                phase[i] = (phase[i] + 180) % 360;
-            for (int i = 0; i < n; ++i) {
-                f[i] = phaseTable.Cos(phase[i]) * mag[i];
-                f[n + i] = -phaseTable.Sin(phase[i]) * mag[i];
+                // Windowed, the first half completes the previous frame's second half.
+                float* out = output.data() + static_cast<std::size_t>(k) * n * channels + j;
+                for (int i = 0; i < n; ++i) {
+                    out[static_cast<std::size_t>(i) * channels] = static_cast<float>(f[i] * w[i] + overlap[i]);
+                    overlap[i] = f[n + i] * w[n + i];
+                }
+                stopped = progress.StepAndPollEscape();
             }
-            frame.m_eDomain = dmComp;
-            FftInverse(frame);
-            frame *= window;
-
-            float* out = output.data() + static_cast<std::size_t>(k) * n * channels + j;
-            for (int i = 0; i < n; ++i) {
-                out[static_cast<std::size_t>(i) * channels] = static_cast<float>(f[i] + overlap[i]);
-                overlap[i] = f[n + i];
-            }
-            stopped = progress.StepAndPollEscape();
         }
     }
 

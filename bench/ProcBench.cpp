@@ -1,0 +1,116 @@
+// The two spectral conversions on long signals, beside the bare FFTW
+// transforms of the same size and number that they perform.
+#include "core/Random.h"
+#include "proc/CommonControls.h"
+#include "proc/FourieControls.h"
+#include "proc/FourieProc.h"
+#include "proc/InvFourieControls.h"
+#include "proc/InvFourieProc.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/HeadlessPlatform.h"
+
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int Rows = 1024;
+constexpr int SoundSeconds = 60;
+constexpr int SoundRate = 44100;
+constexpr int PictureWidth = 2584;
+
+// The number of blocks of 2 * Rows samples that FourieProc cuts the sound into.
+constexpr int FourieBlocks = (SoundSeconds * SoundRate / (2 * Rows)) * 2 - 1;
+
+struct TConversionBench {
+    TConversionBench()
+    {
+        SetPlatform(&platform);
+        common.DescribeCommonControls(&panel);
+        fourie.DescribeFourieControls(&panel);
+        invFourie.DescribeInvFourieControls(&panel);
+        fourie.FourieSizes.SetItemIndex(fourie.FourieSizes.Items().IndexOf(std::to_string(Rows)));
+        invFourie.InvFourieSizes.SetItemIndex(invFourie.InvFourieSizes.Items().IndexOf(std::to_string(Rows)));
+    }
+    ~TConversionBench() { SetPlatform(nullptr); }
+
+    THeadlessPlatform platform;
+    TControl panel;
+    TCommonControls common;
+    TFourieControls fourie;
+    TInvFourieControls invFourie;
+};
+
+void BM_FourieProc(benchmark::State& state)
+{
+    TConversionBench bench;
+    WaveSignal sound(nullptr);
+    sound.SetFormatMono16(SoundRate);
+    sound.SetLength(SoundSeconds * SoundRate);
+    for (int t = 0; t < sound.GetCount(); ++t)
+        sound.Data()[t] = static_cast<std::int16_t>(8000 * std::sin(0.05 * t) + 3000 * std::sin(0.0007 * t * t / SoundRate) +
+                                                    (Random31() % 2000) - 1000);
+    PictureSignal picture(nullptr);
+    FourieProc proc(&sound, &picture, bench.common, bench.fourie);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(proc.Process());
+    state.counters["transforms"] = FourieBlocks;
+}
+
+void BM_InvFourieProc(benchmark::State& state)
+{
+    TConversionBench bench;
+    PictureSignal picture(nullptr);
+    TBitmap* bitmap = picture.SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
+    bitmap->SetSize(PictureWidth, Rows);
+    for (int y = 0; y < Rows; ++y) {
+        std::uint32_t* row = bitmap->ScanLine(y);
+        for (int x = 0; x < PictureWidth; ++x) {
+            const std::uint32_t grey = static_cast<std::uint32_t>((x * 7 + y * 13) % 256);
+            row[x] = 0xFF000000u | grey << 16 | grey << 8 | grey;
+        }
+    }
+    WaveSignal sound(nullptr);
+    InvFourieProc proc(&picture, &sound, bench.common, bench.invFourie);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(proc.Process());
+    state.counters["transforms"] = PictureWidth;
+}
+
+// range(0) single real transforms of 2 * Rows samples, forward (range(1) = 0) or inverse.
+void BM_FftwTransforms(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool inverse = state.range(1) != 0;
+    const int N = 2 * Rows;
+    double* samples = fftw_alloc_real(N);
+    fftw_complex* spectrum = fftw_alloc_complex(N / 2 + 1);
+    const fftw_plan plan = inverse ? fftw_plan_dft_c2r_1d(N, spectrum, samples, FFTW_MEASURE)
+                                   : fftw_plan_dft_r2c_1d(N, samples, spectrum, FFTW_MEASURE);
+    for (int i = 0; i < N; ++i)
+        samples[i] = std::sin(0.37 * i);
+    for (int i = 0; i <= N / 2; ++i)
+        spectrum[i][0] = spectrum[i][1] = 1.0 / (1 + i);
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            fftw_execute(plan);
+            benchmark::DoNotOptimize(samples);
+            benchmark::DoNotOptimize(spectrum);
+        }
+        benchmark::ClobberMemory();
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(spectrum);
+    fftw_free(samples);
+}
+
+} // namespace
+
+BENCHMARK(BM_FourieProc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvFourieProc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FftwTransforms)->Args({FourieBlocks, 0})->Args({PictureWidth, 1})->Unit(benchmark::kMillisecond);

@@ -1,0 +1,50 @@
+#pragma once
+// The magnitude a picture-to-sound synthesis takes from a pixel: the pixel's
+// intensity (or one colour component), turned into its negative when the
+// polarity is up, and read as decibels below white when asked.
+#include "signals/Intensity.h"
+
+#include <cstddef>
+#include <cstdint>
+
+enum TPixelComponent { pcIntensity, pcRed, pcBlue };
+
+class TPixelMagnitude {
+public:
+    TPixelMagnitude(TPixelComponent component, bool negative, bool decibels, float range);
+
+    // Of a 32-bit scan-line pixel.
+    double operator()(std::uint32_t pixel) const
+    {
+        const std::uint32_t red = (pixel >> 16) & 0xFF;
+        const std::uint32_t green = (pixel >> 8) & 0xFF;
+        const std::uint32_t blue = pixel & 0xFF;
+        switch (m_component) {
+        case pcRed:
+            return m_levels[red];
+        case pcBlue:
+            return m_levels[blue];
+        case pcIntensity:
+            break;
+        }
+        if (red == green && green == blue)
+            return m_levels[red];
+        return OfValue(ScanPixelIntensity(pixel));
+    }
+    // Of count pixels of a row, written stride apart.
+    void Convert(const std::uint32_t* pixels, int count, double* to, std::size_t stride) const;
+    // Of a row that holds no picture data: value 0, whatever the polarity.
+    double NoData() const { return m_noData; }
+
+private:
+    // Polarity and decibels applied to a value from 0 to 1.
+    double OfValue(double x) const;
+
+    TPixelComponent m_component;
+    bool m_negative;
+    bool m_decibels;
+    double m_range;
+    // By grey level, or by the level of the one component read.
+    double m_levels[256];
+    double m_noData;
+};
