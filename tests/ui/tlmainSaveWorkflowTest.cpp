@@ -33,7 +33,7 @@ protected:
         platform.Dialogs.clear();
     }
 
-    void Play() { form->PlayBtnClick(&form->PlayBtn); }
+    void Play() { Press(form->PlayBtn); }
 
     int PlayingDevices() const
     {
@@ -54,7 +54,7 @@ TEST_F(SavePlayTest, SoundIsSavedAsWavWithTheDefaultExtension)
 {
     SoundResult();
     platform.PushFile(Path("out"));
-    form->SaveBtnClick(&form->SaveBtn);
+    Press(form->SaveBtn);
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_EQ(platform.Dialogs[0].Title, "Save sound");
     EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|*.wav");
@@ -63,7 +63,7 @@ TEST_F(SavePlayTest, SoundIsSavedAsWavWithTheDefaultExtension)
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
 
     platform.PushCancel();
-    form->SaveBtnClick(&form->SaveBtn);
+    Press(form->SaveBtn);
     EXPECT_EQ(platform.Dialogs[1].FileName, Path("out.wav")) << "the next save starts from the last name";
 }
 
@@ -74,7 +74,7 @@ TEST_F(SavePlayTest, PictureIsSavedAsBmpTitledByTheResultPage)
     Convert();
     platform.Dialogs.clear();
     platform.PushFile(Path("spectrum.bmp"));
-    form->SaveBtnClick(&form->SaveBtn);
+    Press(form->SaveBtn);
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_EQ(platform.Dialogs[0].Title, "Save Result");
     EXPECT_EQ(platform.Dialogs[0].Filter, "Bitmaps|*.bmp");

@@ -179,14 +179,12 @@ protected:
         LoadByDialog(picture);
         Convert();
         ASSERT_NE(ResultSound(), nullptr);
-        button.Click();
+        Press(button);
     }
 };
 
 TEST_F(StereoTabTest, LAndRHandTheResultOverAndConvertComposesThem)
 {
-    form->LeftButton.OnClick = [this](TObject* s) { form->LeftButtonClick(s); };
-    form->RightButton.OnClick = [this](TObject* s) { form->RightButtonClick(s); };
     HandOver(Bmp("a.bmp", 8, 64, 40), form->LeftButton);
     WaveSignal* left = form->Composer.Sound(scLeft);
     ASSERT_NE(left, nullptr);
@@ -227,16 +225,16 @@ TEST_F(StereoTabTest, LAndRHandTheResultOverAndConvertComposesThem)
 TEST_F(StereoTabTest, BrowsedFilesLoopWithTheRestReadFromPauseEdit)
 {
     platform.PushFile(Wav("short.wav", {100, 200}, 10));
-    form->LeftBrowseBtnClick(&form->LeftBrowseBtn);
+    Press(form->LeftBrowseBtn);
     EXPECT_EQ(form->LeftEdit.Text(), Path("short.wav"));
     platform.PushFile(Wav("long.wav", Samples16(60, 1), 10));
-    form->RightBrowseBtnClick(&form->RightBrowseBtn);
+    Press(form->RightBrowseBtn);
     ASSERT_EQ(platform.Dialogs.size(), 2u);
     EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files (*.wav)|*.wav");
 
     // A browsed file that cannot be loaded keeps the channel's sound.
     platform.PushFile(Path("gone.wav"));
-    form->RightBrowseBtnClick(&form->RightBrowseBtn);
+    Press(form->RightBrowseBtn);
     EXPECT_EQ(form->RightEdit.Text(), Path("gone.wav"));
     ASSERT_NE(form->Composer.Sound(scRight), nullptr);
     EXPECT_EQ(form->Composer.Sound(scRight)->GetCount(), 60);
@@ -278,7 +276,7 @@ TEST_F(StereoTabTest, DecliningTheRateQuestionLeavesNoResult)
     platform.PushAnswer(IDYES);
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
-    form->PlayBtnClick(&form->PlayBtn);
+    Press(form->PlayBtn);
     EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
 
     platform.PushAnswer(IDNO);

@@ -119,14 +119,21 @@ protected:
 
     void SelectTab(TTabSheet& tab) { form->PageControl1.Select(&tab); }
 
+    // A click on a button, which a user can only make while it is enabled.
+    void Press(TControl& button)
+    {
+        EXPECT_TRUE(button.Enabled()) << button.Name() << " is disabled";
+        button.Click();
+    }
+
     // Loads through the Load button's dialog.
     void LoadByDialog(const std::string& file)
     {
         platform.PushFile(file);
-        form->LoadBtnClick(&form->LoadBtn);
+        Press(form->LoadBtn);
     }
 
-    void Convert() { form->RenderBtnClick(&form->RenderBtn); }
+    void Convert() { Press(form->RenderBtn); }
 
     // The channel dialog's answer: its Left or Right button.
     void AnswerChannel(bool right)

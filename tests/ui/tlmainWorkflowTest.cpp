@@ -159,8 +159,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     EXPECT_EQ(TChannelForm::PresetChannel, -1);
 
     answer(false);
-    platform.PushFile(file);
-    form->DropFiles({file});
+    form->TForm::DropFiles({file});
     ASSERT_EQ(focused.size(), 2u);
     EXPECT_EQ(focused[0], &ChannelForm->LeftButton);
     EXPECT_EQ(focused[1], &ChannelForm->RightButton) << "the last choice is offered";
@@ -197,14 +196,19 @@ TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAno
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
+    SelectTab(form->MusicalTabSheet);
+    LoadByDialog(Bmp("row.bmp"));
+    EXPECT_NE(Picture(form->SourceSignal), nullptr);
+    SelectTab(form->ModelSheet);
     for (TTabSheet* tab : {&form->MusicalTabSheet, &form->ModelSheet}) {
         SCOPED_TRACE(tab->Caption());
-        platform.Messages.clear();
         SelectTab(*tab);
+        const std::size_t dialogs = platform.Dialogs.size();
         Convert();
-        EXPECT_TRUE(platform.Dialogs.empty());
-        ASSERT_EQ(platform.Messages.size(), 1u);
-        EXPECT_NE(platform.Messages[0].Text.find(tab->Caption()), std::string::npos);
+        EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
+        ASSERT_NE(platform.LastMessage(), nullptr);
+        EXPECT_EQ(platform.LastMessage()->Text,
+                  "The conversion of the \"" + tab->Caption() + "\" tab is not available in this version.");
         EXPECT_FALSE(form->SaveBtn.Enabled());
     }
 }
@@ -277,7 +281,7 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         form->RenderBtn.SetEnabled(false);
         const int beeps = platform.Beeps;
         const std::size_t fronts = platform.FrontRequests.size();
-        form->DropFiles(c.Files);
+        form->TForm::DropFiles(c.Files);
         EXPECT_EQ(platform.Beeps, beeps + (c.Loads ? 0 : 1));
         EXPECT_EQ(platform.FrontRequests.size(), fronts + (c.Loads ? 1 : 0));
         EXPECT_EQ(form->RenderBtn.Enabled(), c.Loads);
@@ -302,7 +306,7 @@ TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
     SelectTab(form->InvEnvTabSheet);
     platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
     platform.PushCancel();
-    form->LoadBtnClick(&form->LoadBtn);
+    Press(form->LoadBtn);
     auto* pair = dynamic_cast<DblPictureSignal*>(form->SourceSignal.get());
     ASSERT_NE(pair, nullptr);
     EXPECT_EQ(platform.Dialogs.size(), 2u);
@@ -311,7 +315,7 @@ TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
 
     platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
     platform.PushFile(Bmp("frequency.bmp", 3, 16, 2));
-    form->LoadBtnClick(&form->LoadBtn);
+    Press(form->LoadBtn);
     pair = dynamic_cast<DblPictureSignal*>(form->SourceSignal.get());
     ASSERT_NE(pair, nullptr);
     EXPECT_FALSE(pair->m_bFirst);
@@ -322,7 +326,7 @@ TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
 TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
 {
     SelectTab(form->InvFourieTabSheet);
-    form->PasteBtnClick(&form->PasteBtn);
+    Press(form->PasteBtn);
     EXPECT_EQ(form->SourceSignal, nullptr) << "nothing changes without a bitmap";
     EXPECT_FALSE(form->RenderBtn.Enabled());
 
@@ -330,7 +334,7 @@ TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
     image.fill(Qt::black);
     for (int x = 0; x < 5; ++x) image.setPixel(x, 10, 0xFFFFFFFFu);
     platform.ClipboardSetBitmap(image);
-    form->PasteBtnClick(&form->PasteBtn);
+    Press(form->PasteBtn);
     PictureSignal* source = Picture(form->SourceSignal);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetWidth(), 5);
@@ -366,8 +370,9 @@ TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
 
 TEST_F(LoadAndConvertTest, DoubleClickOnAPreviewBeeps)
 {
-    form->ResImageDblClick(&form->ResImage);
-    EXPECT_EQ(platform.Beeps, 1);
+    form->ResImage.DblClick();
+    form->SrcImage.DblClick();
+    EXPECT_EQ(platform.Beeps, 2);
 }
 
 } // namespace
