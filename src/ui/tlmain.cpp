@@ -5,6 +5,7 @@
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
+#include "ui/ResultPlayback.h"
 #include "ui/TAboutForm.h"
 
 namespace {
@@ -194,8 +195,7 @@ void TForm1::AboutBtnClick(TObject*)
 
 void TForm1::ReleaseSignals()
 {
-    if (auto* sound = dynamic_cast<WaveSignal*>(ResultSignal.get()); sound && sound->IsPlaying())
-        PlayBtnClick(nullptr);
+    StopResultPlayback(*this);
     Processor.reset();
     SourceSignal.reset();
     ResultSignal.reset();
