@@ -66,9 +66,21 @@ void TUpDown::SetPosition(int position)
     if (changed) Changed();
 }
 
+namespace {
+// The edit's text as an integer, when it is one.
+bool EditNumber(const TEdit& edit, int& value)
+{
+    const std::string& text = edit.Text();
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+}
+
 void TUpDown::SetAssociate(TEdit* edit)
 {
     m_associate = edit;
+    int value = 0;
+    if (m_associate && EditNumber(*m_associate, value)) m_position = std::clamp(value, m_min, m_max);
     WriteAssociate();
 }
 
@@ -80,12 +92,8 @@ void TUpDown::WriteAssociate()
 void TUpDown::ClickButton(TUDBtnType button)
 {
     int base = m_position;
-    if (m_associate) {
-        const std::string& text = m_associate->Text();
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size()) base = value;
-    }
+    int value = 0;
+    if (m_associate && EditNumber(*m_associate, value)) base = value;
     long long next = static_cast<long long>(base) + (button == btNext ? m_increment : -m_increment);
     SetPosition(static_cast<int>(std::clamp<long long>(next, m_min, m_max)));
     Fire(OnClick, this);

@@ -31,7 +31,8 @@ private:
 enum TUDBtnType { btNext, btPrev };
 
 // A spinner. Its position (clamped to Min..Max) is written as text into the
-// associated edit, which then fires its OnChange. ClickButton() is the user's
+// associated edit, which then fires its OnChange; on association an edit
+// holding a number gives the position instead. ClickButton() is the user's
 // click: it starts from the edit's number when the edit holds one, steps by
 // Increment and fires OnClick.
 class TUpDown : public TControl {

@@ -218,7 +218,7 @@ TEST(UpDown, PositionIsWrittenIntoTheAssociatedEdit)
     edit.OnChange = [&](TObject*) { changes.push_back(edit.Text()); };
     spin.SetMin(1);
     spin.SetMax(25);
-    spin.SetAssociate(&edit);
+    spin.SetAssociate(&edit); // an empty edit takes the position
     EXPECT_EQ(edit.Text(), "1");
     spin.SetPosition(30);
     EXPECT_EQ(spin.Position(), 25);
@@ -235,6 +235,23 @@ TEST(UpDown, PositionIsWrittenIntoTheAssociatedEdit)
     EXPECT_EQ(edit.Text(), "7");
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(changes, (std::vector<std::string>{"1", "25", "7", "8", "x", "7"}));
+}
+
+TEST(UpDown, AnEditWithADefaultNumberKeepsIt)
+{
+    TEdit shift, window;
+    shift.SetText("-8");
+    window.SetText("40");
+    TUpDown shiftSpin, windowSpin;
+    shiftSpin.SetMin(-250);
+    shiftSpin.SetMax(250);
+    shiftSpin.SetAssociate(&shift);
+    EXPECT_EQ(shiftSpin.Position(), -8);
+    EXPECT_EQ(shift.Text(), "-8");
+    windowSpin.SetMin(1);
+    windowSpin.SetMax(25);
+    windowSpin.SetAssociate(&window);
+    EXPECT_EQ(window.Text(), "25");
 }
 
 TEST(RangeControls, PositionsStayInsideTheirRange)
