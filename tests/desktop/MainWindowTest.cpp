@@ -6,6 +6,8 @@
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
@@ -150,6 +152,33 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+    std::filesystem::remove(wav);
+}
+
+TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
+{
+    std::string wav = (std::filesystem::temp_directory_path() / "tonalux-desktop-esc.wav").string();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    // Waiting in the queue while Convert runs: a click on Exit, then Esc.
+    QWidget* exit = WidgetOf(Form1->ExitBtn);
+    QPointF at(exit->width() / 2.0, exit->height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(exit, new QMouseEvent(type, at, exit->mapToGlobal(at), Qt::LeftButton,
+                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    // The analysis stops after its first block and keeps what it has.
+    auto* picture = dynamic_cast<PictureSignal*>(Form1->ResultSignal.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetWidth(), 1);
+    EXPECT_TRUE(platform.Messages.empty()) << "the click on Exit reached the window";
+    EXPECT_TRUE(window->isVisible());
     std::filesystem::remove(wav);
 }
 

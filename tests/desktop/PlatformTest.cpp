@@ -2,10 +2,19 @@
 #include "SmallForm.h"
 #include "desktop/FormWindow.h"
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ModalResult.h"
 #include "toolkit/RangeControls.h"
 #include "toolkit/Timer.h"
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -113,6 +122,60 @@ TEST_F(PlatformTest, TheMainLoopEndsWhenTheMainFormCloses)
     QTimer::singleShot(0, [&] { form.Close(); });
     platform.RunMainLoop(form);
     EXPECT_FALSE(platform.WindowOf(form).isVisible());
+}
+
+TEST_F(PlatformTest, AMessageBoxAnswersWithTheButtonPressed)
+{
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        box->button(QMessageBox::Yes)->click();
+    });
+    int answer = platform.TQtPlatform::MessageBox("Are you sure?", "Warning", MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_EQ(title, "Warning");
+}
+
+TEST_F(PlatformTest, AFileDialogShowsTheFilterAndReturnsTheChosenFile)
+{
+    QTemporaryDir dir;
+    QString wav = dir.filePath("Loud.WAV");
+    QFile(wav).open(QIODevice::WriteOnly);
+    TOpenDialog dialog;
+    dialog.Title = "Sound source";
+    dialog.Filter = "Sound files|*.wav;*.mp3";
+    dialog.DefaultExt = "wav";
+    dialog.InitialDir = FromQt(dir.path());
+    dialog.Options = ofFileMustExist;
+    QStringList filters;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(qt, nullptr);
+        filters = qt->nameFilters();
+        title = qt->windowTitle();
+        qt->selectFile(wav);
+        QMetaObject::invokeMethod(qt, "accept");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, FromQt(wav));
+    EXPECT_EQ(title, "Sound source");
+    EXPECT_EQ(filters, QStringList{"Sound files (*.wav *.WAV *.mp3 *.MP3)"});
+}
+
+TEST_F(PlatformTest, TheClipboardHoldsABitmap)
+{
+    TBitmap bitmap(7, 3);
+    bitmap.Canvas()->SetPixel(2, 1, clRed);
+    Clipboard()->Assign(bitmap);
+    ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+    TBitmap pasted;
+    ASSERT_TRUE(Clipboard()->GetBitmap(pasted));
+    EXPECT_EQ(pasted.Width(), 7);
+    EXPECT_EQ(pasted.Height(), 3);
+    EXPECT_EQ(pasted.Canvas()->Pixels(2, 1), clRed);
 }
 
 } // namespace
