@@ -144,10 +144,11 @@ std::vector<std::int16_t> ReadWavSamples(const std::string& path, const WavLayou
     if (!file || fseeko(file.get(), layout.dataOffset, SEEK_SET) != 0)
         return samples;
     const std::size_t offsetInFrame = channel < 0 ? 0 : static_cast<std::size_t>(channel) * b;
-    constexpr std::size_t kFramesPerRead = 16384;
-    std::vector<std::uint8_t> buffer(kFramesPerRead * frameBytes);
+    constexpr std::size_t kBytesPerRead = 65536;
+    const std::size_t framesPerRead = std::min(count, std::max<std::size_t>(1, kBytesPerRead / frameBytes));
+    std::vector<std::uint8_t> buffer(framesPerRead * frameBytes);
     for (std::size_t done = 0; done < count;) {
-        const std::size_t want = std::min(kFramesPerRead, count - done);
+        const std::size_t want = std::min(framesPerRead, count - done);
         const std::size_t frames = std::fread(buffer.data(), frameBytes, want, file.get());
         for (std::size_t i = 0; i < frames; ++i)
             samples[done + i] = DecodeSample(&buffer[i * frameBytes + offsetInFrame], b);

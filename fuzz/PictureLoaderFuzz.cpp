@@ -1,0 +1,43 @@
+// The picture loaders on arbitrary bytes: the decoder of the module (JPEG,
+// PNG) and the BMP path of PictureSignal give a picture or a refusal, never
+// an access out of bounds.
+#include "FuzzInputFile.h"
+
+#include "signals/PictureSignal.h"
+#include "signals/decoder/PictureDecoder.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/HeadlessPlatform.h"
+
+#include <filesystem>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static THeadlessPlatform platform;
+    SetPlatform(&platform);
+    const std::string path = WriteFuzzInput(data, size);
+    static const std::string bmpPath = [&] {
+        const std::string link = path + ".bmp";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(path, link);
+        return link;
+    }();
+
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    if (tl_decode_picture(path.c_str(), &pixels, &width, &height) == 0) {
+        if (width <= 0 || height <= 0 || static_cast<std::size_t>(width) * height > kMaxDecodedPixels)
+            __builtin_trap();
+        // Every byte of the buffer is there to be read.
+        volatile unsigned char last = pixels[static_cast<std::size_t>(width) * height * 3 - 1];
+        (void)last;
+        tl_free_picture(pixels);
+    }
+    PictureSignal picture(nullptr);
+    picture.LoadFromFile(bmpPath);
+    if (TBitmap* bitmap = picture.GetBitmap())
+        (void)bitmap->Width();
+    platform.Messages.clear();
+    SetPlatform(nullptr);
+    return 0;
+}
