@@ -37,7 +37,8 @@ public:
     ~THeadlessPlatform() override;
 
     // --- scripts ---
-    // Next message box answer; without one: IDOK for MB_OK/MB_OKCANCEL, IDNO for Yes/No boxes.
+    // Next answer of a box with a choice (a box with only OK takes none);
+    // without one: IDCANCEL for OK/Cancel, IDNO for Yes/No and Yes/No/Cancel.
     void PushAnswer(int answer) { m_answers.push_back(answer); }
     // Next file dialog: these files (the first is FileName), or cancel.
     void PushFile(const std::string& file) { m_files.push_back(std::vector<std::string>{file}); }
@@ -54,7 +55,7 @@ public:
     // A key-down pending now (27 is Esc); PollEscape removes one per call.
     void PushKey(int key) { m_keys.push_back(key); }
     // Launch really starts programs (true) or records them and returns a
-    // simulated process (false, the default) that runs until FinishProcess.
+    // simulated process (false, the default) that runs until FinishProcesses.
     void SetRealLaunch(bool real) { m_realLaunch = real; }
     // Ends the simulated processes launched so far with this exit code.
     void FinishProcesses(int exitCode);

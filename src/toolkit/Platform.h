@@ -63,7 +63,8 @@ public:
     virtual std::unique_ptr<TAudioDevice> CreateAudioDevice() = 0;
 };
 
-// The installed platform; SetPlatform(nullptr) removes it. Platform() asserts one is installed.
+// The installed platform; SetPlatform(nullptr) removes it, before the platform
+// object goes. Platform() asserts one is installed.
 void SetPlatform(TPlatform* platform);
 TPlatform* Platform();
 bool HasPlatform();
