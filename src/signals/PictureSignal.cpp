@@ -79,8 +79,11 @@ int PictureSignal::ReadColumn(Block& block, int x, float* blue, float* green, fl
     ClearBlock(block);
     double* values = block.Data();
     const bool colours = blue && green && red;
+    // Up the column from row n-1, one scan line apart.
+    const qsizetype stride = image.bytesPerLine();
+    const std::uint8_t* column = image.constBits() + static_cast<qsizetype>(x) * 4;
     for (int i = 0; i < n; ++i) {
-        const std::uint32_t p = PixelRow(image, n - 1 - i)[x];
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(column + (n - 1 - i) * stride);
         values[i] = ScanPixelIntensity(p);
         if (colours) {
             blue[i] = static_cast<float>(p & 0xFF) / 255.0f;
