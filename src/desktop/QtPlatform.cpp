@@ -158,6 +158,15 @@ void TQtPlatform::Beep() { QApplication::beep(); }
 
 bool TQtPlatform::PollEscape()
 {
+    if (!m_busyCursor) {
+        // Busy until the handler returns to the event loop, where the held calls run.
+        m_busyCursor = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_calls->Post([this] {
+            m_busyCursor = false;
+            QApplication::restoreOverrideCursor();
+        });
+    }
     m_polling = true;
     m_calls->SetHeld(true);
     bool escape = m_gate->Pump();
@@ -199,6 +208,7 @@ TFormWindow& TQtPlatform::WindowOf(TForm& form)
 void TQtPlatform::ShowForm(TForm& form)
 {
     TFormWindow& window = WindowOf(form);
+    window.setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     window.show();
     window.LayoutChildren();
 }
@@ -206,10 +216,7 @@ void TQtPlatform::ShowForm(TForm& form)
 void TQtPlatform::HideForm(TForm& form)
 {
     auto it = m_windows.find(&form);
-    if (it != m_windows.end()) {
-        it->second->hide();
-        it->second->setWindowModality(Qt::NonModal);
-    }
+    if (it != m_windows.end()) it->second->hide();
     if (&form == m_mainForm && m_mainLoop) m_mainLoop->quit();
 }
 
@@ -223,11 +230,8 @@ void TQtPlatform::BringToFront(TForm& form)
 
 void TQtPlatform::RunModal(TForm& form)
 {
-    TFormWindow& window = WindowOf(form);
     if (m_modalEnded.erase(&form)) return;
-    window.hide();
-    window.setWindowModality(Qt::ApplicationModal);
-    window.show();
+    if (!WindowOf(form).isVisible()) return;
     QEventLoop loop;
     m_modalLoops[&form] = &loop;
     loop.exec();

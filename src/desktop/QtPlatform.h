@@ -64,4 +64,6 @@ private:
     QEventLoop* m_mainLoop = nullptr;
     // True during the Esc poll: timers and posted calls wait for its end.
     bool m_polling = false;
+    // The wait cursor of a running conversion is up.
+    bool m_busyCursor = false;
 };

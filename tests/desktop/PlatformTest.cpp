@@ -82,6 +82,16 @@ TEST_F(PlatformTest, PostedCallsWaitWhileAConversionPolls)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+TEST_F(PlatformTest, AConversionShowsTheWaitCursorUntilItsHandlerReturns)
+{
+    Application->PollEscape();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Application->PollEscape();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PlatformTest, ProgressDrawnDuringAConversionReachesTheBar)
 {
     TProgressBar bar;
