@@ -13,13 +13,17 @@
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace {
 
 // Level of a silent block on the decibel scale: far below any range.
 constexpr double SilentBlockOffset = -1000.0;
+// Columns whose pixels are written together: one cache line of each row.
+constexpr int TileColumns = 16;
 
 // Grey levels from the stored bin values, with the scale chosen for the run.
 class TLevelScale {
@@ -44,6 +48,59 @@ private:
     float m_kLog;
     float m_offset;
 };
+
+// One channel's samples from first on, every channels-th value, into the
+// block, less their mean (summed exactly as integers).
+void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
+{
+    double* data = block.Data();
+    const int N = block.GetSize();
+    std::int64_t sum = 0;
+    if (channels == 1) {
+        for (int m = 0; m < N; ++m) {
+            data[m] = first[m];
+            sum += first[m];
+        }
+    } else {
+        for (int m = 0; m < N; ++m) {
+            const int sample = first[static_cast<std::size_t>(m) * channels];
+            data[m] = sample;
+            sum += sample;
+        }
+    }
+    block.m_eDomain = dmTime;
+    block.m_dStep = 1.0;
+    block += -(static_cast<double>(sum) / N);
+}
+
+// Bins 0..n-1 of a power spectrum into to, as amplitudes or as decibels; on
+// the decibel scale a bin without power lies at the floor of the block (its
+// weakest bin), and a block without any power stays 0.
+void BinValues(const double* power, int n, bool decibels, double* to)
+{
+    if (!decibels) {
+        for (int i = 0; i < n; ++i)
+            to[i] = power[i] >= 0.0 ? std::sqrt(power[i]) : -std::sqrt(-power[i]);
+        return;
+    }
+    constexpr double DecibelsPerNeper = 10.0 / std::numbers::ln10;
+    if (std::all_of(power, power + n, [](double p) { return p > 0.0; })) {
+        for (int i = 0; i < n; ++i)
+            to[i] = DecibelsPerNeper * std::log(power[i]);
+        return;
+    }
+    double weakest = 1e38;
+    bool anyPositive = false;
+    for (int i = 0; i < n; ++i) {
+        if (power[i] > 0.0) {
+            weakest = std::min(weakest, power[i]);
+            anyPositive = true;
+        }
+    }
+    const double floor = anyPositive ? DecibelsPerNeper * std::log(weakest) : 0.0;
+    for (int i = 0; i < n; ++i)
+        to[i] = power[i] > 0.0 ? DecibelsPerNeper * std::log(power[i]) : anyPositive ? floor : power[i];
+}
 
 std::uint32_t GreyPixel(std::uint32_t v) { return 0xFF000000u | (v << 16) | (v << 8) | v; }
 std::uint32_t RedBluePixel(std::uint32_t red, std::uint32_t blue) { return 0xFF000000u | (red << 16) | blue; }
@@ -83,30 +140,26 @@ bool FourieProc::Process()
     const double freqScale = rate / N;
 
     Block block(N);
-    std::vector<double> store(static_cast<std::size_t>(blocks) * channels * n);
+    // Bin values by block; a line more than the channels' bins per block keeps
+    // neighbouring blocks off the same cache sets.
+    const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
+    std::vector<double> store(blockStride * blocks);
     TUnitProgress progress(m_common.ProgressBar1, blocks);
     float maximum = -1e20f;
     int analysed = 0;
     const std::int16_t* samples = wav->Data();
-    double* data = block.Data();
     while (analysed < blocks) {
         const int b = analysed;
         for (int j = 0; j < channels; ++j) {
-            const std::int16_t* first = samples + static_cast<std::size_t>(b) * n * channels + j;
-            for (int m = 0; m < N; ++m)
-                data[m] = first[static_cast<std::size_t>(m) * channels];
-            block.m_eDomain = dmTime;
-            block.m_dStep = 1.0;
-            block.RemoveMean();
-            Spectrum(block, true, decibels);
-            if (!decibels)
-                block.SignedSqrt();
-            const double blockMax = block.MinMax(0, n - 1).dMax;
+            LoadWithoutMean(block, samples + static_cast<std::size_t>(b) * n * channels + j, channels);
+            Spectrum(block, true, false);
+            double* values = store.data() + b * blockStride + static_cast<std::size_t>(j) * n;
+            BinValues(block.Data(), n, decibels, values);
+            const double blockMax = *std::max_element(values, values + n);
             if (blockMax > maximum)
                 maximum = static_cast<float>(blockMax);
             if (decibels && blockMax == 0.0)
-                block += SilentBlockOffset;
-            std::copy(data, data + n, store.begin() + static_cast<std::ptrdiff_t>(b * channels + j) * n);
+                std::for_each(values, values + n, [](double& x) { x += SilentBlockOffset; });
         }
         ++analysed;
         if (progress.StepAndPollEscape())
@@ -127,17 +180,25 @@ bool FourieProc::Process()
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap->ScanLine(n - 1 - k);
 
+    // A few neighbouring columns at a time, so that each row of pixels is
+    // written once for all of them.
     progress.Restart();
-    for (int b = 0; b < analysed; ++b) {
-        const double* column = store.data() + static_cast<std::size_t>(b) * channels * n;
-        if (channels == 1) {
-            for (int k = 0; k < n; ++k)
-                rowOfBin[k][b] = GreyPixel(level(column[k]));
-        } else {
-            for (int k = 0; k < n; ++k)
-                rowOfBin[k][b] = RedBluePixel(level(column[k]), level(column[n + k]));
+    for (int first = 0; first < analysed; first += TileColumns) {
+        const int count = std::min(TileColumns, analysed - first);
+        const double* tile = store.data() + first * blockStride;
+        for (int k = 0; k < n; ++k) {
+            std::uint32_t* row = rowOfBin[k] + first;
+            const double* bin = tile + k;
+            if (channels == 1) {
+                for (int t = 0; t < count; ++t)
+                    row[t] = GreyPixel(level(bin[t * blockStride]));
+            } else {
+                for (int t = 0; t < count; ++t)
+                    row[t] = RedBluePixel(level(bin[t * blockStride]), level(bin[t * blockStride + n]));
+            }
         }
-        progress.Step();
+        for (int t = 0; t < count; ++t)
+            progress.Step();
     }
     bitmap->Changed();
     return true;

@@ -100,6 +100,21 @@ TEST_F(FourieProcTest, DecibelScaleMapsTheRangeLinearlyOntoLevels)
     EXPECT_LE(Level(3, 12), 1);
 }
 
+// Only the lowest bins of an alternating signal have power once windowed: the
+// bins without any lie at the block's floor, as dark as its weakest bin.
+TEST_F(FourieProcTest, BinsWithoutPowerLieAtTheFloorOfTheirBlock)
+{
+    std::vector<double> alternating(4 * N);
+    for (std::size_t t = 0; t < alternating.size(); ++t)
+        alternating[t] = t % 2 ? -8000 : 8000;
+    auto sound = MakeSound(alternating, Rate);
+    ASSERT_TRUE(Run(*sound));
+    const int weakest = std::min(Level(3, 0), Level(3, 1));
+    EXPECT_GT(weakest, 0);
+    for (int k = 2; k < n; ++k)
+        EXPECT_EQ(Level(3, k), weakest) << "bin " << k;
+}
+
 TEST_F(FourieProcTest, SilentSoundIsEmptyDataOnBothScales)
 {
     auto sound = MakeSound(std::vector<double>(4 * N, 0.0), Rate);
