@@ -29,19 +29,22 @@ TGroupBoxMirror::TGroupBoxMirror(TGroupBox& group, QWidget* parent)
     Refresh();
 }
 
-QRect TGroupBoxMirror::ClientRect() const
+QRect TGroupBoxMirror::ClientAt(int w, int h) const
 {
     int title = m_box->fontMetrics().height();
-    return m_box->rect().adjusted(2, title + 2, -2, -2);
+    return QRect(2, title + 2, std::max(w - 4, 1), std::max(h - title - 4, 1));
 }
 
-QSize TGroupBoxMirror::PreferredSize() const
+QRect TGroupBoxMirror::ClientRect() const { return ClientAt(m_box->width(), m_box->height()); }
+
+QSize TGroupBoxMirror::PreferredSize() const { return QSize(m_box->width(), HeightForWidth(m_box->width())); }
+
+int TGroupBoxMirror::HeightForWidth(int w) const
 {
-    // As high as its children need at the width it had last.
+    // As high as the children need at that width.
     auto& self = const_cast<TGroupBoxMirror&>(*this);
-    QRect client = ClientRect();
-    int needed = ArrangeChildren(self, client);
-    return QSize(m_box->width(), needed + m_box->fontMetrics().height() + 4);
+    QRect client = ClientAt(w, 100000);
+    return ArrangeChildren(self, client) + client.top() + 2;
 }
 
 void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }

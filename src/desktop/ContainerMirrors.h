@@ -29,11 +29,14 @@ public:
     TGroupBoxMirror(TGroupBox& group, QWidget* parent);
     QRect ClientRect() const override;
     QSize PreferredSize() const override;
+    int HeightForWidth(int w) const override;
 
 protected:
     void Sync() override;
 
 private:
+    // The client rectangle of the box at width w and height h.
+    QRect ClientAt(int w, int h) const;
     TGroupBox& m_group;
     QGroupBox* m_box;
 };
