@@ -184,20 +184,20 @@ bool FourieProc::Process()
     // written once for all of them.
     progress.Restart();
     for (int first = 0; first < analysed; first += TileColumns) {
-        const int count = std::min(TileColumns, analysed - first);
+        const int columns = std::min(TileColumns, analysed - first);
         const double* tile = store.data() + first * blockStride;
         for (int k = 0; k < n; ++k) {
             std::uint32_t* row = rowOfBin[k] + first;
             const double* bin = tile + k;
             if (channels == 1) {
-                for (int t = 0; t < count; ++t)
+                for (int t = 0; t < columns; ++t)
                     row[t] = GreyPixel(level(bin[t * blockStride]));
             } else {
-                for (int t = 0; t < count; ++t)
+                for (int t = 0; t < columns; ++t)
                     row[t] = RedBluePixel(level(bin[t * blockStride]), level(bin[t * blockStride + n]));
             }
         }
-        for (int t = 0; t < count; ++t)
+        for (int t = 0; t < columns; ++t)
             progress.Step();
     }
     bitmap->Changed();

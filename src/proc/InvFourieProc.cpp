@@ -138,19 +138,19 @@ bool InvFourieProc::Process()
                                         range);
         std::fill(overlap.begin(), overlap.end(), 0.0);
         for (int first = 0; first < width && !stopped; first += TileColumns) {
-            const int count = std::min(TileColumns, width - first);
+            const int columns = std::min(TileColumns, width - first);
             for (int i = 0; i < n; ++i) {
                 // Rows lie far apart: ask for a later one while this one is read.
                 if (i + PrefetchRows < n && rows[i + PrefetchRows])
                     __builtin_prefetch(rows[i + PrefetchRows] + first);
                 if (rows[i]) {
-                    magnitude.Convert(rows[i] + first, count, tile.data() + i, tileStride);
+                    magnitude.Convert(rows[i] + first, columns, tile.data() + i, tileStride);
                 } else {
-                    for (int t = 0; t < count; ++t)
+                    for (int t = 0; t < columns; ++t)
                         tile[t * tileStride + i] = magnitude.NoData();
                 }
             }
-            for (int t = 0; t < count && !stopped; ++t) {
+            for (int t = 0; t < columns && !stopped; ++t) {
                 const int k = first + t;
                 const double* m = tile.data() + t * tileStride;
                 // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
