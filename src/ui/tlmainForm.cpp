@@ -427,11 +427,12 @@ void TForm1::DescribeConvTab()
 void TForm1::DescribeModelsTab()
 {
     TTabSheet* tab = &ModelSheet;
+    // The formula has no label: first, it spans a row of its own.
+    AddEdit(FormulaeEdit, "FormulaeEdit", tab, "(sin(t*10050)+sin(t*10000))/(t*10+0,1)").SetShowHint(true);
     AddLabel(ModelTypesLabel, "ModelTypesLabel", tab, "Type");
     AddList(ModelTypes, "ModelTypes", tab, {"Sinus", "Triangle", "Meander", "Noise", "Custom"});
     AddLabel(ModelsParLabel, "ModelsParLabel", tab, "Argument");
     AddEdit(ModelsParEdit, "ModelsParEdit", tab, "10");
-    AddEdit(FormulaeEdit, "FormulaeEdit", tab, "(sin(t*10050)+sin(t*10000))/(t*10+0,1)").SetShowHint(true);
     AddLabel(ModelSizesLabel, "ModelSizesLabel", tab, "Block size");
     AddList(ModelSizes, "ModelSizes", tab, kLongBlockSizes, csDropDown);
     AddLabel(ModelsSamplLabel, "ModelsSamplLabel", tab, "Sampling");
