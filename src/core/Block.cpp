@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 int Log2Exact(int N)
 {
@@ -35,6 +36,28 @@ Block& Block::operator=(const Block& other)
         Resize(other.m_iSize);
         if (m_iSize > 0)
             std::memcpy(m_pData, other.m_pData, sizeof(double) * m_iSize);
+    }
+    return *this;
+}
+
+Block::Block(Block&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Block& Block::operator=(Block&& other) noexcept
+{
+    if (this != &other) {
+        delete[] m_pData;
+        m_iSize = std::exchange(other.m_iSize, 0);
+        m_pData = std::exchange(other.m_pData, nullptr);
+        m_dStart = other.m_dStart;
+        m_dStep = other.m_dStep;
+        m_eDomain = other.m_eDomain;
+        m_cReserved = other.m_cReserved;
+        m_bDoCheckRange = other.m_bDoCheckRange;
+        std::memcpy(m_szYLabel, other.m_szYLabel, sizeof m_szYLabel);
+        other.ResetHeader();
     }
     return *this;
 }

@@ -29,6 +29,9 @@ public:
     // Copies the elements only; the header starts at its defaults.
     Block(const Block& other);
     Block& operator=(const Block& other);
+    // Moves take the elements and the whole header; the source is left empty.
+    Block(Block&& other) noexcept;
+    Block& operator=(Block&& other) noexcept;
     virtual ~Block();
 
     // Frees the elements and allocates n zeros; resets the whole header.

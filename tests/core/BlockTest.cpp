@@ -75,6 +75,24 @@ TEST(Block, ConstructionAndCopyStartWithTheDefaultHeader)
     ExpectDefaultHeader(assigned);
 }
 
+TEST(Block, MovesKeepTheHeaderSoContainersDoNotLoseIt)
+{
+    std::vector<Block> blocks;
+    for (int i = 0; i < 20; ++i) {
+        Block b = MakeBlock({double(i)});
+        SetHeader(b);
+        blocks.push_back(std::move(b));
+        EXPECT_EQ(b.GetSize(), 0);
+        ExpectDefaultHeader(b);
+    }
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(blocks[i][0], i);
+        EXPECT_EQ(blocks[i].m_dStep, 0.5);
+        EXPECT_EQ(blocks[i].m_eDomain, dmComp);
+        EXPECT_STREQ(blocks[i].m_szYLabel, " dB");
+    }
+}
+
 TEST(Block, ResizeClearsContentsAndHeaderEvenAtTheSameSize)
 {
     Block b = MakeBlock({1, 2, 3});
