@@ -130,7 +130,8 @@ void TPageControlMirror::Sync()
     if (active != m_tabPages.end()) m_bar->setCurrentIndex(static_cast<int>(active - m_tabPages.begin()));
     bool barShown = !m_tabPages.empty();
     m_bar->setVisible(barShown);
-    for (TControlMirror* child : Children()) child->Widget()->setVisible(child->Control() == m_pages.ActivePage());
+    for (TControlMirror* child : Children())
+        child->Widget()->setVisible(child->Control() && child->Control() == m_pages.ActivePage());
     if (barShown != m_barShown) {
         m_barShown = barShown;
         LayoutChildren();
