@@ -8,6 +8,7 @@
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
@@ -267,6 +268,29 @@ TEST_F(MainWindowTest, PrepareSignalsMakesTheKindsOfEachTab)
             EXPECT_EQ(form->ResPageControl.ActivePage(), &form->ResTabSheetOne);
         }
     }
+}
+
+// Grey at a point off the diagonals: the picture of an empty signal.
+bool ShowsEmptySignal(TImage& image)
+{
+    const TBitmap& picture = image.Picture();
+    if (picture.Empty())
+        return false;
+    return (picture.ScanLine(picture.Height() / 2)[4] & 0xFFFFFF) == 0x808080;
+}
+
+TEST_F(MainWindowTest, EachSignalDrawsIntoItsOwnPreviews)
+{
+    SelectTab("Envelopes");
+    form->PrepareSignals();
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_FALSE(ShowsEmptySignal(form->SrcImageTwo));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImageTwo));
+
+    SelectTab("Morphing");
+    form->PrepareSignals();
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImageTwo));
 }
 
 TEST_F(MainWindowTest, PrepareSignalsGivesTheCentralTabsTheirConversion)
