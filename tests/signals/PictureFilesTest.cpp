@@ -153,6 +153,29 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
     EXPECT_EQ(missing.GetBitmap(), nullptr);
 }
 
+// A header that promises far more pixels than the file can hold is refused
+// before anything is allocated.
+TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
+{
+    const Bytes jpeg = ReadFile(DataFile("halves.jpg"));
+    std::size_t frame = 0;
+    while (frame + 1 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0))
+        ++frame;
+    ASSERT_LT(frame + 9, jpeg.size());
+    for (const unsigned side : {8000u, 65000u}) {
+        SCOPED_TRACE(side);
+        platform.Messages.clear();
+        Bytes huge = jpeg;
+        huge[frame + 5] = huge[frame + 7] = static_cast<std::uint8_t>(side >> 8);
+        huge[frame + 6] = huge[frame + 8] = static_cast<std::uint8_t>(side);
+        const std::string path = WriteFile("huge.jpg", huge);
+        PictureSignal picture(nullptr);
+        picture.LoadFromFile(path);
+        EXPECT_EQ(picture.GetBitmap(), nullptr);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+    }
+}
+
 TEST_F(PictureFilesTest, LoadingIntoAPictureKeepsItsBitmapObject)
 {
     PictureSignal picture(nullptr);

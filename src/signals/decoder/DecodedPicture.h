@@ -12,5 +12,6 @@ struct DecodedPicture {
 bool IsPngData(const std::uint8_t* data, std::size_t size);
 bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
-// The pixel buffer for a picture of this size, or null when it is refused.
-unsigned char* AllocatePixels(long width, long height);
+// The pixel buffer for a picture of this size decoded from fileSize bytes, or
+// null when it is refused.
+unsigned char* AllocatePixels(long width, long height, std::size_t fileSize);

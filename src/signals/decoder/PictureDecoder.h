@@ -19,5 +19,7 @@ typedef void (*TFreePictureFn)(unsigned char*);
 inline constexpr const char* kDecodePictureSymbol = "tl_decode_picture";
 inline constexpr const char* kFreePictureSymbol = "tl_free_picture";
 
-// Pictures above this many pixels are refused before anything is allocated.
+// Pictures above this many pixels, or with more pixels per byte of their file
+// than any real compression gives, are refused before anything is allocated.
 inline constexpr std::size_t kMaxDecodedPixels = std::size_t(1) << 26;
+inline constexpr std::size_t kMaxPixelsPerFileByte = 16384;
