@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -143,7 +144,8 @@ bool FourieProc::Process()
     // Bin values by block; a line more than the channels' bins per block keeps
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
-    std::vector<double> store(blockStride * blocks);
+    // Every value read later is written first.
+    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(blockStride * blocks);
     TUnitProgress progress(m_common.ProgressBar1, blocks);
     float maximum = -1e20f;
     int analysed = 0;
@@ -153,7 +155,7 @@ bool FourieProc::Process()
         for (int j = 0; j < channels; ++j) {
             LoadWithoutMean(block, samples + static_cast<std::size_t>(b) * n * channels + j, channels);
             Spectrum(block, true, false);
-            double* values = store.data() + b * blockStride + static_cast<std::size_t>(j) * n;
+            double* values = store.get() + b * blockStride + static_cast<std::size_t>(j) * n;
             BinValues(block.Data(), n, decibels, values);
             const double blockMax = *std::max_element(values, values + n);
             if (blockMax > maximum)
@@ -185,7 +187,7 @@ bool FourieProc::Process()
     progress.Restart();
     for (int first = 0; first < analysed; first += TileColumns) {
         const int columns = std::min(TileColumns, analysed - first);
-        const double* tile = store.data() + first * blockStride;
+        const double* tile = store.get() + first * blockStride;
         for (int k = 0; k < n; ++k) {
             std::uint32_t* row = rowOfBin[k] + first;
             const double* bin = tile + k;
