@@ -90,4 +90,35 @@ TEST_F(ProcTest, LoopOfMoreThan65535UnitsRunsToItsEnd)
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
 }
 
+TEST_F(ProcTest, PolarityButtonTogglesBetweenDownAndUp)
+{
+    EXPECT_TRUE(common.SpeedButton1.Down());
+    common.SpeedButton1.Click();
+    EXPECT_FALSE(common.SpeedButton1.Down());
+    common.SpeedButton1.Click();
+    EXPECT_TRUE(common.SpeedButton1.Down());
+}
+
+struct SpinnerCase {
+    TUpDown* spinner;
+    TEdit* edit;
+    const char* start;
+    const char* lowest;
+    const char* highest;
+};
+
+TEST_F(ProcTest, RangeSpinnersStepByTenWithinTheirLimits)
+{
+    for (const SpinnerCase& c : {SpinnerCase{&fourie.FourieUpDown, &fourie.FourieRange, "120", "10", "140"},
+                                 SpinnerCase{&invFourie.InvFourieUpDown, &invFourie.InvFourieRange, "60", "10", "100"}}) {
+        EXPECT_EQ(c.edit->Text(), c.start);
+        for (int i = 0; i < 20; ++i)
+            c.spinner->ClickButton(btNext);
+        EXPECT_EQ(c.edit->Text(), c.highest);
+        for (int i = 0; i < 20; ++i)
+            c.spinner->ClickButton(btPrev);
+        EXPECT_EQ(c.edit->Text(), c.lowest);
+    }
+}
+
 } // namespace
