@@ -11,11 +11,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <gtest/gtest.h>
@@ -132,7 +132,8 @@ TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
 
 TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 {
-    std::string wav = (std::filesystem::temp_directory_path() / "tonalux-desktop-sweep.wav").string();
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
     WriteSweep(wav, 11025, 11025);
     ClickTab("Fourie");
     Drop(wav);
@@ -152,12 +153,12 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
-    std::filesystem::remove(wav);
 }
 
 TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
 {
-    std::string wav = (std::filesystem::temp_directory_path() / "tonalux-desktop-esc.wav").string();
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
     WriteSweep(wav, 11025, 11025);
     ClickTab("Fourie");
     Drop(wav);
@@ -179,7 +180,6 @@ TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
     EXPECT_EQ(picture->GetWidth(), 1);
     EXPECT_TRUE(platform.Messages.empty()) << "the click on Exit reached the window";
     EXPECT_TRUE(window->isVisible());
-    std::filesystem::remove(wav);
 }
 
 } // namespace
