@@ -65,7 +65,7 @@ QPen TCanvas::MakePen() const
 TColor TCanvas::Pixels(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_bitmap.Width() || y >= m_bitmap.Height()) return clNone;
-    return PixelToColor(m_bitmap.ScanLine(y)[x]);
+    return PixelToColor(static_cast<const TBitmap&>(m_bitmap).ScanLine(y)[x]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)

@@ -62,11 +62,14 @@ void TComboBox::TextChanged()
 void TComboBox::ItemsChanged()
 {
     TItemsControl::ItemsChanged();
-    if (m_style == csDropDownList && ItemIndex() < 0 && !Text().empty()) {
-        m_syncing = true;
-        SetText(std::string());
-        m_syncing = false;
-    }
+    std::string text = Text();
+    if (ItemIndex() >= 0)
+        text = Items()[ItemIndex()];
+    else if (m_style == csDropDownList || Items().Count() == 0)
+        text.clear();
+    m_syncing = true;
+    SetText(text);
+    m_syncing = false;
 }
 
 void TComboBox::Select(int index)

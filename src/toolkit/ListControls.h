@@ -38,7 +38,7 @@ enum TComboBoxStyle { csDropDown, csDropDownList };
 // SetItemIndex and SetText fire nothing; Select() and Edit() are the user's
 // actions and fire OnChange. The text follows the selected item; a text set
 // from code selects the item equal to it (for csDropDownList a text that is
-// no item clears the selection and the text).
+// no item clears the selection and the text). Clearing the items clears the text.
 class TComboBox : public TItemsControl {
 public:
     std::string ClassName() const override { return "TComboBox"; }

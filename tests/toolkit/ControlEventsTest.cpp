@@ -176,6 +176,11 @@ TEST(ComboBox, TextAndSelectionFollowEachOther)
     EXPECT_EQ(combo.Text(), "17");
     combo.Edit("6");
     EXPECT_EQ(combo.ItemIndex(), 0);
+    combo.Items().SetString(0, "8");
+    EXPECT_EQ(combo.Text(), "8");
+    combo.Items().Clear();
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
 
     TComboBox list;
     list.SetStyle(csDropDownList);
