@@ -1,11 +1,21 @@
 # tonalux_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable of a layer,
 # every test case registered with ctest.
+#
+# The test environment comes in through env(1) as the tests' launcher: the
+# ENVIRONMENT property of discovered tests keeps only the first of several values.
+set(TONALUX_TEST_LAUNCHER
+  /usr/bin/env
+  QT_QPA_PLATFORM=offscreen
+  SDL_AUDIODRIVER=dummy
+  LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp
+  TONALUX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data)
+
 function(tonalux_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TONALUX_TEST_LAUNCHER}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;TONALUX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
