@@ -1,0 +1,137 @@
+#include "cli/CommandLine.h"
+
+#include "cli/UsageError.h"
+
+#include <cstddef>
+
+namespace {
+
+const char* const kUsage =
+    "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
+    "                   [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
+    "       tonalux-cli --list-tabs\n"
+    "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
+    "       tonalux-cli --help\n"
+    "\n"
+    "  --tab CAPTION       the tab whose conversion runs, as the window shows it (\"Fourie\", \"Stereo\" ...)\n"
+    "  --settings FILE     restore the parameters from this settings file; without it the defaults apply\n"
+    "  --set NAME=VALUE    set one control, as in the settings file: text for an edit, yes or no for a\n"
+    "                      check box, an index for a radio group, a position for a track bar, 1 or 0 for\n"
+    "                      SpeedButton1; for a list an item's text, or #N for its item N (from 0)\n"
+    "  --channel left|right  the channel of a stereo WAV file read as mono (left by default)\n"
+    "  --yes               answer questions Yes (they are answered No otherwise)\n"
+    "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
+    "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
+    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
+    "\n"
+    "Exit status: 0 result saved, 1 no result or a file could not be read or written, 2 usage error.\n";
+
+// The argument after option i, which must be there.
+const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)
+{
+    if (i + 1 >= args.size()) throw TUsageError(args[i] + " needs a value");
+    return args[++i];
+}
+
+std::pair<std::string, std::string> Assignment(const std::string& text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) throw TUsageError("--set needs NAME=VALUE, not \"" + text + "\"");
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+int ChannelNamed(const std::string& name)
+{
+    if (name == "left") return 0;
+    if (name == "right") return 1;
+    throw TUsageError("--channel takes left or right, not \"" + name + "\"");
+}
+
+// Which of the exclusive actions; a second one is an error.
+void SetAction(TCommandLine& command, TCliAction action, bool& chosen, const std::string& option)
+{
+    if (chosen) throw TUsageError(option + " cannot be combined with another action");
+    command.Action = action;
+    chosen = true;
+}
+
+void CheckComplete(const TCommandLine& command)
+{
+    if (command.Action == caConvert) {
+        if (command.Tab.empty()) throw TUsageError("--tab is missing");
+        if (command.Out.empty()) throw TUsageError("--out is missing");
+        if (!command.Out2.empty() && command.Tab != "Envelopes")
+            throw TUsageError("--out2 is only for the \"Envelopes\" tab");
+        return;
+    }
+    if (!command.Sources.empty() || !command.Out.empty() || !command.Out2.empty())
+        throw TUsageError("sources and result files are only for a conversion");
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& args)
+{
+    TCommandLine command;
+    bool actionChosen = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-') {
+            command.Sources.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            TCommandLine help;
+            help.Action = caHelp;
+            return help;
+        } else if (arg == "--list-tabs") {
+            SetAction(command, caListTabs, actionChosen, arg);
+        } else if (arg == "--list-controls") {
+            SetAction(command, caListControls, actionChosen, arg);
+            command.Tab = OptionValue(args, i);
+        } else if (arg == "--tab") {
+            SetAction(command, caConvert, actionChosen, arg);
+            command.Tab = OptionValue(args, i);
+        } else if (arg == "--settings") {
+            command.SettingsFile = OptionValue(args, i);
+            if (command.SettingsFile.empty()) throw TUsageError("--settings needs a file name");
+        } else if (arg == "--set") {
+            command.Assignments.push_back(Assignment(OptionValue(args, i)));
+        } else if (arg == "--channel") {
+            command.Channel = ChannelNamed(OptionValue(args, i));
+        } else if (arg == "--yes") {
+            command.AnswerYes = true;
+        } else if (arg == "--out") {
+            command.Out = OptionValue(args, i);
+        } else if (arg == "--out2") {
+            command.Out2 = OptionValue(args, i);
+        } else {
+            throw TUsageError("unknown option " + arg);
+        }
+    }
+    if (!actionChosen) throw TUsageError("--tab is missing");
+    CheckComplete(command);
+    return command;
+}
+
+void CheckSourceCount(const TCommandLine& command)
+{
+    const std::string& tab = command.Tab;
+    std::size_t required = 1;
+    const char* what = "one source file";
+    if (tab == "Models" || tab == "Physical Models") {
+        required = 0;
+        what = "no source file";
+    } else if (tab == "Morphing" || tab == "Inverse Envelopes") {
+        required = 2;
+        what = "two source files";
+    } else if (tab == "Stereo") {
+        required = 2;
+        what = "two source files, the left and the right sound";
+    }
+    if (command.Sources.size() != required)
+        throw TUsageError("the \"" + tab + "\" tab takes " + what + ", not " + std::to_string(command.Sources.size()));
+}
+
+const char* UsageText() { return kUsage; }

@@ -1,0 +1,35 @@
+#pragma once
+// The tool's command line: what to do, on which tab, with which settings,
+// sources and result files.
+#include <string>
+#include <utility>
+#include <vector>
+
+enum TCliAction { caConvert, caHelp, caListTabs, caListControls };
+
+struct TCommandLine {
+    TCliAction Action = caConvert;
+    // The tab caption of --tab, or of --list-controls.
+    std::string Tab;
+    // The INI file of --settings; empty for the form's defaults.
+    std::string SettingsFile;
+    // The --set assignments as NAME and VALUE, in their order.
+    std::vector<std::pair<std::string, std::string>> Assignments;
+    // The channel of a stereo WAV read as mono: 0 left, 1 right.
+    int Channel = 0;
+    // Questions are answered Yes instead of No.
+    bool AnswerYes = false;
+    std::vector<std::string> Sources;
+    std::string Out;
+    std::string Out2;
+};
+
+// Throws TUsageError with the reason when the arguments (without the program
+// name) do not make a command the tool can run.
+TCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text, several lines ending in a line break.
+const char* UsageText();
+
+// Throws TUsageError unless the command names as many sources as its tab takes.
+void CheckSourceCount(const TCommandLine& command);

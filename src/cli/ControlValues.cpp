@@ -1,0 +1,157 @@
+#include "cli/ControlValues.h"
+
+#include "cli/UsageError.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/ListControls.h"
+#include "toolkit/RangeControls.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+template <class T>
+T* As(TControl& control, const char* kind)
+{
+    return control.ClassName() == kind ? dynamic_cast<T*>(&control) : nullptr;
+}
+
+template <class T>
+const T* As(const TControl& control, const char* kind)
+{
+    return control.ClassName() == kind ? dynamic_cast<const T*>(&control) : nullptr;
+}
+
+// The whole text as a decimal integer.
+std::optional<int> WholeNumber(const std::string& text)
+{
+    int value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || end != last || text.empty()) return std::nullopt;
+    return value;
+}
+
+[[noreturn]] void Refuse(const TControl& control, const std::string& value, const std::string& takes)
+{
+    throw TUsageError("\"" + value + "\" is not a value for " + control.Name() + " (" + control.ClassName() +
+                      "), which takes " + takes);
+}
+
+// The index value names among the items: "#N", or an item's text; for a
+// radio group also a plain index. None when it names no item; a "#N" that
+// is no index of the items is refused.
+std::optional<int> ItemIndexOf(const TItemsControl& list, const std::string& value, bool plainIndex)
+{
+    const int count = list.Items().Count();
+    const auto inRange = [count](std::optional<int> index) { return index && *index >= 0 && *index < count; };
+    if (value.size() > 1 && value[0] == '#') {
+        if (const std::optional<int> index = WholeNumber(value.substr(1))) {
+            if (!inRange(index))
+                throw TUsageError(list.Name() + " has no item " + value + " (its items are #0 to #" +
+                                  std::to_string(count - 1) + ")");
+            return index;
+        }
+    }
+    if (const int found = list.Items().IndexOf(value); found >= 0) return found;
+    if (plainIndex && inRange(WholeNumber(value))) return WholeNumber(value);
+    return std::nullopt;
+}
+
+// Each returns the user's change to the value, or refuses the value.
+std::function<void()> CheckBoxChange(TCheckBox& box, const std::string& value)
+{
+    if (value != "yes" && value != "no") Refuse(box, value, "yes or no");
+    return [&box, checked = value == "yes"] { box.SetChecked(checked); };
+}
+
+std::function<void()> RadioGroupChange(TRadioGroup& radio, const std::string& value)
+{
+    const std::optional<int> index = ItemIndexOf(radio, value, true);
+    if (!index)
+        Refuse(radio, value, "an index from 0 to " + std::to_string(radio.Items().Count() - 1) + ", an item or #N");
+    return [&radio, i = *index] { radio.SetItemIndex(i); };
+}
+
+std::function<void()> ComboBoxChange(TComboBox& combo, const std::string& value)
+{
+    if (const std::optional<int> index = ItemIndexOf(combo, value, false))
+        return [&combo, i = *index] { combo.Select(i); };
+    if (combo.Style() == csDropDownList) Refuse(combo, value, "one of its items or #N");
+    return [&combo, value] { combo.Edit(value); };
+}
+
+std::function<void()> TrackBarChange(TTrackBar& bar, const std::string& value)
+{
+    const std::optional<int> position = WholeNumber(value);
+    if (!position || *position < bar.Min() || *position > bar.Max())
+        Refuse(bar, value, "a position from " + std::to_string(bar.Min()) + " to " + std::to_string(bar.Max()));
+    return [&bar, p = *position] { bar.Move(p); };
+}
+
+std::function<void()> SpeedButtonChange(TSpeedButton& button, const std::string& value)
+{
+    if (value != "1" && value != "0") Refuse(button, value, "1 (down) or 0 (up)");
+    return [&button, down = value == "1"] {
+        if (button.Down() != down) button.Click();
+    };
+}
+
+void CollectSettable(TControl& root, std::vector<TControl*>& found)
+{
+    for (TControl* child : root.Controls()) {
+        if (IsSettable(*child)) found.push_back(child);
+        CollectSettable(*child, found);
+    }
+}
+
+} // namespace
+
+bool IsSettable(const TControl& control)
+{
+    const std::string kind = control.ClassName();
+    return kind == "TEdit" || kind == "TCheckBox" || kind == "TComboBox" || kind == "TRadioGroup" ||
+           kind == "TTrackBar" || kind == "TSpeedButton";
+}
+
+TControl* FindControl(TControl& root, const std::string& name)
+{
+    if (root.Name() == name) return &root;
+    for (TControl* child : root.Controls())
+        if (TControl* found = FindControl(*child, name)) return found;
+    return nullptr;
+}
+
+std::vector<TControl*> SettableControls(TControl& root)
+{
+    std::vector<TControl*> found;
+    CollectSettable(root, found);
+    return found;
+}
+
+std::string ControlValue(const TControl& control)
+{
+    if (const auto* box = As<TCheckBox>(control, "TCheckBox")) return box->Checked() ? "yes" : "no";
+    if (const auto* radio = As<TRadioGroup>(control, "TRadioGroup")) return std::to_string(radio->ItemIndex());
+    if (const auto* bar = As<TTrackBar>(control, "TTrackBar")) return std::to_string(bar->Position());
+    if (const auto* button = As<TSpeedButton>(control, "TSpeedButton")) return button->Down() ? "1" : "0";
+    return control.Text();
+}
+
+std::vector<std::string> ControlItems(const TControl& control)
+{
+    const auto* list = dynamic_cast<const TItemsControl*>(&control);
+    return list ? list->Items().Items() : std::vector<std::string>();
+}
+
+std::function<void()> ChangeTo(TControl& control, const std::string& value)
+{
+    if (auto* edit = As<TEdit>(control, "TEdit")) return [edit, value] { edit->SetText(value); };
+    if (auto* box = As<TCheckBox>(control, "TCheckBox")) return CheckBoxChange(*box, value);
+    if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) return RadioGroupChange(*radio, value);
+    if (auto* combo = As<TComboBox>(control, "TComboBox")) return ComboBoxChange(*combo, value);
+    if (auto* bar = As<TTrackBar>(control, "TTrackBar")) return TrackBarChange(*bar, value);
+    if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) return SpeedButtonChange(*button, value);
+    throw TUsageError(control.Name() + " (" + control.ClassName() + ") cannot be set");
+}

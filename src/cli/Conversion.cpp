@@ -1,0 +1,70 @@
+#include "cli/Conversion.h"
+
+#include "cli/CliPlatform.h"
+#include "cli/CommandLine.h"
+#include "cli/ProgressLine.h"
+#include "signals/DblPictureSignal.h"
+#include "toolkit/Application.h"
+#include "ui/Channel.h"
+#include "ui/tlmain.h"
+
+#include <iostream>
+
+namespace {
+
+// The Stereo tab's sounds are named in its edits and loaded by Convert.
+void NameStereoSounds(TForm1& form, const TCommandLine& command)
+{
+    Application->Dispatch([&] {
+        form.LeftEdit.SetText(command.Sources[0]);
+        form.RightEdit.SetText(command.Sources[1]);
+    });
+}
+
+// The Load action with its file dialog answered by the sources; false when
+// nothing was loaded or a source could not be read.
+bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
+{
+    for (const std::string& source : command.Sources) platform.PushFile(source);
+    const std::size_t before = platform.Messages.size();
+    bool loaded = false;
+    Application->Dispatch([&] { loaded = form.LoadSource(); });
+    return loaded && !platform.ErrorShownSince(before);
+}
+
+bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
+{
+    const std::size_t before = platform.Messages.size();
+    auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get());
+    const bool saved = Application->Dispatch([&] {
+        if (pair) pair->m_bFirst = true;
+        form.ResultSignal->SaveToFile(command.Out);
+        if (pair && !command.Out2.empty()) {
+            pair->m_bFirst = false;
+            pair->SaveToFile(command.Out2);
+        }
+    });
+    return saved && !platform.ErrorShownSince(before);
+}
+
+} // namespace
+
+int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress, const TCommandLine& command)
+{
+    // The channel of a stereo file read as mono, decided before any load.
+    TChannelForm::PresetChannel = command.Channel;
+    if (command.Tab == "Stereo")
+        NameStereoSounds(form, command);
+    else if (!LoadSources(form, platform, command))
+        return 1;
+
+    progress.Attach(form.ProgressBar1);
+    Application->Dispatch([&] { form.RenderBtnClick(nullptr); });
+    progress.Detach();
+    // Convert enables Save exactly when it made a result.
+    if (!form.SaveBtn.Enabled() || !form.ResultSignal) {
+        std::cerr << "tonalux-cli: the conversion produced no result\n";
+        return 1;
+    }
+    return SaveResult(form, platform, command) ? 0 : 1;
+}

@@ -1,0 +1,107 @@
+// tonalux-cli: a conversion of any tab without a window, by the main window's
+// own code over the headless platform.
+#include "cli/CliPlatform.h"
+#include "cli/CommandLine.h"
+#include "cli/ControlValues.h"
+#include "cli/Conversion.h"
+#include "cli/Listings.h"
+#include "cli/ProgressLine.h"
+#include "cli/TabPages.h"
+#include "cli/UsageError.h"
+#include "toolkit/Application.h"
+#include "ui/Startup.h"
+#include "ui/tlmain.h"
+
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+// Qt's own notes (about its run-time folder and the like) are no messages of
+// the tool; only its critical errors go to standard error.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
+int UsageFailure(const std::string& reason)
+{
+    std::cerr << "tonalux-cli: " << reason << "\n" << UsageText();
+    return 2;
+}
+
+// The program's windows for the length of one command.
+struct TProgramRun {
+    explicit TProgramRun(const std::string& settingsFile) { StartProgram(settingsFile); }
+    ~TProgramRun() { EndProgram(); }
+};
+
+void ApplyAssignments(TForm1& form, const TCommandLine& command)
+{
+    for (const auto& [name, value] : command.Assignments) {
+        TControl* control = FindControl(form, name);
+        if (!control) throw TUsageError("unknown control \"" + name + "\"");
+        Application->Dispatch(ChangeTo(*control, value));
+    }
+}
+
+int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLine& progress)
+{
+    TProgramRun run(command.SettingsFile);
+    Form1->Show();
+    if (command.Action == caListTabs) {
+        ListTabs(*Form1, std::cout);
+        return 0;
+    }
+    TTabSheet& page = TabPage(*Form1, command.Tab);
+    if (command.Action == caConvert) CheckSourceCount(command);
+    Form1->PageControl1.Select(&page);
+    ApplyAssignments(*Form1, command);
+    if (command.Action == caListControls) {
+        ListControls(*Form1, command.Tab, std::cout);
+        return 0;
+    }
+    return RunConversion(*Form1, platform, progress, command);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TCommandLine command;
+    try {
+        command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const TUsageError& error) {
+        return UsageFailure(error.what());
+    }
+    if (command.Action == caHelp) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!command.SettingsFile.empty() && !std::ifstream(command.SettingsFile)) {
+        std::cerr << "tonalux-cli: cannot read the settings file " << command.SettingsFile << "\n";
+        return 1;
+    }
+
+    // No display is needed: pictures are drawn offscreen.
+    int qtArgc = 3;
+    char qtName[] = "tonalux-cli", qtOption[] = "-platform", qtPlatform[] = "offscreen";
+    char* qtArgv[] = {qtName, qtOption, qtPlatform, nullptr};
+    qInstallMessageHandler(QuietQt);
+    QGuiApplication app(qtArgc, qtArgv);
+
+    TProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0);
+    TCliPlatform platform(command.AnswerYes, progress);
+    SetPlatform(&platform);
+    int status = 0;
+    try {
+        status = RunCommand(command, platform, progress);
+    } catch (const TUsageError& error) {
+        status = UsageFailure(error.what());
+    }
+    SetPlatform(nullptr);
+    return status;
+}
