@@ -221,7 +221,8 @@ bool THeadlessPlatform::Ended(TForm& form) const
 void THeadlessPlatform::RunModal(TForm& form)
 {
     ++ModalRuns;
-    if (!m_modalActions.empty()) {
+    // Closed while it was being shown: there is no loop to run.
+    if (!Ended(form) && !m_modalActions.empty()) {
         std::function<void(TForm&)> action = std::move(m_modalActions.front());
         m_modalActions.pop_front();
         Application->Dispatch([&] { action(form); });

@@ -117,6 +117,21 @@ TEST_F(FormModal, AnExceptionInsideTheLoopIsShownAndTheLoopEnds)
     EXPECT_EQ(platform.LastMessage()->Text, "Can not load x.wav");
 }
 
+TEST_F(FormModal, AFormClosedWhileShowingRunsNoLoop)
+{
+    OkCancelForm form, next;
+    form.OnShow = [&](TObject*) { form.OkBtn.Click(); };
+    int actions = 0;
+    platform.PushModal([&](TForm& f) {
+        ++actions;
+        EXPECT_EQ(&f, &next);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(actions, 0);
+    next.ShowModal();
+    EXPECT_EQ(actions, 1);
+}
+
 TEST_F(FormModal, DroppedFilesReachTheHandlerOnlyWhenAccepted)
 {
     TForm form;
