@@ -1,0 +1,181 @@
+// Conversions run by the tool: sound to picture and back, controls set by
+// name, the channel of a stereo file, settings files and questions.
+#include "CliFixture.h"
+
+namespace {
+
+// Mean grey level of a picture, from 0 to 255.
+double MeanGrey(const QImage& picture)
+{
+    double sum = 0.0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) sum += qGray(picture.pixel(x, y));
+    return sum / (static_cast<double>(picture.width()) * picture.height());
+}
+
+} // namespace
+
+TEST_F(CliTest, SoundBecomesAPictureAndThePictureBecomesTheSoundAgain)
+{
+    const std::string sound = Wav("sine.wav", Sine(44100, 50.0));
+    const TCliResult analysed = Run({"--tab", "Fourie", sound, "--out", Path("sine.bmp")});
+    ASSERT_EQ(analysed.Status, 0) << analysed.Err;
+    EXPECT_EQ(analysed.Err, "");
+    const QImage picture = Picture(Path("sine.bmp"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.height(), 1024);
+    // Half-overlapping blocks of 2048 samples.
+    EXPECT_EQ(picture.width(), (44100 / 2048) * 2 - 1);
+
+    const TCliResult synthesised = Run({"--tab", "Inverse Fourie", Path("sine.bmp"), "--out", Path("back.wav")});
+    ASSERT_EQ(synthesised.Status, 0) << synthesised.Err;
+    const TWavContents back = ReadWav(Path("back.wav"));
+    EXPECT_EQ(back.Channels, 1);
+    EXPECT_EQ(back.Rate, 44100);
+    ASSERT_GT(back.Samples.size(), 20000u);
+    // A sine of 50 samples changes sign twice in each period.
+    const double expected = 2.0 * static_cast<double>(back.Samples.size()) / 50.0;
+    EXPECT_NEAR(ZeroCrossings(back.Samples), expected, expected * 0.05);
+}
+
+TEST_F(CliTest, SetSelectsAListItemByItsTextOrByItsIndex)
+{
+    const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
+    const struct {
+        const char* Value;
+        int Rows;
+    } cases[] = {{"256", 256}, {"#2", 128}, {"#0", 32}};
+    for (const auto& c : cases) {
+        const TCliResult run = Run({"--tab", "Fourie", "--set", std::string("FourieSizes=") + c.Value, sound, "--out",
+                                    Path("sizes.bmp")});
+        ASSERT_EQ(run.Status, 0) << c.Value << ": " << run.Err;
+        EXPECT_EQ(Picture(Path("sizes.bmp")).height(), c.Rows) << c.Value;
+    }
+}
+
+TEST_F(CliTest, SetTicksACheckBoxAndTogglesTheNegativeButton)
+{
+    const std::string picture = Bmp("row.bmp", 16, 64, 40);
+    const TCliResult stereo =
+        Run({"--tab", "Inverse Fourie", "--set", "InvFourStereo=yes", picture, "--out", Path("stereo.wav")});
+    ASSERT_EQ(stereo.Status, 0) << stereo.Err;
+    EXPECT_EQ(ReadWav(Path("stereo.wav")).Channels, 2);
+
+    const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
+    ASSERT_EQ(Run({"--tab", "Fourie", "--set", "SpeedButton1=1", sound, "--out", Path("white.bmp")}).Status, 0);
+    ASSERT_EQ(Run({"--tab", "Fourie", "--set", "SpeedButton1=0", sound, "--out", Path("black.bmp")}).Status, 0);
+    // Up, the picture is written as its negative.
+    const double white = MeanGrey(Picture(Path("white.bmp")));
+    const double black = MeanGrey(Picture(Path("black.bmp")));
+    EXPECT_LT(white, 128.0);
+    EXPECT_NEAR(white + black, 255.0, 1.0);
+}
+
+TEST_F(CliTest, ChannelChoosesTheSideOfAStereoFileWithoutAsking)
+{
+    // Silence on the left, a sine on the right.
+    const std::string sound = Wav("sides.wav", Interleave(std::vector<std::int16_t>(8192, 0), Sine(8192, 50.0)), 44100, 2);
+    const TCliResult right = Run({"--tab", "Fourie", "--channel", "right", sound, "--out", Path("right.bmp")});
+    EXPECT_EQ(right.Status, 0) << right.Err;
+    EXPECT_EQ(right.Err, "");
+
+    // The left channel by default: silence gives no picture.
+    const TCliResult left = Run({"--tab", "Fourie", sound, "--out", Path("left.bmp")});
+    EXPECT_EQ(left.Status, 1);
+    EXPECT_NE(left.Err.find("Error: Empty data!\n"), std::string::npos) << left.Err;
+    EXPECT_FALSE(std::filesystem::exists(Path("left.bmp")));
+
+    // In colour mode the stereo sound is taken whole.
+    const TCliResult colour = Run({"--tab", "Fourie", "--set", "FourColors=yes", sound, "--out", Path("colour.bmp")});
+    ASSERT_EQ(colour.Status, 0) << colour.Err;
+    const QImage picture = Picture(Path("colour.bmp"));
+    bool blue = false;
+    for (int y = 0; y < picture.height() && !blue; ++y)
+        for (int x = 0; x < picture.width() && !blue; ++x) blue = qBlue(picture.pixel(x, y)) > 128;
+    EXPECT_TRUE(blue) << "the right channel gives the blue";
+}
+
+TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
+{
+    const std::string shortSound = Wav("short.wav", Sine(100, 50.0));
+    const TCliResult run = Run({"--tab", "Fourie", shortSound, "--out", Path("short.bmp")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("Tonalux: Not enough data: 100 samples only.\n"), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Path("short.bmp")));
+
+    const TCliResult notBuilt = Run({"--tab", "Models", "--out", Path("model.wav")});
+    EXPECT_EQ(notBuilt.Status, 1);
+    EXPECT_NE(notBuilt.Err.find("not available"), std::string::npos) << notBuilt.Err;
+}
+
+TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)
+{
+    const TCliResult missing = Run({"--tab", "Fourie", Path("missing.wav"), "--out", Path("x.bmp")});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find("Error: Can not load " + Path("missing.wav")), std::string::npos) << missing.Err;
+
+    const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
+    const TCliResult picture = Run({"--tab", "Fourie", sound, "--out", Path("no/such/folder.bmp")});
+    EXPECT_EQ(picture.Status, 1);
+    EXPECT_NE(picture.Err.find("folder.bmp"), std::string::npos) << picture.Err;
+
+    const std::string bmp = Bmp("row.bmp", 16, 64, 40);
+    const TCliResult wav = Run({"--tab", "Inverse Fourie", bmp, "--out", Path("no/such/folder.wav")});
+    EXPECT_EQ(wav.Status, 1);
+    EXPECT_NE(wav.Err.find("Error: Can not create " + Path("no/such/folder.wav")), std::string::npos) << wav.Err;
+
+    const TCliResult settings = Run({"--tab", "Fourie", "--settings", Path("none.ini"), sound, "--out", Path("x.bmp")});
+    EXPECT_EQ(settings.Status, 1);
+    EXPECT_NE(settings.Err.find("none.ini"), std::string::npos) << settings.Err;
+}
+
+TEST_F(CliTest, SettingsAreRestoredFromTheGivenFileAndNoFileIsWritten)
+{
+    const std::string ini = Path("tonalux.ini");
+    const std::string text = "[Fourie]\nFourieSizes=2\nFourieLog=no\n[Misc]\nSpeedButton1=0\n";
+    std::ofstream(ini) << text;
+    const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
+
+    const TCliResult listed = Run({"--list-controls", "Fourie", "--settings", ini});
+    ASSERT_EQ(listed.Status, 0) << listed.Err;
+    EXPECT_NE(listed.Out.find("FourieSizes\tTComboBox\t128\t"), std::string::npos) << listed.Out;
+    EXPECT_NE(listed.Out.find("FourieLog\tTCheckBox\tno\n"), std::string::npos) << listed.Out;
+    EXPECT_NE(listed.Out.find("SpeedButton1\tTSpeedButton\t0\n"), std::string::npos) << listed.Out;
+
+    // --set comes after the settings.
+    const TCliResult run = Run({"--tab", "Fourie", "--settings", ini, "--set", "FourieSizes=#3", sound, "--out",
+                                Path("set.bmp")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Picture(Path("set.bmp")).height(), 256);
+
+    // Without --settings the form's defaults apply, whatever the user's file says.
+    const std::string user = Path("home/.config/tonalux/tonalux.ini");
+    std::filesystem::create_directories(Path("home/.config/tonalux"));
+    std::ofstream(user) << text;
+    const TCliResult defaults = Run({"--tab", "Fourie", sound, "--out", Path("defaults.bmp")});
+    ASSERT_EQ(defaults.Status, 0) << defaults.Err;
+    EXPECT_EQ(Picture(Path("defaults.bmp")).height(), 1024);
+
+    EXPECT_EQ(ReadText(ini), text);
+    EXPECT_EQ(ReadText(user), text);
+    int homeFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("home")))
+        homeFiles += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(homeFiles, 1);
+}
+
+TEST_F(CliTest, QuestionsAreAnsweredNoUnlessYesIsGiven)
+{
+    // Channels of different sampling rates make the Stereo tab ask.
+    const std::string left = Wav("left.wav", Sine(4410, 50.0), 44100);
+    const std::string right = Wav("right.wav", Sine(2205, 25.0), 22050);
+    const TCliResult no = Run({"--tab", "Stereo", left, right, "--out", Path("no.wav")});
+    EXPECT_EQ(no.Status, 1);
+    EXPECT_NE(no.Err.find("Warning: "), std::string::npos) << no.Err;
+    EXPECT_FALSE(std::filesystem::exists(Path("no.wav")));
+
+    const TCliResult yes = Run({"--tab", "Stereo", "--yes", left, right, "--out", Path("yes.wav")});
+    ASSERT_EQ(yes.Status, 0) << yes.Err;
+    EXPECT_NE(yes.Err.find("Warning: "), std::string::npos) << yes.Err;
+    EXPECT_EQ(ReadWav(Path("yes.wav")).Channels, 2);
+}

@@ -1,0 +1,180 @@
+#pragma once
+// Runs the built tonalux-cli as a separate process in a folder of its own,
+// with a home of its own, on sound and picture files made by the test.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+struct TCliResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// The samples and the layout of a canonical 16-bit PCM WAV file.
+struct TWavContents {
+    int Channels = 0;
+    int Rate = 0;
+    std::vector<std::int16_t> Samples;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tonalux-cli-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        std::filesystem::create_directories(folder + "/home/.config");
+    }
+
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+    static std::string ReadText(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // Runs the tool with these arguments (no shell), its home in the test folder.
+    TCliResult Run(const std::vector<std::string>& args) const
+    {
+        std::vector<std::string> env{"HOME=" + folder + "/home", "XDG_CONFIG_HOME=" + folder + "/home/.config"};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(entry);
+        }
+        std::vector<std::string> argv{TONALUX_CLI};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const std::string outPath = Path("stdout.txt"), errPath = Path("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        TCliResult result;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
+                                        Pointers(env).data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return result;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.Out = ReadText(outPath);
+        result.Err = ReadText(errPath);
+        return result;
+    }
+
+    // A canonical 16-bit PCM WAV file of interleaved samples.
+    std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,
+                    std::uint16_t channels = 1) const
+    {
+        std::ofstream file(Path(name), std::ios::binary);
+        auto u32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+        };
+        auto u16 = [&](std::uint16_t v) {
+            file.put(static_cast<char>(v & 0xFF));
+            file.put(static_cast<char>(v >> 8));
+        };
+        const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+        file.write("RIFF", 4);
+        u32(36 + dataBytes);
+        file.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(channels);
+        u32(rate);
+        u32(rate * channels * 2);
+        u16(static_cast<std::uint16_t>(channels * 2));
+        u16(16);
+        file.write("data", 4);
+        u32(dataBytes);
+        for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+        return Path(name);
+    }
+
+    // n samples of a sine of the given period in samples.
+    static std::vector<std::int16_t> Sine(int n, double period)
+    {
+        std::vector<std::int16_t> samples(n);
+        for (int i = 0; i < n; ++i) samples[i] = static_cast<std::int16_t>(10000.0 * std::sin(2.0 * M_PI * i / period));
+        return samples;
+    }
+
+    // The frames of left and right interleaved.
+    static std::vector<std::int16_t> Interleave(const std::vector<std::int16_t>& left,
+                                                const std::vector<std::int16_t>& right)
+    {
+        std::vector<std::int16_t> frames;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            frames.push_back(left[i]);
+            frames.push_back(right[i]);
+        }
+        return frames;
+    }
+
+    static TWavContents ReadWav(const std::string& path)
+    {
+        const std::string bytes = ReadText(path);
+        TWavContents wav;
+        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0) return wav;
+        auto u16 = [&](std::size_t at) {
+            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+        };
+        wav.Channels = u16(22);
+        wav.Rate = u16(24) | u16(26) << 16;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) wav.Samples.push_back(static_cast<std::int16_t>(u16(at)));
+        return wav;
+    }
+
+    // Sign changes of a mono sound.
+    static int ZeroCrossings(const std::vector<std::int16_t>& samples)
+    {
+        int crossings = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            if ((samples[i - 1] < 0) != (samples[i] < 0)) ++crossings;
+        return crossings;
+    }
+
+    // A black picture with one white row, y counted from the top.
+    std::string Bmp(const std::string& name, int width, int height, int whiteRow) const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int x = 0; x < width; ++x) image.setPixel(x, whiteRow, 0xFFFFFFFFu);
+        image.save(QString::fromStdString(Path(name)), "BMP");
+        return Path(name);
+    }
+
+    static QImage Picture(const std::string& path) { return QImage(QString::fromStdString(path), "BMP"); }
+
+    std::string folder;
+
+private:
+    static std::vector<char*> Pointers(std::vector<std::string>& strings)
+    {
+        std::vector<char*> pointers;
+        for (std::string& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+};

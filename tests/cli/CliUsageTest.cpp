@@ -1,0 +1,80 @@
+// The tool's usage errors, its help and its listings.
+#include "CliFixture.h"
+
+TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
+{
+    const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
+    const std::string out = Path("out.bmp");
+    const struct {
+        std::vector<std::string> Args;
+        const char* Reason;
+    } cases[] = {
+        {{}, "--tab is missing"},
+        {{"--tab", "Fourie", sound}, "--out is missing"},
+        {{"--tab", "Fourie", sound, "--out"}, "--out needs a value"},
+        {{"--tab", "Fourie", "--frobnicate", sound, "--out", out}, "unknown option --frobnicate"},
+        {{"--tab", "fourie", sound, "--out", out}, "unknown tab \"fourie\""},
+        {{"--tab", "Fourie", "--out", out}, "the \"Fourie\" tab takes one source file, not 0"},
+        {{"--tab", "Stereo", sound, "--out", out}, "the \"Stereo\" tab takes two source files"},
+        {{"--tab", "Models", sound, "--out", out}, "takes no source file, not 1"},
+        {{"--tab", "Fourie", "--channel", "middle", sound, "--out", out}, "--channel takes left or right"},
+        {{"--tab", "Fourie", sound, "--out", out, "--out2", out}, "--out2 is only for the \"Envelopes\" tab"},
+        {{"--tab", "Fourie", "--set", "FourieSizes", sound, "--out", out}, "--set needs NAME=VALUE"},
+        {{"--tab", "Fourie", "--set", "NoSuchControl=1", sound, "--out", out}, "unknown control \"NoSuchControl\""},
+        {{"--tab", "Fourie", "--set", "FourieLog=Yes", sound, "--out", out}, "\"Yes\" is not a value for FourieLog"},
+        {{"--tab", "Fourie", "--set", "FourieSizes=1000", sound, "--out", out}, "\"1000\" is not a value for FourieSizes"},
+        {{"--tab", "Fourie", "--set", "FourieSizes=#10", sound, "--out", out}, "FourieSizes has no item #10"},
+        {{"--tab", "Fourie", "--set", "SpeedButton1=down", sound, "--out", out}, "not a value for SpeedButton1"},
+        {{"--tab", "Stereo", "--set", "ModeRadio=2", sound, sound, "--out", out}, "not a value for ModeRadio"},
+        {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", out}, "not a value for ThreadFreqBar"},
+        {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out}, "FourieRangeLabel (TLabel) cannot be set"},
+        {{"--list-tabs", "--tab", "Fourie"}, "cannot be combined"},
+        {{"--list-controls", "Nowhere"}, "unknown tab \"Nowhere\""},
+    };
+    for (const auto& c : cases) {
+        const TCliResult run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Reason << "\n" << run.Err;
+        const std::string firstLine = run.Err.substr(0, run.Err.find('\n'));
+        EXPECT_EQ(firstLine.rfind("tonalux-cli: ", 0), 0u) << run.Err;
+        EXPECT_NE(firstLine.find(c.Reason), std::string::npos) << firstLine;
+        EXPECT_NE(run.Err.find("\nusage: tonalux-cli --tab CAPTION"), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.Reason;
+    }
+}
+
+TEST_F(CliTest, HelpPrintsTheUsage)
+{
+    const TCliResult help = Run({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("usage: tonalux-cli --tab CAPTION", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Err, "");
+}
+
+TEST_F(CliTest, ListingsShowTheTabsAndTheControlsOfATab)
+{
+    const TCliResult tabs = Run({"--list-tabs"});
+    ASSERT_EQ(tabs.Status, 0) << tabs.Err;
+    EXPECT_EQ(tabs.Out, "Fourie\nInverse Fourie\nMusical\nStereo\nFilters\nThreads\nVibrations\nMorphing\n"
+                        "Convolution\nModels\nPhysical Models\nShuffle\nEnvelopes\nInverse Envelopes\n");
+
+    const TCliResult stereo = Run({"--list-controls", "Stereo", "--set", "ModeRadio=Add silence"});
+    ASSERT_EQ(stereo.Status, 0) << stereo.Err;
+    EXPECT_NE(stereo.Out.find("ModeRadio\tTRadioGroup\t1\tLoop | Add silence\n"), std::string::npos) << stereo.Out;
+    EXPECT_NE(stereo.Out.find("PauseEdit\tTEdit\t0\n"), std::string::npos) << stereo.Out;
+    EXPECT_NE(stereo.Out.find("SpeedButton1\tTSpeedButton\t1\n"), std::string::npos) << stereo.Out;
+    EXPECT_EQ(stereo.Out.find("FourieSizes"), std::string::npos) << "only the tab's own and the common controls";
+}
+
+TEST_F(CliTest, SetRunsTheHandlersOfAUsersChangeInTheOrderGiven)
+{
+    // While Synchro is ticked, a smoothing edit's change handler copies it to its partner.
+    const TCliResult synchro = Run({"--list-controls", "Filters", "--set", "FrontSmoothEdit1=0.3"});
+    ASSERT_EQ(synchro.Status, 0) << synchro.Err;
+    EXPECT_NE(synchro.Out.find("FrontSmoothEdit2\tTEdit\t0.3\n"), std::string::npos) << synchro.Out;
+
+    const TCliResult apart = Run({"--list-controls", "Filters", "--set", "SmoothFilterSynchroCheck=no", "--set",
+                                  "FrontSmoothEdit1=0.7"});
+    ASSERT_EQ(apart.Status, 0) << apart.Err;
+    EXPECT_NE(apart.Out.find("FrontSmoothEdit1\tTEdit\t0.7\n"), std::string::npos) << apart.Out;
+    EXPECT_NE(apart.Out.find("FrontSmoothEdit2\tTEdit\t0.1\n"), std::string::npos) << apart.Out;
+}
