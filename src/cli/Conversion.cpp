@@ -58,11 +58,16 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     else if (!LoadSources(form, platform, command))
         return 1;
 
+    const std::size_t dialogs = platform.Dialogs.size();
     progress.Attach(form.ProgressBar1);
     Application->Dispatch([&] { form.RenderBtnClick(nullptr); });
     progress.Detach();
     // Convert enables Save exactly when it made a result.
     if (!form.SaveBtn.Enabled() || !form.ResultSignal) {
+        // Convert asks for a source again when the loaded one does not fit the tab's settings.
+        if (platform.Dialogs.size() > dialogs)
+            std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title
+                      << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;
     }

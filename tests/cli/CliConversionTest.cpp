@@ -103,6 +103,13 @@ TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
     EXPECT_NE(run.Err.find("Tonalux: Not enough data: 100 samples only.\n"), std::string::npos) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("short.bmp")));
 
+    // Colour mode needs a stereo sound: Convert asks for one, which the tool cannot answer.
+    const std::string mono = Wav("mono.wav", Sine(8192, 50.0));
+    const TCliResult colour = Run({"--tab", "Fourie", "--set", "FourColors=yes", mono, "--out", Path("colour.bmp")});
+    EXPECT_EQ(colour.Status, 1);
+    EXPECT_NE(colour.Err.find("asked for another source (\"Sound source\")"), std::string::npos) << colour.Err;
+    EXPECT_FALSE(std::filesystem::exists(Path("colour.bmp")));
+
     const TCliResult notBuilt = Run({"--tab", "Models", "--out", Path("model.wav")});
     EXPECT_EQ(notBuilt.Status, 1);
     EXPECT_NE(notBuilt.Err.find("not available"), std::string::npos) << notBuilt.Err;
