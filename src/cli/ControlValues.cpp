@@ -55,7 +55,7 @@ std::optional<int> ItemIndexOf(const TItemsControl& list, const std::string& val
         }
     }
     if (const int found = list.Items().IndexOf(value); found >= 0) return found;
-    if (plainIndex && inRange(WholeNumber(value))) return WholeNumber(value);
+    if (const std::optional<int> index = WholeNumber(value); plainIndex && inRange(index)) return index;
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 // name, the channel of a stereo file, settings files and questions.
 #include "CliFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 // Mean grey level of a picture, from 0 to 255.
@@ -84,6 +86,13 @@ TEST_F(CliTest, ChannelChoosesTheSideOfAStereoFileWithoutAsking)
     EXPECT_EQ(left.Status, 1);
     EXPECT_NE(left.Err.find("Error: Empty data!\n"), std::string::npos) << left.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("left.bmp")));
+
+    // The Stereo tab's channel sounds read the same side.
+    const TCliResult composed = Run({"--tab", "Stereo", "--channel", "right", sound, sound, "--out", Path("both.wav")});
+    ASSERT_EQ(composed.Status, 0) << composed.Err;
+    const TWavContents both = ReadWav(Path("both.wav"));
+    ASSERT_EQ(both.Channels, 2);
+    EXPECT_GT(*std::max_element(both.Samples.begin(), both.Samples.end()), 5000);
 
     // In colour mode the stereo sound is taken whole.
     const TCliResult colour = Run({"--tab", "Fourie", "--set", "FourColors=yes", sound, "--out", Path("colour.bmp")});
