@@ -4,8 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "proc/FourieProc.h"
-#include "proc/InvFourieProc.h"
+#include "proc/ConversionFactory.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
@@ -16,24 +15,6 @@
 #include <charconv>
 
 namespace {
-
-struct TConversionKind {
-    const char* Caption;
-    bool (*Is)(const TProcessor& processor);
-};
-
-// The tabs whose conversion exists, with the test for its class.
-const TConversionKind kConversionKinds[] = {
-    {"Fourie", [](const TProcessor& p) { return dynamic_cast<const FourieProc*>(&p) != nullptr; }},
-    {"Inverse Fourie", [](const TProcessor& p) { return dynamic_cast<const InvFourieProc*>(&p) != nullptr; }},
-};
-
-const TConversionKind* FindConversionKind(const std::string& caption)
-{
-    for (const TConversionKind& kind : kConversionKinds)
-        if (caption == kind.Caption) return &kind;
-    return nullptr;
-}
 
 bool IsMonoSound(const TSignalBase* signal)
 {
@@ -96,7 +77,7 @@ void MatchInvFourieOutput(TForm1& form)
 bool RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
-    if (!FindConversionKind(caption)) {
+    if (!ConversionExistsFor(caption)) {
         ShowMessage("The conversion of the \"" + caption + "\" tab is not available in this version.");
         return false;
     }
@@ -145,12 +126,11 @@ bool TForm1::ProcessorFits()
 {
     if (!Processor) return false;
     const std::string caption = ActiveCaption();
-    const TConversionKind* kind = FindConversionKind(caption);
-    if (!kind) {
+    if (!ConversionExistsFor(caption)) {
         ShowMessage(caption);
         return false;
     }
-    if (!kind->Is(*Processor)) return false;
+    if (!IsConversionFor(caption, *Processor)) return false;
     if (caption == "Fourie")
         return FourColors.Checked() == (dynamic_cast<StereoWaveSignal*>(SourceSignal.get()) != nullptr);
     return true;

@@ -104,5 +104,8 @@ void TForm1::PrepareSignals()
 void TForm1::CreateConversion()
 {
     Processor.reset();
-    Processor = CreateConversionFor(ActiveCaption(), SourceSignal.get(), ResultSignal.get(), ConversionControls);
+    const std::string caption = ActiveCaption();
+    // A tab of the window whose conversion this version lacks has none; Convert says so.
+    if (FindTabSignals(caption) && !ConversionExistsFor(caption)) return;
+    Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionControls);
 }

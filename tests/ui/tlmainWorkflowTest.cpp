@@ -198,6 +198,8 @@ TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
     SelectTab(form->MusicalTabSheet);
     LoadByDialog(Bmp("row.bmp"));
+    EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
+    EXPECT_EQ(form->Processor, nullptr);
     EXPECT_NE(Picture(form->SourceSignal), nullptr);
     SelectTab(form->ModelSheet);
     for (TTabSheet* tab : {&form->MusicalTabSheet, &form->ModelSheet}) {
