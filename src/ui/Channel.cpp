@@ -53,7 +53,6 @@ void TChannelForm::AskChannel(const std::string& fileName, int& channel)
     RightButton.SetDefault(right);
     TButton& focused = right ? RightButton : LeftButton;
     focused.SetFocus();
-    ActiveControl = &focused;
     ShowModal();
     m_pAnswer = nullptr;
 }

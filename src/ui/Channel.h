@@ -23,9 +23,6 @@ public:
     TEdit FileEdit;
     TButton LeftButton;
     TButton RightButton;
-    // The focused button, the same as the form's ActiveControl() (which this
-    // name hides), for callers that read it as a member.
-    TControl* ActiveControl = nullptr;
     // The channel already chosen for the file being loaded: -1 none, 0 left, 1 right.
     inline static int PresetChannel = -1;
 

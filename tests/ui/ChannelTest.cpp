@@ -69,7 +69,7 @@ TEST_F(ChannelDialogTest, TheOfferedChannelIsTheFocusedDefault)
     bool leftOffered = false;
     WhenAsked([&](TChannelForm& d) {
         leftOffered = d.LeftButton.Default() && !d.RightButton.Default() &&
-                      static_cast<TForm&>(d).ActiveControl() == &d.LeftButton && d.ActiveControl == &d.LeftButton;
+                      d.ActiveControl() == &d.LeftButton;
         d.RightButton.Click();
     });
     dialog.AskChannel("first.wav", last);
@@ -79,7 +79,7 @@ TEST_F(ChannelDialogTest, TheOfferedChannelIsTheFocusedDefault)
     bool rightOffered = false;
     WhenAsked([&](TChannelForm& d) {
         rightOffered = d.RightButton.Default() && !d.LeftButton.Default() &&
-                       static_cast<TForm&>(d).ActiveControl() == &d.RightButton && d.ActiveControl == &d.RightButton;
+                       d.ActiveControl() == &d.RightButton;
     });
     dialog.AskChannel("second.wav", last);
     EXPECT_TRUE(rightOffered);

@@ -145,7 +145,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     auto answer = [&](bool chooseRight) {
         platform.PushModal([&, chooseRight](TForm& dialog) {
             auto& channel = static_cast<TChannelForm&>(dialog);
-            focused.push_back(channel.ActiveControl);
+            focused.push_back(channel.ActiveControl());
             EXPECT_EQ(channel.FileEdit.Text(), file);
             (chooseRight ? channel.RightButton : channel.LeftButton).Click();
         });
