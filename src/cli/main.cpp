@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -31,6 +32,12 @@ int UsageFailure(const std::string& reason)
 {
     std::cerr << "tonalux-cli: " << reason << "\n" << UsageText();
     return 2;
+}
+
+bool IsReadableFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
 }
 
 // The program's windows for the length of one command.
@@ -81,7 +88,7 @@ int main(int argc, char** argv)
         std::cout << UsageText();
         return 0;
     }
-    if (!command.SettingsFile.empty() && !std::ifstream(command.SettingsFile)) {
+    if (!command.SettingsFile.empty() && !IsReadableFile(command.SettingsFile)) {
         std::cerr << "tonalux-cli: cannot read the settings file " << command.SettingsFile << "\n";
         return 1;
     }

@@ -140,9 +140,12 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)
     EXPECT_EQ(wav.Status, 1);
     EXPECT_NE(wav.Err.find("Error: Can not create " + Path("no/such/folder.wav")), std::string::npos) << wav.Err;
 
-    const TCliResult settings = Run({"--tab", "Fourie", "--settings", Path("none.ini"), sound, "--out", Path("x.bmp")});
-    EXPECT_EQ(settings.Status, 1);
-    EXPECT_NE(settings.Err.find("none.ini"), std::string::npos) << settings.Err;
+    for (const std::string& settings : {Path("none.ini"), Path("home")}) {
+        const TCliResult run = Run({"--tab", "Fourie", "--settings", settings, sound, "--out", Path("x.bmp")});
+        EXPECT_EQ(run.Status, 1) << settings;
+        EXPECT_EQ(run.Err, "tonalux-cli: cannot read the settings file " + settings + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("x.bmp")));
 }
 
 TEST_F(CliTest, SettingsAreRestoredFromTheGivenFileAndNoFileIsWritten)
