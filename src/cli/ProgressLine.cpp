@@ -34,6 +34,11 @@ void TProgressLine::StateChanged(TControl* control)
     const long long done = static_cast<long long>(m_bar->Position()) - m_bar->Min();
     const int percent = span > 0 ? static_cast<int>(done * 100 / span) : 0;
     if (percent == m_percent) return;
+    // The bar going back to its start ends the figure.
+    if (percent == 0 && m_percent > 0) {
+        Clear();
+        return;
+    }
     m_percent = percent;
     m_out << "\rConverting: " << percent << "%" << std::flush;
 }
