@@ -1,5 +1,6 @@
-# tonalux_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable of a layer,
-# every test case registered with ctest.
+# tonalux_add_test(NAME [GUI] SOURCES... LIBS ...): one GoogleTest executable of a
+# layer, every test case registered with ctest. GUI gives the run one
+# QGuiApplication on the offscreen platform (Qt comes with the toolkit).
 #
 # The test environment comes in through env(1) as the tests' launcher: the
 # ENVIRONMENT property of discovered tests keeps only the first of several values.
@@ -11,7 +12,10 @@ set(TONALUX_TEST_LAUNCHER
   TONALUX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data)
 
 function(tonalux_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(T_GUI)
+    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/GuiTestEnvironment.cpp)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TONALUX_TEST_LAUNCHER}")

@@ -9,7 +9,6 @@
 #include "ui/TAboutForm.h"
 #include "ui/tlmain.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,11 +24,6 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "tonalux_ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
         SetPlatform(&platform);
         Application->SetTitle("");
         std::string pattern = (fs::temp_directory_path() / "tonalux-startup-XXXXXX").string();

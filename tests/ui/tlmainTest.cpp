@@ -13,7 +13,6 @@
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,20 +23,10 @@
 
 namespace {
 
-void EnsureGui()
-{
-    static int argc = 1;
-    static char name[] = "tonalux_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance())
-        new QGuiApplication(argc, argv);
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureGui();
         SetPlatform(&platform);
         SetDecimalSeparator('.');
         Application->SetTitle("Tonalux");

@@ -8,7 +8,6 @@
 #include "ui/Channel.h"
 #include "ui/tlmain.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,14 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-inline void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "tonalux_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-}
 
 // A canonical 16-bit PCM WAV file of interleaved samples.
 inline void WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::uint32_t rate,
@@ -74,7 +65,6 @@ class WorkflowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureGuiApplication();
         SetPlatform(&platform);
         char pattern[] = "/tmp/tonalux-workflow-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -1,5 +1,5 @@
-// One QGuiApplication on the offscreen platform for the whole run (canvases
-// draw with QPainter and measure text), and SDL on its silent driver.
+// One QGuiApplication on the offscreen platform for the whole test run
+// (canvases draw with QPainter and measure text), and SDL on its silent driver.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
+class GuiTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -20,11 +20,11 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[16] = "signals_tests";
+    char m_name[16] = "tonalux_tests";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QGuiApplication> m_app;
 };
 
-[[maybe_unused]] ::testing::Environment* const g_gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_gui = ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 
 } // namespace
