@@ -17,6 +17,7 @@ function(tonalux_add_test name)
     list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/GuiTestEnvironment.cpp)
   endif()
   add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TONALUX_TEST_LAUNCHER}")
   gtest_discover_tests(${name}

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built tonalux-cli as a separate process in a folder of its own,
 // with a home of its own, on sound and picture files made by the test.
+#include "support/WavWriter.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -87,28 +89,7 @@ protected:
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,
                     std::uint16_t channels = 1) const
     {
-        std::ofstream file(Path(name), std::ios::binary);
-        auto u32 = [&](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-        };
-        auto u16 = [&](std::uint16_t v) {
-            file.put(static_cast<char>(v & 0xFF));
-            file.put(static_cast<char>(v >> 8));
-        };
-        const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-        file.write("RIFF", 4);
-        u32(36 + dataBytes);
-        file.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(channels);
-        u32(rate);
-        u32(rate * channels * 2);
-        u16(static_cast<std::uint16_t>(channels * 2));
-        u16(16);
-        file.write("data", 4);
-        u32(dataBytes);
-        for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+        WriteWav16(Path(name), samples, rate, channels);
         return Path(name);
     }
 

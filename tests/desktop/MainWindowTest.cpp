@@ -1,6 +1,7 @@
 // The real Qt view of the main window, offscreen: every tab laid out tidily,
 // and a WAV file dropped on "Fourie", converted with a click on Convert.
 #include "QtTestSupport.h"
+#include "support/WavWriter.h"
 #include "desktop/FormWindow.h"
 #include "signals/PictureSignal.h"
 #include "ui/Startup.h"
@@ -22,38 +23,16 @@
 
 namespace {
 
-void Put32(std::ofstream& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-void Put16(std::ofstream& out, std::uint16_t v)
-{
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
-}
-
 // A mono 16-bit PCM file: a tone that rises from 500 to 3000 Hz.
 void WriteSweep(const std::string& path, int rate, int frames)
 {
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put32(out, 36 + 2 * frames);
-    out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, 1);
-    Put32(out, rate);
-    Put32(out, rate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    out.write("data", 4);
-    Put32(out, 2 * frames);
+    std::vector<std::int16_t> samples(frames);
     double phase = 0;
     for (int i = 0; i < frames; ++i) {
         phase += 2 * M_PI * (500.0 + 2500.0 * i / frames) / rate;
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(20000 * std::sin(phase))));
+        samples[i] = static_cast<std::int16_t>(20000 * std::sin(phase));
     }
+    WriteWav16(path, samples, static_cast<std::uint32_t>(rate), 1);
 }
 
 class MainWindowTest : public testing::Test {

@@ -2,6 +2,7 @@
 // The main window on the headless platform, with the channel dialog, and the
 // sound and picture files a user would load.
 #include "signals/WaveSignal.h"
+#include "support/WavWriter.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/ModalResult.h"
@@ -18,34 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A canonical 16-bit PCM WAV file of interleaved samples.
-inline void WriteWav(const std::string& path, const std::vector<std::int16_t>& samples, std::uint32_t rate,
-                     std::uint16_t channels)
-{
-    std::ofstream file(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        file.put(static_cast<char>(v & 0xFF));
-        file.put(static_cast<char>(v >> 8));
-    };
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    file.write("RIFF", 4);
-    u32(36 + dataBytes);
-    file.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(channels);
-    u32(rate);
-    u32(rate * channels * 2);
-    u16(static_cast<std::uint16_t>(channels * 2));
-    u16(16);
-    file.write("data", 4);
-    u32(dataBytes);
-    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
-}
 
 // n samples of a sine of the given period in samples.
 inline std::vector<std::int16_t> Sine(int n, double period, double amplitude = 10000.0)
@@ -91,7 +64,7 @@ protected:
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,
                     std::uint16_t channels = 1)
     {
-        WriteWav(Path(name), samples, rate, channels);
+        WriteWav16(Path(name), samples, rate, channels);
         return Path(name);
     }
 
