@@ -3,6 +3,7 @@
 #include "ui/tlmain.h"
 
 #include "signals/DblPictureSignal.h"
+#include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/TJpegLoader.h"
@@ -11,9 +12,6 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clipboard.h"
 #include "ui/Channel.h"
-
-#include <algorithm>
-#include <cctype>
 
 int LastChannel = 0;
 
@@ -27,15 +25,6 @@ bool IsSoundTab(const std::string& caption)
 bool IsGeneratorTab(const std::string& caption) { return caption == "Models" || caption == "Physical Models"; }
 
 bool IsTwoPictureTab(const std::string& caption) { return caption == "Inverse Envelopes" || caption == "Morphing"; }
-
-// The name ends in extension (".WAV"), whatever the case.
-bool HasExtension(const std::string& name, const std::string& extension)
-{
-    if (name.size() < extension.size()) return false;
-    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
-}
 
 // The extension a dropped file must have on the tab.
 const char* DropExtension(const std::string& caption) { return IsSoundTab(caption) ? ".WAV" : ".BMP"; }
