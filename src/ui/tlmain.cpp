@@ -4,7 +4,6 @@
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
-#include "toolkit/ModalResult.h"
 #include "ui/ResultPlayback.h"
 #include "ui/TAboutForm.h"
 
@@ -152,11 +151,16 @@ void TForm1::PageControl1Change(TObject*)
     } else {
         LoadBtn.SetEnabled(true);
     }
-    const bool handOver = caption != "Stereo" && IsMonoSound(ResultSignal.get());
-    LeftButton.SetEnabled(handOver);
-    RightButton.SetEnabled(handOver);
+    EnableHandOverButtons();
     BatchBtn.SetEnabled(caption != "Morphing" && caption != "Filters" && caption != "Stereo" &&
                         caption != "Inverse Envelopes" && caption.find("Models") == std::string::npos);
+}
+
+void TForm1::EnableHandOverButtons()
+{
+    const bool handOver = ActiveCaption() != "Stereo" && IsMonoSound(ResultSignal.get());
+    LeftButton.SetEnabled(handOver);
+    RightButton.SetEnabled(handOver);
 }
 
 void TForm1::FormResize(TObject*)
@@ -174,8 +178,7 @@ void TForm1::SpeedButton1Click(TObject*)
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
-    CanClose = Application->MessageBox("Are you sure you want to close the program?", "Tonalux",
-                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+    CanClose = Application->AskYesNo("Are you sure you want to close the program?", "Tonalux");
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseSignals(); }

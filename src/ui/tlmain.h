@@ -142,6 +142,9 @@ public:
 
     // Caption of the active conversion tab ("" when none is active).
     std::string ActiveCaption() const;
+    // Enables LeftButton and RightButton exactly when a mono sound result can
+    // go to the Stereo tab from the active tab.
+    void EnableHandOverButtons();
 
     // Window handlers.
     void FormActivate(TObject* Sender);

@@ -16,11 +16,6 @@
 
 namespace {
 
-bool IsMonoSound(const TSignalBase* signal)
-{
-    return dynamic_cast<const WaveSignal*>(signal) && !dynamic_cast<const StereoWaveSignal*>(signal);
-}
-
 // The leading number of text written with a decimal point, whatever the
 // locale; 0 when there is none.
 double LeadingNumber(const std::string& text)
@@ -106,11 +101,9 @@ void FinishConversion(TForm1& form, TObject* sender)
 {
     const std::string caption = form.ActiveCaption();
     const bool sound = dynamic_cast<WaveSignal*>(form.ResultSignal.get()) != nullptr;
-    const bool handOver = caption != "Stereo" && IsMonoSound(form.ResultSignal.get());
     form.SaveBtn.SetEnabled(true);
     form.PlayBtn.SetEnabled(sound);
-    form.LeftButton.SetEnabled(handOver);
-    form.RightButton.SetEnabled(handOver);
+    form.EnableHandOverButtons();
     if (sound && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
     ShowResultInfo(form);
     form.FourieCopyBitBtn.SetEnabled(caption == "Fourie");
