@@ -1,6 +1,5 @@
 #include "signals/TJpegLoader.h"
 
-#include "signals/decoder/PictureDecoder.h"
 #include "toolkit/Bitmap.h"
 
 #include <dlfcn.h>
@@ -18,8 +17,8 @@ bool TJpegLoader::Open(const std::string& path)
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return false;
-    auto decode = reinterpret_cast<DecodeFn>(dlsym(module, kDecodePictureSymbol));
-    auto release = reinterpret_cast<FreeFn>(dlsym(module, kFreePictureSymbol));
+    auto decode = reinterpret_cast<TDecodePictureFn>(dlsym(module, kDecodePictureSymbol));
+    auto release = reinterpret_cast<TFreePictureFn>(dlsym(module, kFreePictureSymbol));
     if (!decode || !release) {
         dlclose(module);
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The picture decoder module (JPEG, PNG), opened once at start-up and freed at
 // the end. Missing module: pictures other than BMP cannot be loaded.
+#include "signals/decoder/PictureDecoder.h"
+
 #include <string>
 
 class TBitmap;
@@ -21,12 +23,9 @@ public:
     TBitmap* Decode(const std::string& path) const;
 
 private:
-    using DecodeFn = int (*)(const char*, unsigned char**, int*, int*);
-    using FreeFn = void (*)(unsigned char*);
-
     void* m_hModule = nullptr;
-    DecodeFn m_decode = nullptr;
-    FreeFn m_free = nullptr;
+    TDecodePictureFn m_decode = nullptr;
+    TFreePictureFn m_free = nullptr;
 };
 
 // The one loader of the program.
