@@ -10,13 +10,12 @@ public:
     ~TInputGate() override;
     // Runs the pending events with input swallowed; true when Esc was pressed meanwhile.
     bool Pump();
-    // True while Pump runs.
-    bool Closed() const { return m_closed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // True while Pump runs.
     bool m_closed = false;
     bool m_escape = false;
 };
