@@ -4,7 +4,6 @@
 #include "signals/SdlAudioDevice.h"
 #include "toolkit/Platform.h"
 #include "ui/Startup.h"
-#include "ui/tlmain.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -16,7 +15,6 @@ int main(int argc, char** argv)
         TQtPlatform platform([] { return std::make_unique<SdlAudioDevice>(); });
         SetPlatform(&platform);
         StartProgram(DefaultSettingsPath());
-        Form1->Show();
         RunProgram();
         EndProgram();
         SetPlatform(nullptr);

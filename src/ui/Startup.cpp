@@ -4,7 +4,6 @@
 #include "settings/TSettings.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Application.h"
-#include "toolkit/Platform.h"
 #include "ui/Channel.h"
 #include "ui/TAboutForm.h"
 #include "ui/tlmain.h"
@@ -58,7 +57,7 @@ void StartProgram(const std::string& settingsFile)
     // The batch dialog and the external application dialog come here once they exist.
 }
 
-void RunProgram() { Platform()->RunMainLoop(*Form1); }
+void RunProgram() { Application->Run(*Form1); }
 
 void EndProgram()
 {

@@ -15,7 +15,7 @@ extern TSettings* WaveAppSettings;
 // stores over settingsFile. An empty settingsFile makes no stores: the main
 // window keeps its form defaults and Exit writes nothing.
 void StartProgram(const std::string& settingsFile);
-// The message loop; returns once the main window has closed.
+// Shows the main window and runs the message loop; returns once it has closed.
 void RunProgram();
 // Destroys the windows and the stores in reverse order, releases the
 // transform tables and frees the decoder.
