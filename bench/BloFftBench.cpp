@@ -1,10 +1,13 @@
-// Round trip of the real transform, ours against FFTW planned with FFTW_MEASURE.
+// The real transform, ours against FFTW planned with FFTW_MEASURE: the round
+// trip, and each direction alone on a fresh copy of the same input.
 #include "core/BloFft.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,29 @@ void BM_BloFft(benchmark::State& state)
     for (auto _ : state) {
         FftForward(block);
         FftInverse(block);
+        benchmark::DoNotOptimize(block.Data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// One direction (range(1) = 0 forward, else inverse) of range(0) elements; the
+// input is copied in first, since repeated transforms would drift to subnormals.
+void BM_BloFftDirection(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool inverse = state.range(1) != 0;
+    std::vector<double> input(n);
+    FillTestSignal(input.data(), n);
+    Block block(n);
+    for (auto _ : state) {
+        std::copy(input.begin(), input.end(), block.Data());
+        if (inverse) {
+            block.m_eDomain = dmComp;
+            FftInverse(block);
+        } else {
+            FftForward(block);
+        }
         benchmark::DoNotOptimize(block.Data());
         benchmark::ClobberMemory();
     }
@@ -52,4 +78,5 @@ void BM_Fftw(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BloFft)->Arg(64)->Arg(256)->Arg(1024)->Arg(4096)->Arg(16384);
+BENCHMARK(BM_BloFftDirection)->ArgsProduct({{1024, 2048, 16384}, {0, 1}});
 BENCHMARK(BM_Fftw)->Arg(64)->Arg(256)->Arg(1024)->Arg(4096)->Arg(16384);

@@ -1,7 +1,10 @@
 #include "core/BloFft.h"
 
+#include "core/DecibelsKernel.h"
 #include "core/FftKernels.h"
 #include "core/MathPolicy.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +12,14 @@ namespace {
 double ReciprocalStep(const Block& block)
 {
     return MDiv(1.0, block.m_iSize * block.m_dStep);
+}
+
+// Elements n .. N-1 := 0 of a power spectrum.
+void ClearSecondHalf(Block& block)
+{
+    const int n = block.m_iSize / 2;
+    std::fill(block.m_pData + n, block.m_pData + block.m_iSize, 0.0);
+    block.m_eDomain = dmPower;
 }
 
 } // namespace
@@ -50,17 +61,22 @@ void PowerSpectrum(Block& block)
     double* x = block.m_pData;
     for (int k = 0; k < n; ++k)
         x[k] = x[k] * x[k] + x[n + k] * x[n + k];
-    for (int k = n; k < block.m_iSize; ++k)
-        x[k] = 0.0;
-    block.m_eDomain = dmPower;
+    ClearSecondHalf(block);
 }
 
 void Spectrum(Block& block, bool bHann, bool bDecibels)
 {
     FftForward(block);
-    if (bHann)
-        block.HannSmooth();
-    PowerSpectrum(block);
-    if (bDecibels)
-        block.ToDecibels();
+    if (bHann) {
+        // HannSmooth and PowerSpectrum in one pass.
+        HannPowerKernel(block.m_pData, block.m_iSize / 2);
+        ClearSecondHalf(block);
+    } else {
+        PowerSpectrum(block);
+    }
+    if (bDecibels) {
+        // ToDecibels, knowing that the second half is 0.
+        const int n = block.m_iSize / 2;
+        DecibelsKernel(block.m_pData, n, block.m_iSize - n);
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/Block.h"
 
+#include "core/DecibelsKernel.h"
 #include "core/MathPolicy.h"
 
 #include <algorithm>
@@ -204,23 +205,7 @@ Block& Block::SignedSqrt()
 
 Block& Block::ToDecibels()
 {
-    // The floor for non-positive elements: the smallest positive value below 1e38.
-    bool anyPositive = false;
-    double smallest = 1e38;
-    for (int i = 0; i < m_iSize; ++i) {
-        const double x = m_pData[i];
-        if (x > 0.0) {
-            anyPositive = true;
-            smallest = std::min(smallest, x);
-        }
-    }
-    if (!anyPositive)
-        return *this;
-    const double floor = 10.0 * std::log10(smallest);
-    for (int i = 0; i < m_iSize; ++i) {
-        const double x = m_pData[i];
-        m_pData[i] = x > 0.0 ? 10.0 * std::log10(x) : floor;
-    }
+    DecibelsKernel(m_pData, m_iSize);
     return *this;
 }
 

@@ -189,7 +189,40 @@ TL_INLINE void MergeAt(const FftPlan& plan, const double* x, int k, T h)
     Store(plan.aRe + k, h * (ai - bi + oR));
 }
 
+// 0.5 v[k] - 0.25 (v[k-1] + v[k+1]).
+template <class T>
+TL_INLINE T Smoothed(T prev, T cur, T next)
+{
+    return 0.5 * cur - 0.25 * (prev + next);
+}
+
 } // namespace
+
+TL_SIMD_CLONES void HannPowerKernel(double* x, int n)
+{
+    double* r = x;
+    const double* s = x + n;
+    // r[k-1] as it was: the power overwrites r as it goes.
+    double rPrev = 0.0;
+    const auto scalarAt = [&](int k) {
+        const double re = Smoothed(rPrev, r[k], k + 1 < n ? r[k + 1] : 0.0);
+        const double im = Smoothed(k > 0 ? s[k - 1] : 0.0, s[k], k + 1 < n ? s[k + 1] : 0.0);
+        rPrev = r[k];
+        r[k] = re * re + im * im;
+    };
+    int k = 0;
+    if (n > 0)
+        scalarAt(k++);
+    for (; k + 4 < n; k += 4) {
+        const V4 cur = Load<V4>(r + k);
+        const V4 re = Smoothed(V4{rPrev, cur[0], cur[1], cur[2]}, cur, Load<V4>(r + k + 1));
+        const V4 im = Smoothed(Load<V4>(s + k - 1), Load<V4>(s + k), Load<V4>(s + k + 1));
+        rPrev = cur[3];
+        Store(r + k, re * re + im * im);
+    }
+    for (; k < n; ++k)
+        scalarAt(k);
+}
 
 TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
 {

@@ -19,3 +19,7 @@ double MCheck(double x);
 // Natural and decimal logarithms: EZeroDivide for 0, EInvalidOp for negative x.
 double MLn(double x);
 double MLog10(double x);
+// out[i] := scale * ln(x[i]) for count values, four at a time, within two ulps
+// of std::log before scaling; x and out may be the same array. A value that is
+// not a positive, finite number raises as MLn does.
+void MLnBlock(const double* x, double* out, int count, double scale = 1.0);

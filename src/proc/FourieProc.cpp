@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -74,35 +73,6 @@ void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
     block += -(static_cast<double>(sum) / N);
 }
 
-// Bins 0..n-1 of a power spectrum into to, as amplitudes or as decibels; on
-// the decibel scale a bin without power lies at the floor of the block (its
-// weakest bin), and a block without any power stays 0.
-void BinValues(const double* power, int n, bool decibels, double* to)
-{
-    if (!decibels) {
-        for (int i = 0; i < n; ++i)
-            to[i] = power[i] >= 0.0 ? std::sqrt(power[i]) : -std::sqrt(-power[i]);
-        return;
-    }
-    constexpr double DecibelsPerNeper = 10.0 / std::numbers::ln10;
-    if (std::all_of(power, power + n, [](double p) { return p > 0.0; })) {
-        for (int i = 0; i < n; ++i)
-            to[i] = DecibelsPerNeper * std::log(power[i]);
-        return;
-    }
-    double weakest = 1e38;
-    bool anyPositive = false;
-    for (int i = 0; i < n; ++i) {
-        if (power[i] > 0.0) {
-            weakest = std::min(weakest, power[i]);
-            anyPositive = true;
-        }
-    }
-    const double floor = anyPositive ? DecibelsPerNeper * std::log(weakest) : 0.0;
-    for (int i = 0; i < n; ++i)
-        to[i] = power[i] > 0.0 ? DecibelsPerNeper * std::log(power[i]) : anyPositive ? floor : power[i];
-}
-
 std::uint32_t GreyPixel(std::uint32_t v) { return 0xFF000000u | (v << 16) | (v << 8) | v; }
 std::uint32_t RedBluePixel(std::uint32_t red, std::uint32_t blue) { return 0xFF000000u | (red << 16) | blue; }
 
@@ -154,9 +124,11 @@ bool FourieProc::Process()
         const int b = analysed;
         for (int j = 0; j < channels; ++j) {
             LoadWithoutMean(block, samples + static_cast<std::size_t>(b) * n * channels + j, channels);
-            Spectrum(block, true, false);
+            Spectrum(block, true, decibels);
+            if (!decibels)
+                block.SignedSqrt();
             double* values = store.get() + b * blockStride + static_cast<std::size_t>(j) * n;
-            BinValues(block.Data(), n, decibels, values);
+            std::copy(block.Data(), block.Data() + n, values);
             const double blockMax = *std::max_element(values, values + n);
             if (blockMax > maximum)
                 maximum = static_cast<float>(blockMax);

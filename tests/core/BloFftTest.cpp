@@ -176,6 +176,23 @@ TEST(BloFft, SpectrumWithHannOfAConstant)
     EXPECT_NEAR(db[5], 10 * std::log10(0.0625 * dc * dc), 1e-6); // zero bins take the floor
 }
 
+TEST(BloFft, SpectrumIsTheSmoothedPowerForEverySize)
+{
+    for (int N = 1; N <= 4096; N *= 2) {
+        SCOPED_TRACE(N);
+        Block spectrum = Noise(N, 5 * N + 3);
+        Block expected(spectrum);
+        Spectrum(spectrum, true, false);
+        FftForward(expected);
+        expected.HannSmooth();
+        PowerSpectrum(expected);
+        EXPECT_EQ(spectrum.m_eDomain, dmPower);
+        const double tolerance = 1e-13 * LargestAbs(expected);
+        for (int i = 0; i < N; ++i)
+            ASSERT_NEAR(spectrum[i], expected[i], tolerance) << "element " << i;
+    }
+}
+
 TEST(BloFft, AlternatingDirectionsAndSizesAgree)
 {
     Block a = Noise(256, 3), b = Noise(1024, 4);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -210,6 +212,46 @@ TEST(Block, PointwiseFunctions)
     Block g = MakeBlock({1, 4, 9, 16});
     g.Differentiate();
     EXPECT_EQ(Values(g), (std::vector<double>{0, 3, 5, 7}));
+}
+
+TEST(Block, ToDecibelsFloorsEveryNonPositiveElement)
+{
+    // Sizes around the vector width; zeros, negatives and a NaN in the vector
+    // part, in the tail and filling whole vectors.
+    for (const int size : {1, 3, 4, 5, 8, 11, 64, 2048}) {
+        for (const int pattern : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << size << " elements, pattern " << pattern);
+            Block b(size);
+            for (int i = 0; i < size; ++i) {
+                b[i] = std::pow(10.0, 0.37 * (i % 29) - 4.0);
+                if (pattern == 1 && i % 3 == 1)
+                    b[i] = i % 2 ? 0.0 : -b[i];
+                if (pattern == 2 && (i >= size / 2 || i == 0))
+                    b[i] = i == 0 ? std::nan("") : 0.0;
+                if (pattern == 3)
+                    b[i] = i == size - 1 ? 2e38 : -1.0;
+            }
+            double smallest = 1e38;
+            bool anyPositive = false;
+            for (int i = 0; i < size; ++i)
+                if (b[i] > 0.0) {
+                    smallest = std::min(smallest, b[i]);
+                    anyPositive = true;
+                }
+            Block expected(b);
+            for (int i = 0; i < size && anyPositive; ++i)
+                expected[i] = 10.0 * std::log10(b[i] > 0.0 ? b[i] : smallest);
+            b.ToDecibels();
+            for (int i = 0; i < size; ++i) {
+                if (std::isnan(expected[i]))
+                    ASSERT_TRUE(std::isnan(b[i])) << "element " << i;
+                else
+                    ASSERT_NEAR(b[i], expected[i], 1e-12) << "element " << i;
+            }
+        }
+    }
+    Block infinite = MakeBlock({1, 0, std::numeric_limits<double>::infinity(), 2, 3});
+    EXPECT_THROW(infinite.ToDecibels(), EOverflow);
 }
 
 TEST(Block, HannSmoothTreatsBothHalvesAsSequences)

@@ -1,0 +1,58 @@
+#pragma once
+// The natural logarithm of four doubles at once, after fdlibm's log:
+// x = 2^k (1 + f) with 1 + f in [sqrt(2)/2, sqrt(2)), s = f / (2 + f), and
+// ln(1 + f) = f - f^2/2 + s (f^2/2 + R(s^2)). For the kernels of core only.
+#include "core/MathPolicy.h"
+#include "core/SimdV4.h"
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+
+namespace simd {
+
+typedef std::int64_t I4 __attribute__((vector_size(32)));
+
+// All-ones in the lanes that hold positive, finite numbers.
+TL_INLINE I4 PositiveFinite(V4 x)
+{
+    return (x > 0.0) & (x <= DBL_MAX);
+}
+
+TL_INLINE bool AnyLane(I4 mask)
+{
+    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+
+// ln of four positive, finite values; subnormals are scaled up first.
+TL_INLINE V4 Ln4(V4 x)
+{
+    constexpr double Ln2Hi = 6.93147180369123816490e-01, Ln2Lo = 1.90821492927058770002e-10;
+    constexpr double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01;
+    constexpr double Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01;
+    constexpr double Lg5 = 1.818357216161805012e-01, Lg6 = 1.531383769920937332e-01;
+    constexpr double Lg7 = 1.479819860511658591e-01;
+    // Bits of sqrt(2)/2: subtracted, the exponent field holds k.
+    constexpr std::int64_t SqrtHalfBits = 0x3fe6a09e667f3bcd;
+    // 1.5 * 2^52 as bits and as a value: its bits plus k, read as a double,
+    // less 1.5 * 2^52, are k for either sign of k.
+    constexpr std::int64_t MagicBits = 0x4338000000000000;
+    constexpr double Magic = 6755399441055744.0;
+    constexpr double TwoTo54 = 18014398509481984.0;
+
+    const I4 tiny = x < DBL_MIN;
+    x = tiny ? x * TwoTo54 : x;
+    const I4 bits = std::bit_cast<I4>(x);
+    const I4 exponent = (bits - SqrtHalfBits) >> 52;
+    const V4 m = std::bit_cast<V4>(bits - (exponent << 52));
+    const V4 dk = std::bit_cast<V4>(exponent - (tiny & 54) + MagicBits) - Magic;
+    const V4 f = m - 1.0;
+    const V4 s = f / (2.0 + f);
+    const V4 z = s * s;
+    const V4 w = z * z;
+    const V4 r = w * (Lg2 + w * (Lg4 + w * Lg6)) + z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
+    const V4 hfsq = 0.5 * f * f;
+    return dk * Ln2Hi - ((hfsq - (s * (hfsq + r) + dk * Ln2Lo)) - f);
+}
+
+} // namespace simd
