@@ -8,11 +8,14 @@ TControl::~TControl()
     if (m_view) m_view->ControlDestroyed(this);
     if (TForm* form = m_parent ? m_parent->ParentForm() : nullptr) form->ControlGone(this);
     for (TControl* child : m_children) child->m_parent = nullptr;
-    if (m_parent) {
-        auto& siblings = m_parent->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        m_parent->ChildRemoved(this);
-    }
+    if (m_parent) LeaveParent();
+}
+
+void TControl::LeaveParent()
+{
+    auto& siblings = m_parent->m_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    m_parent->ChildRemoved(this);
 }
 
 void TControl::Changed()
@@ -92,11 +95,7 @@ void TControl::SetCursor(TCursor cursor)
 void TControl::SetParent(TControl* parent)
 {
     if (parent == m_parent) return;
-    if (m_parent) {
-        auto& siblings = m_parent->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        m_parent->ChildRemoved(this);
-    }
+    if (m_parent) LeaveParent();
     m_parent = parent;
     if (m_parent) {
         m_parent->m_children.push_back(this);

@@ -101,6 +101,8 @@ protected:
     }
 
 private:
+    // Takes this control out of its parent's children.
+    void LeaveParent();
     std::string m_name;
     std::string m_text;
     std::string m_hint;
