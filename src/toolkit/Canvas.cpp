@@ -233,8 +233,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)
 {
     if (m_bitmap.Empty() || bitmap.Empty() || r.Width() == 0 || r.Height() == 0) return;
-    // A copy, so that drawing a bitmap onto itself reads the old pixels.
-    QImage source = bitmap.Image().copy();
+    // Drawing a bitmap onto itself reads a copy of the old pixels.
+    const QImage source = &bitmap == &m_bitmap ? bitmap.Image().copy() : bitmap.Image();
     QPainter& p = Painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), source);

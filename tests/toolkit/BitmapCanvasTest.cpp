@@ -173,6 +173,17 @@ TEST(Canvas, DrawingOnABitmapOntoItselfReadsTheOldPixels)
     EXPECT_EQ(bmp.Canvas()->Pixels(1, 0), clRed);
 }
 
+TEST(Canvas, DrawingFromABitmapThatSharesThePixelsLeavesItAlone)
+{
+    TBitmap source(2, 1);
+    source.Canvas()->SetPixel(0, 0, clRed);
+    TBitmap target;
+    target.Assign(source);
+    target.Canvas()->Draw(1, 0, source);
+    EXPECT_EQ(target.Canvas()->Pixels(1, 0), clRed);
+    EXPECT_EQ(source.Canvas()->Pixels(1, 0), clWhite);
+}
+
 TEST(BmpFile, RoundTripWrites24BitUncompressedPaddedRows)
 {
     TBitmap bmp(3, 2);
