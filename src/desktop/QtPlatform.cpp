@@ -89,8 +89,7 @@ int TQtPlatform::MessageBox(const std::string& text, const std::string& caption,
 
 void TQtPlatform::ShowException(const std::string& title, const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(message), QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    MessageBox(message, title, MB_OK | MB_ICONERROR);
 }
 
 bool TQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
