@@ -33,15 +33,11 @@ bool ReadFrom(const IniDocument& doc, TControl* control, const std::string& sect
     if (auto* box = As<TCheckBox>(control, "TCheckBox")) {
         box->SetChecked(FetchProfileText(doc, section, key, box->Checked() ? "yes" : "no") == "yes");
     } else if (auto* edit = As<TEdit>(control, "TEdit")) {
-        const std::string text = FetchProfileText(doc, section, key, edit->Text());
-        if (text != edit->Text())
-            edit->SetText(text);
+        edit->SetText(FetchProfileText(doc, section, key, edit->Text()));
     } else if (auto* combo = As<TComboBox>(control, "TComboBox")) {
         combo->SetItemIndex(FetchProfileInt(doc, section, key, combo->ItemIndex()));
     } else if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) {
-        const int index = FetchProfileInt(doc, section, key, radio->ItemIndex());
-        if (index != radio->ItemIndex())
-            radio->SetItemIndex(index);
+        radio->SetItemIndex(FetchProfileInt(doc, section, key, radio->ItemIndex()));
     } else if (auto* bar = As<TTrackBar>(control, "TTrackBar")) {
         bar->SetPosition(FetchProfileInt(doc, section, key, bar->Position()));
     } else if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) {
