@@ -3,16 +3,7 @@
 #include "signals/EmptyPreview.h"
 #include "toolkit/Canvas.h"
 
-StereoWaveSignal::StereoWaveSignal(TCanvas* canvas) : WaveSignal(canvas)
-{
-    m_Format.wFormatTag = WAVE_FORMAT_PCM;
-    m_Format.nChannels = 2;
-    m_Format.nSamplesPerSec = 44100;
-    m_Format.nAvgBytesPerSec = 176400;
-    m_Format.nBlockAlign = 4;
-    m_Format.wBitsPerSample = 16;
-    m_Format.cbSize = 0;
-}
+StereoWaveSignal::StereoWaveSignal(TCanvas* canvas) : WaveSignal(canvas) { m_Format = Pcm16Format(44100, 2); }
 
 void StereoWaveSignal::Draw(TCanvas* canvas)
 {

@@ -14,3 +14,10 @@ struct WaveFormat {
     std::uint16_t wBitsPerSample = 0;
     std::uint16_t cbSize = 0;
 };
+
+// 16-bit PCM at rate samples per second, channels interleaved.
+constexpr WaveFormat Pcm16Format(std::uint32_t rate, std::uint16_t channels)
+{
+    const auto blockAlign = static_cast<std::uint16_t>(2 * channels);
+    return WaveFormat{WAVE_FORMAT_PCM, channels, rate, rate * blockAlign, blockAlign, 16, 0};
+}

@@ -38,15 +38,8 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels)
     std::vector<std::int16_t> samples = ReadWavSamples(path, layout, channel);
 
     Stop();
-    m_Format = layout.format;
     // The samples in memory: 16-bit PCM.
-    m_Format.wFormatTag = WAVE_FORMAT_PCM;
-    m_Format.cbSize = 0;
-    m_Format.wBitsPerSample = 16;
-    if (!keepChannels)
-        m_Format.nChannels = 1;
-    m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * m_Format.nChannels);
-    m_Format.nAvgBytesPerSec = m_Format.nSamplesPerSec * m_Format.nBlockAlign;
+    m_Format = Pcm16Format(layout.format.nSamplesPerSec, keepChannels ? layout.format.nChannels : 1);
     m_Samples = std::move(samples);
 }
 

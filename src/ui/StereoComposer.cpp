@@ -160,13 +160,10 @@ std::unique_ptr<StereoWaveSignal> TStereoComposer::Compose(TCanvas* target, bool
     const int frames = std::max(left.GetCount(), right.GetCount());
     auto result = std::make_unique<StereoWaveSignal>(target);
     result->SetLength(2 * frames);
-    WaveFormat& format = result->m_Format;
-    format.nSamplesPerSec = std::max(leftRate, rightRate);
-    format.nBlockAlign = static_cast<std::uint16_t>(2 * format.nChannels);
-    format.nAvgBytesPerSec = format.nBlockAlign * format.nSamplesPerSec;
+    result->m_Format = Pcm16Format(std::max(leftRate, rightRate), 2);
 
     if (loop)
-        Loop(left, right, result->Data(), frames, RestLimit(format.nSamplesPerSec, maxRest));
+        Loop(left, right, result->Data(), frames, RestLimit(result->m_Format.nSamplesPerSec, maxRest));
     else
         AddSilence(left, right, result->Data(), frames);
     return result;
