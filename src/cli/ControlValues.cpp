@@ -1,6 +1,7 @@
 #include "cli/ControlValues.h"
 
 #include "cli/UsageError.h"
+#include "settings/StoredValue.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
 #include "toolkit/ListControls.h"
@@ -15,12 +16,6 @@ template <class T>
 T* As(TControl& control, const char* kind)
 {
     return control.ClassName() == kind ? dynamic_cast<T*>(&control) : nullptr;
-}
-
-template <class T>
-const T* As(const TControl& control, const char* kind)
-{
-    return control.ClassName() == kind ? dynamic_cast<const T*>(&control) : nullptr;
 }
 
 // The whole text as a decimal integer.
@@ -108,12 +103,7 @@ void CollectSettable(TControl& root, std::vector<TControl*>& found)
 
 } // namespace
 
-bool IsSettable(const TControl& control)
-{
-    const std::string kind = control.ClassName();
-    return kind == "TEdit" || kind == "TCheckBox" || kind == "TComboBox" || kind == "TRadioGroup" ||
-           kind == "TTrackBar" || kind == "TSpeedButton";
-}
+bool IsSettable(const TControl& control) { return StoredValue(control).has_value(); }
 
 TControl* FindControl(TControl& root, const std::string& name)
 {
@@ -132,11 +122,9 @@ std::vector<TControl*> SettableControls(TControl& root)
 
 std::string ControlValue(const TControl& control)
 {
-    if (const auto* box = As<TCheckBox>(control, "TCheckBox")) return box->Checked() ? "yes" : "no";
-    if (const auto* radio = As<TRadioGroup>(control, "TRadioGroup")) return std::to_string(radio->ItemIndex());
-    if (const auto* bar = As<TTrackBar>(control, "TTrackBar")) return std::to_string(bar->Position());
-    if (const auto* button = As<TSpeedButton>(control, "TSpeedButton")) return button->Down() ? "1" : "0";
-    return control.Text();
+    // A list is given its item, where the settings file keeps the index.
+    if (control.ClassName() == "TComboBox") return control.Text();
+    return StoredValue(control).value_or(control.Text());
 }
 
 std::vector<std::string> ControlItems(const TControl& control)

@@ -4,6 +4,7 @@
 #include "core/Assert.h"
 #include "settings/IniDocument.h"
 #include "settings/ProfileValue.h"
+#include "settings/StoredValue.h"
 #include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
@@ -18,6 +19,12 @@ template <class T>
 T* As(TControl* control, const char* kind)
 {
     return control->ClassName() == kind ? dynamic_cast<T*>(control) : nullptr;
+}
+
+template <class T>
+const T* As(const TControl& control, const char* kind)
+{
+    return control.ClassName() == kind ? dynamic_cast<const T*>(&control) : nullptr;
 }
 
 void ReportUnknownKind(const TControl* control)
@@ -48,25 +55,24 @@ bool ReadFrom(const IniDocument& doc, TControl* control, const std::string& sect
     return true;
 }
 
-// The text stored for the control, or none for a kind that cannot be stored.
-std::optional<std::string> StoredValue(TControl* control)
+} // namespace
+
+std::optional<std::string> StoredValue(const TControl& control)
 {
-    if (auto* box = As<TCheckBox>(control, "TCheckBox"))
+    if (const auto* box = As<TCheckBox>(control, "TCheckBox"))
         return box->Checked() ? "yes" : "no";
-    if (auto* edit = As<TEdit>(control, "TEdit"))
+    if (const auto* edit = As<TEdit>(control, "TEdit"))
         return edit->Text();
-    if (auto* combo = As<TComboBox>(control, "TComboBox"))
+    if (const auto* combo = As<TComboBox>(control, "TComboBox"))
         return std::to_string(combo->ItemIndex());
-    if (auto* radio = As<TRadioGroup>(control, "TRadioGroup"))
+    if (const auto* radio = As<TRadioGroup>(control, "TRadioGroup"))
         return std::to_string(radio->ItemIndex());
-    if (auto* bar = As<TTrackBar>(control, "TTrackBar"))
+    if (const auto* bar = As<TTrackBar>(control, "TTrackBar"))
         return std::to_string(bar->Position());
-    if (auto* button = As<TSpeedButton>(control, "TSpeedButton"))
+    if (const auto* button = As<TSpeedButton>(control, "TSpeedButton"))
         return button->Down() ? "1" : "0";
     return std::nullopt;
 }
-
-} // namespace
 
 void TSettings::ReadControl(TControl* control, const std::string& section)
 {
@@ -94,7 +100,7 @@ void TSettings::WriteGroup(const std::vector<TControl*>& controls, const std::st
     Update([&](IniDocument& doc) {
         for (TControl* control : controls) {
             TL_ASSERT(control);
-            if (const auto value = StoredValue(control))
+            if (const auto value = StoredValue(*control))
                 doc.Set(section, control->Name(), OneLine(*value));
             else
                 unknown.push_back(control);
