@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,31 +23,54 @@ namespace {
 
 // Level of a silent block on the decibel scale: far below any range.
 constexpr double SilentBlockOffset = -1000.0;
-// Columns whose pixels are written together: one cache line of each row.
-constexpr int TileColumns = 16;
+// Columns drawn together: few enough that the stored values are read as a
+// few streams; the rows' cache lines stay cached from one group to the next.
+constexpr int TileColumns = 4;
 
-// Grey levels from the stored bin values, with the scale chosen for the run.
+// Vectors of 16 bytes, which every x86-64 processor has.
+typedef double D2 __attribute__((vector_size(16)));
+typedef float F4 __attribute__((vector_size(16)));
+typedef std::int32_t I4 __attribute__((vector_size(16)));
+typedef std::uint32_t U4 __attribute__((vector_size(16)));
+
+// Grey levels from the stored bin values, with the scale chosen for the run:
+// (x + offset) * k rounded to single precision, truncated to 0 .. 255. On the
+// linear scale the offset is 0, which changes no product.
 class TLevelScale {
 public:
     TLevelScale(bool decibels, float range, float maximum, bool negative)
-        : m_decibels(decibels), m_negative(negative), m_kLin(255.0f / maximum),
-          m_kLog(range != 0.0f ? 255.0f / range : 1.0f), m_offset(range - maximum)
+        : m_negative(negative), m_offset(decibels ? range - maximum : 0.0f),
+          m_scale(!decibels ? 255.0f / maximum : range != 0.0f ? 255.0f / range : 1.0f)
     {
     }
 
     std::uint32_t operator()(double x) const
     {
-        const float t = m_decibels ? static_cast<float>((x + m_offset) * m_kLog) : static_cast<float>(x * m_kLin);
+        const float t = static_cast<float>((x + m_offset) * m_scale);
         const std::uint32_t v = t > 0.0f ? static_cast<std::uint32_t>(std::min(t, 255.0f)) : 0;
         return m_negative ? 255 - v : v;
     }
 
+    // Of x[0 .. 3].
+    U4 Of4(const double* x) const
+    {
+        D2 low, high;
+        std::memcpy(&low, x, sizeof low);
+        std::memcpy(&high, x + 2, sizeof high);
+        low = (low + m_offset) * m_scale;
+        high = (high + m_offset) * m_scale;
+        F4 t = {static_cast<float>(low[0]), static_cast<float>(low[1]), static_cast<float>(high[0]),
+                static_cast<float>(high[1])};
+        t = t > 0.0f ? t : 0.0f;
+        t = t < 255.0f ? t : 255.0f;
+        const U4 levels = __builtin_convertvector(__builtin_convertvector(t, I4), U4);
+        return m_negative ? 255 - levels : levels;
+    }
+
 private:
-    bool m_decibels;
     bool m_negative;
-    float m_kLin;
-    float m_kLog;
-    float m_offset;
+    double m_offset;
+    double m_scale;
 };
 
 // One channel's samples from first on, every channels-th value, into the
@@ -55,26 +79,93 @@ void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
 {
     double* data = block.Data();
     const int N = block.GetSize();
+    const auto sample = [&](int m) { return first[static_cast<std::size_t>(m) * channels]; };
     std::int64_t sum = 0;
+    int m = 0;
     if (channels == 1) {
-        for (int m = 0; m < N; ++m) {
-            data[m] = first[m];
-            sum += first[m];
-        }
-    } else {
-        for (int m = 0; m < N; ++m) {
-            const int sample = first[static_cast<std::size_t>(m) * channels];
-            data[m] = sample;
-            sum += sample;
+        // Eight at a time, as the two halves of four 32-bit lanes; partial
+        // sums of at most 2^15 samples fit them.
+        for (; m + 8 <= N;) {
+            I4 partial{};
+            for (const int end = std::min(N, m + 32768) & ~7; m < end; m += 8) {
+                I4 pairs;
+                std::memcpy(&pairs, first + m, sizeof pairs);
+                partial += (pairs << 16) >> 16;
+                partial += pairs >> 16;
+            }
+            sum += static_cast<std::int64_t>(partial[0]) + partial[1] + partial[2] + partial[3];
         }
     }
+    for (; m < N; ++m)
+        sum += sample(m);
+    const double shift = -(static_cast<double>(sum) / N);
+    m = 0;
+    if (channels == 1) {
+        for (; m + 2 <= N; m += 2) {
+            const D2 x = D2{static_cast<double>(first[m]), static_cast<double>(first[m + 1])} + shift;
+            std::memcpy(data + m, &x, sizeof x);
+        }
+    }
+    for (; m < N; ++m)
+        data[m] = sample(m) + shift;
     block.m_eDomain = dmTime;
     block.m_dStep = 1.0;
-    block += -(static_cast<double>(sum) / N);
 }
 
-std::uint32_t GreyPixel(std::uint32_t v) { return 0xFF000000u | (v << 16) | (v << 8) | v; }
-std::uint32_t RedBluePixel(std::uint32_t red, std::uint32_t blue) { return 0xFF000000u | (red << 16) | blue; }
+// Lane r of the four vectors to row r.
+void Transpose(U4& a, U4& b, U4& c, U4& d)
+{
+    const U4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5), cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const U4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7), cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
+    b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
+    c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
+    d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
+}
+
+// Of one level or of four.
+template <class T>
+T GreyPixel(T v)
+{
+    return 0xFF000000u | (v << 16) | (v << 8) | v;
+}
+
+template <class T>
+T RedBluePixel(T red, T blue)
+{
+    return 0xFF000000u | (red << 16) | blue;
+}
+
+// The pixels of columns first .. first + columns - 1, the stored values of the
+// t-th of them from tile + t * stride on (a stereo column's right channel n
+// values later); four bins of four columns at a time.
+void DrawColumns(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n, int channels,
+                 std::uint32_t* const* rowOfBin, int first)
+{
+    const auto pixel = [&](const double* bin) {
+        return channels == 1 ? GreyPixel(level(*bin)) : RedBluePixel(level(*bin), level(bin[n]));
+    };
+    const auto pixels4 = [&](const double* bins) {
+        return channels == 1 ? GreyPixel(level.Of4(bins)) : RedBluePixel(level.Of4(bins), level.Of4(bins + n));
+    };
+    const int wholeColumns = columns & ~3;
+    const int wholeBins = n & ~3;
+    for (int k = 0; k < wholeBins; k += 4) {
+        for (int t = 0; t < wholeColumns; t += 4) {
+            const double* bins = tile + t * stride + k;
+            U4 rows[4] = {pixels4(bins), pixels4(bins + stride), pixels4(bins + 2 * stride), pixels4(bins + 3 * stride)};
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            for (int r = 0; r < 4; ++r)
+                std::memcpy(rowOfBin[k + r] + first + t, &rows[r], sizeof rows[r]);
+        }
+        for (int t = wholeColumns; t < columns; ++t)
+            for (int r = 0; r < 4; ++r)
+                rowOfBin[k + r][first + t] = pixel(tile + t * stride + k + r);
+    }
+    for (int k = wholeBins; k < n; ++k)
+        for (int t = 0; t < columns; ++t)
+            rowOfBin[k][first + t] = pixel(tile + t * stride + k);
+}
 
 } // namespace
 
@@ -154,23 +245,11 @@ bool FourieProc::Process()
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap->ScanLine(n - 1 - k);
 
-    // A few neighbouring columns at a time, so that each row of pixels is
-    // written once for all of them.
+    // A few neighbouring columns at a time.
     progress.Restart();
     for (int first = 0; first < analysed; first += TileColumns) {
         const int columns = std::min(TileColumns, analysed - first);
-        const double* tile = store.get() + first * blockStride;
-        for (int k = 0; k < n; ++k) {
-            std::uint32_t* row = rowOfBin[k] + first;
-            const double* bin = tile + k;
-            if (channels == 1) {
-                for (int t = 0; t < columns; ++t)
-                    row[t] = GreyPixel(level(bin[t * blockStride]));
-            } else {
-                for (int t = 0; t < columns; ++t)
-                    row[t] = RedBluePixel(level(bin[t * blockStride]), level(bin[t * blockStride + n]));
-            }
-        }
+        DrawColumns(level, store.get() + first * blockStride, blockStride, columns, n, channels, rowOfBin.data(), first);
         for (int t = 0; t < columns; ++t)
             progress.Step();
     }
