@@ -222,11 +222,7 @@ void THeadlessPlatform::RunModal(TForm& form)
 {
     ++ModalRuns;
     // Closed while it was being shown: there is no loop to run.
-    if (!Ended(form) && !m_modalActions.empty()) {
-        std::function<void(TForm&)> action = std::move(m_modalActions.front());
-        m_modalActions.pop_front();
-        Application->Dispatch([&] { action(form); });
-    }
+    if (!Ended(form)) RunScriptedAction(form);
     RunPosted();
     // The user closes what is still open with the close box.
     if (!Ended(form)) Application->Dispatch([&] { form.Close(); });
@@ -241,10 +237,16 @@ void THeadlessPlatform::EndModal(TForm& form)
 void THeadlessPlatform::RunMainLoop(TForm& mainForm)
 {
     if (m_modalActions.empty()) return;
+    RunScriptedAction(mainForm);
+    RunPosted();
+}
+
+void THeadlessPlatform::RunScriptedAction(TForm& form)
+{
+    if (m_modalActions.empty()) return;
     std::function<void(TForm&)> action = std::move(m_modalActions.front());
     m_modalActions.pop_front();
-    Application->Dispatch([&] { action(mainForm); });
-    RunPosted();
+    Application->Dispatch([&] { action(form); });
 }
 
 bool THeadlessPlatform::OpenURL(const std::string& url)

@@ -125,6 +125,8 @@ private:
     bool FireNextEvent(long long target);
     void PlaybackEnded(int serial);
     bool Ended(TForm& form) const;
+    // The next action of PushModal on form, if one is pushed.
+    void RunScriptedAction(TForm& form);
 
     std::deque<int> m_answers;
     std::deque<std::optional<std::vector<std::string>>> m_files;
