@@ -1,19 +1,9 @@
 #include "toolkit/Buttons.h"
 #include "toolkit/Form.h"
 
-void TButton::SetDefault(bool isDefault)
-{
-    if (isDefault == m_default) return;
-    m_default = isDefault;
-    Changed();
-}
+void TButton::SetDefault(bool isDefault) { ChangeState(m_default, isDefault); }
 
-void TButton::SetCancel(bool isCancel)
-{
-    if (isCancel == m_cancel) return;
-    m_cancel = isCancel;
-    Changed();
-}
+void TButton::SetCancel(bool isCancel) { ChangeState(m_cancel, isCancel); }
 
 void TButton::Click()
 {
@@ -29,12 +19,7 @@ void TSpeedButton::SetDown(bool down)
     Changed();
 }
 
-void TSpeedButton::SetFlat(bool flat)
-{
-    if (flat == m_flat) return;
-    m_flat = flat;
-    Changed();
-}
+void TSpeedButton::SetFlat(bool flat) { ChangeState(m_flat, flat); }
 
 void TSpeedButton::ReleaseOthersInGroup()
 {
@@ -58,8 +43,5 @@ void TSpeedButton::Click()
 
 void TCheckBox::SetChecked(bool checked)
 {
-    if (checked == m_checked) return;
-    m_checked = checked;
-    Changed();
-    Fire(OnClick, this);
+    if (ChangeState(m_checked, checked)) Fire(OnClick, this);
 }

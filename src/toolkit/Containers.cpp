@@ -1,8 +1,3 @@
 #include "toolkit/Containers.h"
 
-void TPanel::SetBevelOuter(TBevelCut bevel)
-{
-    if (bevel == m_bevelOuter) return;
-    m_bevelOuter = bevel;
-    Changed();
-}
+void TPanel::SetBevelOuter(TBevelCut bevel) { ChangeState(m_bevelOuter, bevel); }

@@ -30,39 +30,16 @@ void TControl::Repaint()
 
 void TControl::SetText(const std::string& text)
 {
-    if (text == m_text) return;
-    m_text = text;
-    Changed();
-    TextChanged();
+    if (ChangeState(m_text, text)) TextChanged();
 }
 
-void TControl::SetHint(const std::string& hint)
-{
-    if (hint == m_hint) return;
-    m_hint = hint;
-    Changed();
-}
+void TControl::SetHint(const std::string& hint) { ChangeState(m_hint, hint); }
 
-void TControl::SetShowHint(bool show)
-{
-    if (show == m_showHint) return;
-    m_showHint = show;
-    Changed();
-}
+void TControl::SetShowHint(bool show) { ChangeState(m_showHint, show); }
 
-void TControl::SetEnabled(bool enabled)
-{
-    if (enabled == m_enabled) return;
-    m_enabled = enabled;
-    Changed();
-}
+void TControl::SetEnabled(bool enabled) { ChangeState(m_enabled, enabled); }
 
-void TControl::SetVisible(bool visible)
-{
-    if (visible == m_visible) return;
-    m_visible = visible;
-    Changed();
-}
+void TControl::SetVisible(bool visible) { ChangeState(m_visible, visible); }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -78,19 +55,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (resized) Fire(OnResize, this);
 }
 
-void TControl::SetAlign(TAlign align)
-{
-    if (align == m_align) return;
-    m_align = align;
-    Changed();
-}
+void TControl::SetAlign(TAlign align) { ChangeState(m_align, align); }
 
-void TControl::SetCursor(TCursor cursor)
-{
-    if (cursor == m_cursor) return;
-    m_cursor = cursor;
-    Changed();
-}
+void TControl::SetCursor(TCursor cursor) { ChangeState(m_cursor, cursor); }
 
 void TControl::SetParent(TControl* parent)
 {

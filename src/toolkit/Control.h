@@ -91,6 +91,15 @@ public:
 protected:
     // Tells the view that the state changed.
     void Changed();
+    // Stores value in field and tells the view, when it differs; true then.
+    template <class T>
+    bool ChangeState(T& field, const T& value)
+    {
+        if (field == value) return false;
+        field = value;
+        Changed();
+        return true;
+    }
     // Hooks for subclasses.
     virtual void TextChanged() {}
     virtual void ChildAdded(TControl*) {}

@@ -1,18 +1,8 @@
 #include "toolkit/EditControls.h"
 
-void TEdit::SetReadOnly(bool readOnly)
-{
-    if (readOnly == m_readOnly) return;
-    m_readOnly = readOnly;
-    Changed();
-}
+void TEdit::SetReadOnly(bool readOnly) { ChangeState(m_readOnly, readOnly); }
 
-void TLabel::SetAlignment(TAlignment alignment)
-{
-    if (alignment == m_alignment) return;
-    m_alignment = alignment;
-    Changed();
-}
+void TLabel::SetAlignment(TAlignment alignment) { ChangeState(m_alignment, alignment); }
 
 TMemo::TMemo()
 {
@@ -52,16 +42,6 @@ void TMemo::LinesChanged()
     Changed();
 }
 
-void TMemo::SetReadOnly(bool readOnly)
-{
-    if (readOnly == m_readOnly) return;
-    m_readOnly = readOnly;
-    Changed();
-}
+void TMemo::SetReadOnly(bool readOnly) { ChangeState(m_readOnly, readOnly); }
 
-void TMemo::SetScrollBars(TScrollStyle scrollBars)
-{
-    if (scrollBars == m_scrollBars) return;
-    m_scrollBars = scrollBars;
-    Changed();
-}
+void TMemo::SetScrollBars(TScrollStyle scrollBars) { ChangeState(m_scrollBars, scrollBars); }

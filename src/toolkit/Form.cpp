@@ -90,38 +90,18 @@ void TForm::SetModalResult(int result)
     if (m_modal && result != 0) Close();
 }
 
-void TForm::SetPosition(TPosition position)
-{
-    if (position == m_position) return;
-    m_position = position;
-    Changed();
-}
+void TForm::SetPosition(TPosition position) { ChangeState(m_position, position); }
 
-void TForm::SetBorderStyle(TFormBorderStyle style)
-{
-    if (style == m_borderStyle) return;
-    m_borderStyle = style;
-    Changed();
-}
+void TForm::SetBorderStyle(TFormBorderStyle style) { ChangeState(m_borderStyle, style); }
 
-void TForm::SetActiveControl(TControl* control)
-{
-    if (control == m_activeControl) return;
-    m_activeControl = control;
-    Changed();
-}
+void TForm::SetActiveControl(TControl* control) { ChangeState(m_activeControl, control); }
 
 void TForm::ControlGone(TControl* control)
 {
     if (control == m_activeControl) m_activeControl = nullptr;
 }
 
-void TForm::SetAcceptFiles(bool accept)
-{
-    if (accept == m_acceptFiles) return;
-    m_acceptFiles = accept;
-    Changed();
-}
+void TForm::SetAcceptFiles(bool accept) { ChangeState(m_acceptFiles, accept); }
 
 void TForm::DropFiles(const std::vector<std::string>& files)
 {

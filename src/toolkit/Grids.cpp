@@ -47,12 +47,7 @@ void TStringGrid::SetFixedRows(int count)
     Changed();
 }
 
-void TStringGrid::SetEditing(bool editing)
-{
-    if (editing == m_editing) return;
-    m_editing = editing;
-    Changed();
-}
+void TStringGrid::SetEditing(bool editing) { ChangeState(m_editing, editing); }
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
@@ -64,10 +59,7 @@ const std::string& TStringGrid::Cells(int col, int row) const { return m_cells[C
 
 void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
-    std::string& cell = m_cells[CellIndex(col, row)];
-    if (cell == text) return;
-    cell = text;
-    Changed();
+    ChangeState(m_cells[CellIndex(col, row)], text);
 }
 
 void TStringGrid::EditCell(int col, int row, const std::string& text)

@@ -12,16 +12,6 @@ TCanvas* TImage::Canvas()
     return m_bitmap.Canvas();
 }
 
-void TImage::SetStretch(bool stretch)
-{
-    if (stretch == m_stretch) return;
-    m_stretch = stretch;
-    Changed();
-}
+void TImage::SetStretch(bool stretch) { ChangeState(m_stretch, stretch); }
 
-void TImage::SetCenter(bool center)
-{
-    if (center == m_center) return;
-    m_center = center;
-    Changed();
-}
+void TImage::SetCenter(bool center) { ChangeState(m_center, center); }

@@ -1,4 +1,5 @@
 #include "toolkit/ListControls.h"
+#include <algorithm>
 
 TItemsControl::TItemsControl()
 {
@@ -25,13 +26,7 @@ void TRadioGroup::SetItemIndex(int index)
     if (StoreItemIndex(index)) Fire(OnClick, this);
 }
 
-void TRadioGroup::SetColumns(int columns)
-{
-    if (columns < 1) columns = 1;
-    if (columns == m_columns) return;
-    m_columns = columns;
-    Changed();
-}
+void TRadioGroup::SetColumns(int columns) { ChangeState(m_columns, std::max(columns, 1)); }
 
 void TComboBox::SetItemIndex(int index)
 {
@@ -41,12 +36,7 @@ void TComboBox::SetItemIndex(int index)
     m_syncing = false;
 }
 
-void TComboBox::SetStyle(TComboBoxStyle style)
-{
-    if (style == m_style) return;
-    m_style = style;
-    Changed();
-}
+void TComboBox::SetStyle(TComboBoxStyle style) { ChangeState(m_style, style); }
 
 void TComboBox::TextChanged()
 {

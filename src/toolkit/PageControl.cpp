@@ -13,12 +13,7 @@ int TTabSheet::PageIndex() const
     return -1;
 }
 
-void TTabSheet::SetTabVisible(bool visible)
-{
-    if (visible == m_tabVisible) return;
-    m_tabVisible = visible;
-    Changed();
-}
+void TTabSheet::SetTabVisible(bool visible) { ChangeState(m_tabVisible, visible); }
 
 TTabSheet* TPageControl::Pages(int index) const
 {
