@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -64,6 +66,58 @@ std::vector<const std::uint32_t*> RowsOfFrequencies(const TBitmap& bitmap, int n
             rows[i] = bitmap.ScanLine(rowsRead - 1 - j);
     }
     return rows;
+}
+
+typedef double D2 __attribute__((vector_size(16)));
+typedef float F4 __attribute__((vector_size(16)));
+
+D2 Load2(const double* p)
+{
+    D2 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store2(double* p, D2 v) { std::memcpy(p, &v, sizeof v); }
+
+// The packed spectrum of one column: bin i := magnitude m[i] times the
+// phase's cosine and negated sine, odd bins times oddTurn (+1 or -1).
+void BuildFrame(double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn)
+{
+    const D2 turn = {1.0, oddTurn};
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const D2 magnitude = Load2(m + i);
+        Store2(f + i, Load2(cosine + i) * turn * magnitude);
+        Store2(f + n + i, Load2(minusSine + i) * turn * magnitude);
+    }
+    for (; i < n; ++i) {
+        const double t = i % 2 ? oddTurn : 1.0;
+        f[i] = cosine[i] * t * m[i];
+        f[n + i] = minusSine[i] * t * m[i];
+    }
+}
+
+// Windowed, the frame's first half completes the previous frame's second
+// half into out (every channels-th value); its second half is kept.
+void OverlapAdd(const double* f, const double* w, double* overlap, float* out, int n, int channels)
+{
+    int i = 0;
+    if (channels == 1) {
+        for (; i + 4 <= n; i += 4) {
+            const D2 a = Load2(f + i) * Load2(w + i) + Load2(overlap + i);
+            const D2 b = Load2(f + i + 2) * Load2(w + i + 2) + Load2(overlap + i + 2);
+            const F4 samples = {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
+                                static_cast<float>(b[1])};
+            std::memcpy(out + i, &samples, sizeof samples);
+            Store2(overlap + i, Load2(f + n + i) * Load2(w + n + i));
+            Store2(overlap + i + 2, Load2(f + n + i + 2) * Load2(w + n + i + 2));
+        }
+    }
+    for (; i < n; ++i) {
+        out[static_cast<std::size_t>(i) * channels] = static_cast<float>(f[i] * w[i] + overlap[i]);
+        overlap[i] = f[n + i] * w[n + i];
+    }
 }
 
 int RateOf(float rate)
@@ -124,8 +178,10 @@ bool InvFourieProc::Process()
         minusSine[i] = -MSin(phase);
     }
 
-    // Columns left out by Esc stay silent.
-    std::vector<float> output(static_cast<std::size_t>(channels) * n * width, 0.0f);
+    // Every value is written, by a column or as the silence of columns left out by Esc.
+    const std::size_t length = static_cast<std::size_t>(channels) * n * width;
+    const std::unique_ptr<float[]> output = std::make_unique_for_overwrite<float[]>(length);
+    int columnsDone = 0;
     TUnitProgress progress(m_common.ProgressBar1, width * channels);
     // Magnitudes of a few neighbouring columns at a time, so that each row of
     // pixels is fetched once for all of them.
@@ -154,30 +210,24 @@ bool InvFourieProc::Process()
                 const int k = first + t;
                 const double* m = tile.data() + t * tileStride;
                 // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
-                // half a turn, which negates their cosine and sine.
-                for (int i = 1; i < n; i += 2) {
-                    cosine[i] = -cosine[i];
-                    minusSine[i] = -minusSine[i];
-                }
-                for (int i = 0; i < n; ++i) {
-                    f[i] = cosine[i] * m[i];
-                    f[n + i] = minusSine[i] * m[i];
-                }
+                // half a turn more with every column.
+                BuildFrame(f, m, cosine.data(), minusSine.data(), n, columnsDone % 2 == 0 ? -1.0 : 1.0);
                 frame.m_eDomain = dmComp;
                 FftInverse(frame);
-
-                // Windowed, the first half completes the previous frame's second half.
-                float* out = output.data() + static_cast<std::size_t>(k) * n * channels + j;
-                for (int i = 0; i < n; ++i) {
-                    out[static_cast<std::size_t>(i) * channels] = static_cast<float>(f[i] * w[i] + overlap[i]);
-                    overlap[i] = f[n + i] * w[n + i];
-                }
+                OverlapAdd(f, w, overlap.data(), output.get() + static_cast<std::size_t>(k) * n * channels + j, n,
+                           channels);
+                ++columnsDone;
                 stopped = progress.StepAndPollEscape();
             }
         }
     }
 
-    wav->SetLength(static_cast<int>(output.size()));
-    wav->SetFromFloats(output.data(), RateOf(rate), channels);
+    for (int c = columnsDone; c < channels * width; ++c) {
+        float* out = output.get() + static_cast<std::size_t>(c % width) * n * channels + c / width;
+        for (int i = 0; i < n; ++i)
+            out[static_cast<std::size_t>(i) * channels] = 0.0f;
+    }
+    wav->SetLength(static_cast<int>(length));
+    wav->SetFromFloats(output.get(), RateOf(rate), channels);
     return true;
 }

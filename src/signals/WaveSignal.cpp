@@ -9,6 +9,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+typedef float F4 __attribute__((vector_size(16)));
+typedef std::int32_t I4 __attribute__((vector_size(16)));
+
+// The largest absolute value of count floats, 0 for none; NaNs are passed over.
+float LargestMagnitude(const float* x, std::size_t count)
+{
+    F4 largest[2] = {};
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int half = 0; half < 2; ++half) {
+            F4 v;
+            std::memcpy(&v, x + i + 4 * half, sizeof v);
+            v = v < 0.0f ? -v : v;
+            largest[half] = v > largest[half] ? v : largest[half];
+        }
+    float peak = 0.0f;
+    for (int j = 0; j < 4; ++j)
+        peak = std::max({peak, largest[0][j], largest[1][j]});
+    for (; i < count; ++i)
+        peak = std::max(peak, std::fabs(x[i]));
+    return peak;
+}
+
+} // namespace
 
 WaveSignal::WaveSignal(TCanvas* canvas) : TSignalBase(canvas) {}
 
@@ -80,18 +109,21 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels)
     m_Format.nChannels = static_cast<std::uint16_t>(channels);
     m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
     m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
-    float maximum = 0.0f;
-    float minimum = 0.0f;
-    for (std::size_t i = 0; i < m_Samples.size(); ++i) {
-        maximum = std::max(maximum, buffer[i]);
-        minimum = std::min(minimum, buffer[i]);
-    }
-    const float peak = std::max(maximum, std::fabs(minimum));
+    const std::size_t count = m_Samples.size();
+    const float peak = LargestMagnitude(buffer, count);
     if (peak == 0.0f)
         return false;
     Stop();
     const float factor = 32767.0f / peak;
-    for (std::size_t i = 0; i < m_Samples.size(); ++i)
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        F4 v;
+        std::memcpy(&v, buffer + i, sizeof v);
+        const I4 samples = __builtin_convertvector(v * factor, I4);
+        for (int j = 0; j < 4; ++j)
+            m_Samples[i + j] = static_cast<std::int16_t>(samples[j]);
+    }
+    for (; i < count; ++i)
         m_Samples[i] = static_cast<std::int16_t>(buffer[i] * factor);
     return true;
 }
