@@ -12,19 +12,17 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clipboard.h"
 #include "ui/Channel.h"
+#include "ui/TabSignals.h"
 
 int LastChannel = 0;
 
 namespace {
 
-bool IsSoundTab(const std::string& caption)
-{
-    return caption == "Fourie" || caption == "Convolution" || caption == "Shuffle" || caption == "Envelopes";
-}
+bool IsSoundTab(const std::string& caption) { return TabSourceIs(caption, skWave); }
 
-bool IsGeneratorTab(const std::string& caption) { return caption == "Models" || caption == "Physical Models"; }
+bool IsGeneratorTab(const std::string& caption) { return TabSourceIs(caption, skNone); }
 
-bool IsTwoPictureTab(const std::string& caption) { return caption == "Inverse Envelopes" || caption == "Morphing"; }
+bool IsTwoPictureTab(const std::string& caption) { return TabSourceIs(caption, skPicturePair); }
 
 // The extension a dropped file must have on the tab.
 const char* DropExtension(const std::string& caption) { return IsSoundTab(caption) ? ".WAV" : ".BMP"; }

@@ -6,41 +6,9 @@
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
-
-#include <initializer_list>
+#include "ui/TabSignals.h"
 
 namespace {
-
-enum TSignalKind { skNone, skWave, skPicture, skPicturePair };
-
-struct TTabSignals {
-    std::initializer_list<const char*> Captions;
-    TSignalKind Source;
-    TSignalKind Result;
-    // Captions of the two pages of a picture pair.
-    const char* FirstPage;
-    const char* SecondPage;
-};
-
-const TTabSignals kTabSignals[] = {
-    {{"Fourie"}, skWave, skPicture, nullptr, nullptr},
-    {{"Inverse Fourie", "Musical", "Threads", "Vibrations"}, skPicture, skWave, nullptr, nullptr},
-    {{"Envelopes"}, skWave, skPicturePair, "Magnitude", "Frequency"},
-    {{"Inverse Envelopes"}, skPicturePair, skWave, "Magnitude", "Frequency"},
-    {{"Morphing"}, skPicturePair, skPicture, "Image 1", "Image 2"},
-    {{"Filters"}, skPicture, skPicture, nullptr, nullptr},
-    {{"Convolution", "Shuffle"}, skWave, skWave, nullptr, nullptr},
-    {{"Models", "Physical Models"}, skNone, skWave, nullptr, nullptr},
-};
-
-const TTabSignals* FindTabSignals(const std::string& caption)
-{
-    for (const TTabSignals& row : kTabSignals)
-        for (const char* rowCaption : row.Captions)
-            if (caption == rowCaption)
-                return &row;
-    return nullptr;
-}
 
 std::unique_ptr<TSignalBase> MakeSignal(TSignalKind kind, TImage& first, TImage& second)
 {
