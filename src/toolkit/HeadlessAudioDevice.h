@@ -16,7 +16,6 @@ public:
     bool Playing() const override { return m_playing; }
     std::string LastError() const override { return m_error; }
 
-    bool IsOpen() const { return m_open; }
     const TAudioFormat& Format() const { return m_format; }
     const std::int16_t* Samples() const { return m_samples; }
     std::size_t Count() const { return m_count; }

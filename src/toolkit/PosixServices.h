@@ -16,7 +16,6 @@ public:
     bool Running() override;
     int ExitCode() override;
     void Terminate() override;
-    pid_t Pid() const { return m_pid; }
 
 private:
     explicit TPosixProcess(pid_t pid) : m_pid(pid) {}

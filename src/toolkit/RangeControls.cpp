@@ -45,8 +45,6 @@ void TTrackBar::Move(int position)
     Fire(OnChange, this);
 }
 
-TUpDown::~TUpDown() = default;
-
 namespace {
 // The edit's text as an integer, when it is one.
 bool EditNumber(const TEdit& edit, int& value)

@@ -54,7 +54,6 @@ enum TUDBtnType { btNext, btPrev };
 class TUpDown : public TRangeControl {
 public:
     TUpDown() : TRangeControl(100) {}
-    ~TUpDown() override;
     std::string ClassName() const override { return "TUpDown"; }
     int Increment() const { return m_increment; }
     void SetIncrement(int increment) { m_increment = increment; }
