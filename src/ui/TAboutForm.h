@@ -5,8 +5,6 @@
 #include "toolkit/Form.h"
 #include "toolkit/PageControl.h"
 
-#include <string>
-
 class TSettings;
 
 class TAboutForm : public TForm {
