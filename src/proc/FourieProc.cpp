@@ -4,6 +4,7 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
+#include "core/SampleKernels.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/UnitProgress.h"
@@ -77,37 +78,9 @@ private:
 // block, less their mean (summed exactly as integers).
 void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
 {
-    double* data = block.Data();
     const int N = block.GetSize();
-    const auto sample = [&](int m) { return first[static_cast<std::size_t>(m) * channels]; };
-    std::int64_t sum = 0;
-    int m = 0;
-    if (channels == 1) {
-        // Eight at a time, as the two halves of four 32-bit lanes; partial
-        // sums of at most 2^15 samples fit them.
-        for (; m + 8 <= N;) {
-            I4 partial{};
-            for (const int end = std::min(N, m + 32768) & ~7; m < end; m += 8) {
-                I4 pairs;
-                std::memcpy(&pairs, first + m, sizeof pairs);
-                partial += (pairs << 16) >> 16;
-                partial += pairs >> 16;
-            }
-            sum += static_cast<std::int64_t>(partial[0]) + partial[1] + partial[2] + partial[3];
-        }
-    }
-    for (; m < N; ++m)
-        sum += sample(m);
-    const double shift = -(static_cast<double>(sum) / N);
-    m = 0;
-    if (channels == 1) {
-        for (; m + 2 <= N; m += 2) {
-            const D2 x = D2{static_cast<double>(first[m]), static_cast<double>(first[m + 1])} + shift;
-            std::memcpy(data + m, &x, sizeof x);
-        }
-    }
-    for (; m < N; ++m)
-        data[m] = sample(m) + shift;
+    const double mean = static_cast<double>(SumSamples(first, channels, N)) / N;
+    LoadSamples(block.Data(), first, channels, N, -mean);
     block.m_eDomain = dmTime;
     block.m_dStep = 1.0;
 }

@@ -1,0 +1,57 @@
+#include "core/SampleKernels.h"
+
+#include "core/SimdV4.h"
+
+#include <cstddef>
+
+using namespace simd;
+
+namespace {
+
+typedef std::int16_t S4 __attribute__((vector_size(8)));
+typedef std::int32_t I8 __attribute__((vector_size(32)));
+typedef std::int16_t S8 __attribute__((vector_size(16)));
+
+// Values summed in 32 bits before they are added up: at most 2^16 * 2^15.
+constexpr int SumChunk = 1 << 16;
+
+TL_INLINE std::int16_t Sample(const std::int16_t* from, int stride, int m)
+{
+    return from[static_cast<std::ptrdiff_t>(m) * stride];
+}
+
+} // namespace
+
+TL_SIMD_CLONES std::int64_t SumSamples(const std::int16_t* from, int stride, int count)
+{
+    std::int64_t sum = 0;
+    int m = 0;
+    if (stride == 1) {
+        while (m + 8 <= count) {
+            I8 partial{};
+            for (const int end = (count - m < SumChunk ? count : m + SumChunk) & ~7; m < end; m += 8) {
+                S8 v;
+                __builtin_memcpy(&v, from + m, sizeof v);
+                partial += __builtin_convertvector(v, I8);
+            }
+            for (int i = 0; i < 8; ++i)
+                sum += partial[i];
+        }
+    }
+    for (; m < count; ++m)
+        sum += Sample(from, stride, m);
+    return sum;
+}
+
+TL_SIMD_CLONES void LoadSamples(double* to, const std::int16_t* from, int stride, int count, double shift)
+{
+    int m = 0;
+    if (stride == 1)
+        for (; m + 4 <= count; m += 4) {
+            S4 v;
+            __builtin_memcpy(&v, from + m, sizeof v);
+            Store(to + m, __builtin_convertvector(v, V4) + shift);
+        }
+    for (; m < count; ++m)
+        to[m] = Sample(from, stride, m) + shift;
+}
