@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/UsageError.h"
+#include "ui/TabSignals.h"
 
 #include <cstddef>
 
@@ -120,10 +121,10 @@ void CheckSourceCount(const TCommandLine& command)
     const std::string& tab = command.Tab;
     std::size_t required = 1;
     const char* what = "one source file";
-    if (tab == "Models" || tab == "Physical Models") {
+    if (TabSourceIs(tab, skNone)) {
         required = 0;
         what = "no source file";
-    } else if (tab == "Morphing" || tab == "Inverse Envelopes") {
+    } else if (TabSourceIs(tab, skPicturePair)) {
         required = 2;
         what = "two source files";
     } else if (tab == "Stereo") {
