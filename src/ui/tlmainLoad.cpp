@@ -12,6 +12,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clipboard.h"
 #include "ui/Channel.h"
+#include "ui/PreviewHints.h"
 #include "ui/TabSignals.h"
 
 int LastChannel = 0;
@@ -59,13 +60,7 @@ void LoadSecondPicture(TForm1& form, DblPictureSignal& pair, const std::string& 
     form.RenderBtn.SetEnabled(true);
 }
 
-void ShowSourceInfo(TForm1& form)
-{
-    if (auto* pair = dynamic_cast<DblPictureSignal*>(form.SourceSignal.get()))
-        pair->ShowInfo(&form.SrcImage, &form.SrcImageTwo);
-    else if (form.SourceSignal)
-        form.SourceSignal->ShowInfo(&form.SrcImage);
-}
+void ShowSourceInfo(TForm1& form) { ShowPreviewHints(form.SourceSignal.get(), form.SrcImage, form.SrcImageTwo); }
 
 } // namespace
 

@@ -5,10 +5,10 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "proc/ConversionFactory.h"
-#include "signals/DblPictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
+#include "ui/PreviewHints.h"
 #include "ui/ResultPlayback.h"
 
 #include <cctype>
@@ -88,14 +88,6 @@ bool RunConversion(TForm1& form)
     return true;
 }
 
-void ShowResultInfo(TForm1& form)
-{
-    if (auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get()))
-        pair->ShowInfo(&form.ResImage, &form.ResImageTwo);
-    else
-        form.ResultSignal->ShowInfo(&form.ResImage);
-}
-
 // The buttons that follow a new result, and the autoplay.
 void FinishConversion(TForm1& form, TObject* sender)
 {
@@ -105,7 +97,7 @@ void FinishConversion(TForm1& form, TObject* sender)
     form.PlayBtn.SetEnabled(sound);
     form.EnableHandOverButtons();
     if (sound && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
-    ShowResultInfo(form);
+    ShowPreviewHints(form.ResultSignal.get(), form.ResImage, form.ResImageTwo);
     form.FourieCopyBitBtn.SetEnabled(caption == "Fourie");
     form.FourieExtAppBitBtn.SetEnabled(caption == "Fourie");
     form.InvFourieCopyBitBtn.SetEnabled(caption == "Inverse Fourie");
