@@ -1,6 +1,7 @@
 #include "ui/Channel.h"
 
 #include "signals/ChannelQuestion.h"
+#include "toolkit/FormDescription.h"
 
 TChannelForm* ChannelForm = nullptr;
 
@@ -24,19 +25,11 @@ void TChannelForm::BuildForm()
     SetPosition(poScreenCenter);
     SetClientWidth(394);
     SetClientHeight(68);
-    FileEdit.SetName("FileEdit");
-    FileEdit.SetParent(this);
-    FileEdit.SetReadOnly(true);
+    Place(FileEdit, "FileEdit", this).SetReadOnly(true);
     FileEdit.SetBounds(8, 8, 378, 21);
-    LeftButton.SetName("LeftButton");
-    LeftButton.SetParent(this);
-    LeftButton.SetCaption("&Left");
-    LeftButton.SetBounds(104, 36, 75, 25);
+    AddButton(LeftButton, "LeftButton", this, "&Left").SetBounds(104, 36, 75, 25);
     LeftButton.OnClick = [this](TObject* sender) { LeftButtonClick(sender); };
-    RightButton.SetName("RightButton");
-    RightButton.SetParent(this);
-    RightButton.SetCaption("&Right");
-    RightButton.SetBounds(216, 36, 75, 25);
+    AddButton(RightButton, "RightButton", this, "&Right").SetBounds(216, 36, 75, 25);
     RightButton.OnClick = [this](TObject* sender) { RightButtonClick(sender); };
 }
 

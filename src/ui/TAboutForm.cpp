@@ -1,6 +1,7 @@
 #include "ui/TAboutForm.h"
 
 #include "settings/TSettings.h"
+#include "toolkit/FormDescription.h"
 #include "toolkit/Platform.h"
 
 TAboutForm* AboutForm = nullptr;
@@ -53,53 +54,30 @@ void TAboutForm::BuildForm()
     SetBounds(0, 0, 408, 444);
     SetPosition(poScreenCenter);
 
-    PageControl1.SetName("PageControl1");
-    PageControl1.SetParent(this);
-    PageControl1.SetAlign(alClient);
+    Place(PageControl1, "PageControl1", this).SetAlign(alClient);
 
-    GeneralSheet.SetName("GeneralSheet");
-    GeneralSheet.SetParent(&PageControl1);
-    GeneralSheet.SetCaption("General");
-    Memo1.SetName("Memo1");
-    Memo1.SetParent(&GeneralSheet);
-    Memo1.SetAlign(alClient);
+    Place(GeneralSheet, "GeneralSheet", &PageControl1).SetCaption("General");
+    Place(Memo1, "Memo1", &GeneralSheet).SetAlign(alClient);
     Memo1.SetReadOnly(true);
     Memo1.SetScrollBars(ssVertical);
     Memo1.SetText(kHelpText);
 
-    HistorySheet.SetName("HistorySheet");
-    HistorySheet.SetParent(&PageControl1);
-    HistorySheet.SetCaption("History");
-    Memo2.SetName("Memo2");
-    Memo2.SetParent(&HistorySheet);
-    Memo2.SetAlign(alClient);
+    Place(HistorySheet, "HistorySheet", &PageControl1).SetCaption("History");
+    Place(Memo2, "Memo2", &HistorySheet).SetAlign(alClient);
     Memo2.SetReadOnly(true);
     Memo2.SetScrollBars(ssVertical);
     Memo2.SetText(kHistoryText);
 
-    UpdateSheet.SetName("UpdateSheet");
-    UpdateSheet.SetParent(&PageControl1);
-    UpdateSheet.SetCaption("Update");
-    Label1.SetName("Label1");
-    Label1.SetParent(&UpdateSheet);
-    Label1.SetCaption("The latest version is available at the URL:");
-    Label1.SetAlignment(taCenter);
+    Place(UpdateSheet, "UpdateSheet", &PageControl1).SetCaption("Update");
+    AddLabel(Label1, "Label1", &UpdateSheet, "The latest version is available at the URL:").SetAlignment(taCenter);
     Label1.SetBounds(8, 16, 384, 16);
-    URLEdit.SetName("URLEdit");
-    URLEdit.SetParent(&UpdateSheet);
-    URLEdit.SetReadOnly(true);
+    Place(URLEdit, "URLEdit", &UpdateSheet).SetReadOnly(true);
     URLEdit.SetText(kDefaultUpdateURL);
     URLEdit.SetBounds(8, 40, 384, 21);
-    GoButton.SetName("GoButton");
-    GoButton.SetParent(&UpdateSheet);
-    GoButton.SetCaption("Go");
-    GoButton.SetDefault(true);
+    AddButton(GoButton, "GoButton", &UpdateSheet, "Go").SetDefault(true);
     GoButton.SetBounds(112, 76, 75, 25);
     GoButton.OnClick = [this](TObject* sender) { GoButtonClick(sender); };
-    CloseButton.SetName("CloseButton");
-    CloseButton.SetParent(&UpdateSheet);
-    CloseButton.SetCaption("Close");
-    CloseButton.SetCancel(true);
+    AddButton(CloseButton, "CloseButton", &UpdateSheet, "Close").SetCancel(true);
     CloseButton.SetBounds(216, 76, 75, 25);
     CloseButton.OnClick = [this](TObject* sender) { CloseButtonClick(sender); };
 

@@ -3,50 +3,11 @@
 #include "ui/tlmain.h"
 
 #include "proc/SizeItems.h"
+#include "toolkit/FormDescription.h"
 
 #include <initializer_list>
-#include <string>
 
 namespace {
-
-template <class C>
-C& Place(C& control, const char* name, TControl* parent)
-{
-    control.SetName(name);
-    control.SetParent(parent);
-    return control;
-}
-
-void ShowHintText(TControl& control, const std::string& hint)
-{
-    control.SetHint(hint);
-    control.SetShowHint(true);
-}
-
-TLabel& AddLabel(TLabel& label, const char* name, TControl* parent, const char* caption)
-{
-    Place(label, name, parent).SetCaption(caption);
-    return label;
-}
-
-TEdit& AddEdit(TEdit& edit, const char* name, TControl* parent, const char* text)
-{
-    Place(edit, name, parent).SetText(text);
-    return edit;
-}
-
-TCheckBox& AddCheckBox(TCheckBox& box, const char* name, TControl* parent, const char* caption, bool checked)
-{
-    Place(box, name, parent).SetCaption(caption);
-    box.SetChecked(checked);
-    return box;
-}
-
-TButton& AddButton(TButton& button, const char* name, TControl* parent, const char* caption)
-{
-    Place(button, name, parent).SetCaption(caption);
-    return button;
-}
 
 TComboBox& AddList(TComboBox& list, const char* name, TControl* parent, std::initializer_list<const char*> items,
                    TComboBoxStyle style = csDropDownList)
