@@ -71,9 +71,7 @@ int PictureSignal::GetHeight()
 
 int PictureSignal::ReadColumn(Block& block, int x, float* blue, float* green, float* red)
 {
-    TBitmap* bitmap = GetBitmap();
-    TL_ASSERT(bitmap);
-    const QImage& image = bitmap->Image();
+    const QImage& image = Pixels();
     TL_ASSERT(x >= 0 && x < image.width());
     const int n = std::min(image.height(), block.GetSize());
     ClearBlock(block);
@@ -96,9 +94,7 @@ int PictureSignal::ReadColumn(Block& block, int x, float* blue, float* green, fl
 
 int PictureSignal::ReadRow(Block& block, int y)
 {
-    TBitmap* bitmap = GetBitmap();
-    TL_ASSERT(bitmap);
-    const QImage& image = bitmap->Image();
+    const QImage& image = Pixels();
     TL_ASSERT(y >= 0 && y < image.height());
     const int n = std::min(image.width(), block.GetSize());
     ClearBlock(block);
@@ -107,6 +103,13 @@ int PictureSignal::ReadRow(Block& block, int y)
     for (int i = 0; i < n; ++i)
         values[i] = ScanPixelIntensity(row[i]);
     return n;
+}
+
+const QImage& PictureSignal::Pixels()
+{
+    TBitmap* bitmap = GetBitmap();
+    TL_ASSERT(bitmap);
+    return bitmap->Image();
 }
 
 TBitmap* PictureSignal::SetBitmapAndScales(TBitmap* bitmap, double timeScale, double freqScale)
@@ -121,9 +124,7 @@ TBitmap* PictureSignal::SetBitmapAndScales(TBitmap* bitmap, double timeScale, do
 
 std::unique_ptr<Block> PictureSignal::PixelsToBlock(double a, double b)
 {
-    TBitmap* bitmap = GetBitmap();
-    TL_ASSERT(bitmap);
-    const QImage& image = bitmap->Image();
+    const QImage& image = Pixels();
     const int width = image.width();
     const int height = image.height();
     auto block = std::make_unique<Block>(width * height);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Block;
+class QImage;
 class TBitmap;
 
 class PictureSignal : public TSignalBase {
@@ -45,6 +46,8 @@ public:
     double m_dFreqScale = 0.0; // hertz per row
 
 protected:
+    // The pixels of the selected bitmap, which must exist.
+    const QImage& Pixels();
     static void DrawPicture(TCanvas& canvas, TBitmap* bitmap);
     static void SetSizeHint(TControl* control, TBitmap* bitmap);
 
