@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built tonalux-cli as a separate process in a folder of its own,
 // with a home of its own, on sound and picture files made by the test.
+#include "support/TempFolder.h"
 #include "support/WavWriter.h"
 
 #include <QImage>
@@ -8,7 +9,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -37,15 +37,10 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tonalux-cli-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        std::filesystem::create_directories(folder + "/home/.config");
+        std::filesystem::create_directories(Path("home/.config"));
     }
 
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    std::string Path(const std::string& name) const { return folder.Path(name); }
 
     static std::string ReadText(const std::string& path)
     {
@@ -56,7 +51,7 @@ protected:
     // Runs the tool with these arguments (no shell), its home in the test folder.
     TCliResult Run(const std::vector<std::string>& args) const
     {
-        std::vector<std::string> env{"HOME=" + folder + "/home", "XDG_CONFIG_HOME=" + folder + "/home/.config"};
+        std::vector<std::string> env{"HOME=" + Path("home"), "XDG_CONFIG_HOME=" + Path("home/.config")};
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
             if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(entry);
@@ -148,7 +143,7 @@ protected:
 
     static QImage Picture(const std::string& path) { return QImage(QString::fromStdString(path), "BMP"); }
 
-    std::string folder;
+    TempFolder folder;
 
 private:
     static std::vector<char*> Pointers(std::vector<std::string>& strings)

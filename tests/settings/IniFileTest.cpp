@@ -1,6 +1,6 @@
 #include "settings/IniFile.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/Errors.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "settings/TSettings.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
 #include "toolkit/HeadlessPlatform.h"

@@ -1,11 +1,11 @@
 // Settings of the main window: written by Exit, restored at the next start.
 #include "settings/TSettings.h"
+#include "support/TempFolder.h"
 #include "toolkit/Application.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,24 +46,19 @@ const char* const kDefaultFile =
 class MainWindowSettings : public ::testing::Test {
 protected:
     THeadlessPlatform platform;
-    fs::path folder;
+    TempFolder folder;
     std::string path;
     std::unique_ptr<TSettings> store;
 
     void SetUp() override
     {
         SetPlatform(&platform);
-        std::string pattern = (fs::temp_directory_path() / "tonalux-ui-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        path = (folder / "tonalux" / "tonalux.ini").string();
+        path = folder.Path("tonalux/tonalux.ini");
         store = std::make_unique<TSettings>("Common", path);
     }
     void TearDown() override
     {
         SetPlatform(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 
     std::unique_ptr<TForm1> Start() { return std::make_unique<TForm1>(store.get()); }

@@ -1,6 +1,7 @@
 // Start-up makes the stores and the windows the program reaches by pointer,
 // and the end takes them all down again.
 #include "settings/TSettings.h"
+#include "support/TempFolder.h"
 #include "toolkit/Application.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/ModalResult.h"
@@ -11,12 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,20 +23,16 @@ protected:
     {
         SetPlatform(&platform);
         Application->SetTitle("");
-        std::string pattern = (fs::temp_directory_path() / "tonalux-startup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
     }
 
     void TearDown() override
     {
         EndProgram();
         SetPlatform(nullptr);
-        fs::remove_all(folder);
     }
 
     THeadlessPlatform platform;
-    fs::path folder;
+    TempFolder folder;
 };
 
 TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
@@ -66,7 +59,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
 
 TEST_F(StartupTest, TheStoresShareTheFileAndTheMainWindowRestoresFromIt)
 {
-    const std::string path = (folder / "tonalux.ini").string();
+    const std::string path = folder.Path("tonalux.ini");
     std::ofstream(path) << "[Fourie]\nFourieRange=90\n";
     StartProgram(path);
     ASSERT_NE(MainSettings, nullptr);

@@ -2,6 +2,7 @@
 // The main window on the headless platform, with the channel dialog, and the
 // sound and picture files a user would load.
 #include "signals/WaveSignal.h"
+#include "support/TempFolder.h"
 #include "support/WavWriter.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,9 +39,6 @@ protected:
     void SetUp() override
     {
         SetPlatform(&platform);
-        char pattern[] = "/tmp/tonalux-workflow-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
         channelForm = std::make_unique<TChannelForm>();
         ChannelForm = channelForm.get();
         LastChannel = 0;
@@ -56,10 +53,9 @@ protected:
         channelForm.reset();
         ChannelForm = nullptr;
         SetPlatform(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    std::string Path(const std::string& name) const { return folder.Path(name); }
 
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,
                     std::uint16_t channels = 1)
@@ -110,7 +106,7 @@ protected:
     WaveSignal* ResultSound() const { return dynamic_cast<WaveSignal*>(form->ResultSignal.get()); }
 
     THeadlessPlatform platform;
-    std::string folder;
+    TempFolder folder;
     std::unique_ptr<TChannelForm> channelForm;
     std::unique_ptr<TForm1> form;
 };
