@@ -1,17 +1,16 @@
 #include "proc/CommonControls.h"
 
+#include "toolkit/FormDescription.h"
+
 void TCommonControls::DescribeCommonControls(TControl* Parent)
 {
-    SpeedButton1.SetName("SpeedButton1");
-    SpeedButton1.SetParent(Parent);
+    Place(SpeedButton1, "SpeedButton1", Parent);
     SpeedButton1.SetGroupIndex(1);
     SpeedButton1.SetAllowAllUp(true);
     SpeedButton1.SetDown(true);
-    SpeedButton1.SetHint("White colour corresponds to the highest sound intensity");
-    SpeedButton1.SetShowHint(true);
+    ShowHintText(SpeedButton1, "White colour corresponds to the highest sound intensity");
 
-    ProgressBar1.SetName("ProgressBar1");
-    ProgressBar1.SetParent(Parent);
+    Place(ProgressBar1, "ProgressBar1", Parent);
     ProgressBar1.SetAlign(alBottom);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(100);

@@ -1,43 +1,28 @@
 #include "proc/FourieControls.h"
 
 #include "proc/SizeItems.h"
+#include "toolkit/FormDescription.h"
 
 void TFourieControls::DescribeFourieControls(TControl* Parent)
 {
-    FourieSizeLabel.SetName("FourieSizeLabel");
-    FourieSizeLabel.SetParent(Parent);
-    FourieSizeLabel.SetCaption("Size");
+    AddLabel(FourieSizeLabel, "FourieSizeLabel", Parent, "Size");
 
-    FourieSizes.SetName("FourieSizes");
-    FourieSizes.SetParent(Parent);
-    FourieSizes.SetStyle(csDropDownList);
+    Place(FourieSizes, "FourieSizes", Parent).SetStyle(csDropDownList);
     AddPowerOfTwoSizes(FourieSizes.Items(), 32, 16384);
     FourieSizes.SetItemIndex(5);
 
-    FourieLog.SetName("FourieLog");
-    FourieLog.SetParent(Parent);
-    FourieLog.SetCaption("L&og");
-    FourieLog.SetChecked(true);
+    AddCheckBox(FourieLog, "FourieLog", Parent, "L&og", true);
 
-    FourieRangeLabel.SetName("FourieRangeLabel");
-    FourieRangeLabel.SetParent(Parent);
-    FourieRangeLabel.SetCaption("Range, dB");
+    AddLabel(FourieRangeLabel, "FourieRangeLabel", Parent, "Range, dB");
+    AddEdit(FourieRange, "FourieRange", Parent, "120");
 
-    FourieRange.SetName("FourieRange");
-    FourieRange.SetParent(Parent);
-    FourieRange.SetText("120");
-
-    FourieUpDown.SetName("FourieUpDown");
-    FourieUpDown.SetParent(Parent);
+    Place(FourieUpDown, "FourieUpDown", Parent);
     FourieUpDown.SetMin(10);
     FourieUpDown.SetMax(140);
     FourieUpDown.SetIncrement(10);
     FourieUpDown.SetPosition(120);
     FourieUpDown.SetAssociate(&FourieRange);
 
-    FourColors.SetName("FourColors");
-    FourColors.SetParent(Parent);
-    FourColors.SetCaption("Stereo input produces colo&urs");
-    FourColors.SetHint("Left and right channels are mapped to red and blue components");
-    FourColors.SetShowHint(true);
+    AddCheckBox(FourColors, "FourColors", Parent, "Stereo input produces colo&urs", false);
+    ShowHintText(FourColors, "Left and right channels are mapped to red and blue components");
 }

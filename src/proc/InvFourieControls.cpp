@@ -1,66 +1,37 @@
 #include "proc/InvFourieControls.h"
 
 #include "proc/SizeItems.h"
+#include "toolkit/FormDescription.h"
 
 void TInvFourieControls::DescribeInvFourieControls(TControl* Parent)
 {
-    InvFourieSizeLabel.SetName("InvFourieSizeLabel");
-    InvFourieSizeLabel.SetParent(Parent);
-    InvFourieSizeLabel.SetCaption("Size");
+    AddLabel(InvFourieSizeLabel, "InvFourieSizeLabel", Parent, "Size");
 
-    InvFourieSizes.SetName("InvFourieSizes");
-    InvFourieSizes.SetParent(Parent);
-    InvFourieSizes.SetStyle(csDropDownList);
+    Place(InvFourieSizes, "InvFourieSizes", Parent).SetStyle(csDropDownList);
     AddPowerOfTwoSizes(InvFourieSizes.Items(), 32, 16384);
     InvFourieSizes.SetItemIndex(5);
 
-    InvFourieLog.SetName("InvFourieLog");
-    InvFourieLog.SetParent(Parent);
-    InvFourieLog.SetCaption("L&og");
-    InvFourieLog.SetChecked(true);
+    AddCheckBox(InvFourieLog, "InvFourieLog", Parent, "L&og", true);
 
-    InvFourieRangeLabel.SetName("InvFourieRangeLabel");
-    InvFourieRangeLabel.SetParent(Parent);
-    InvFourieRangeLabel.SetCaption("Range, dB");
+    AddLabel(InvFourieRangeLabel, "InvFourieRangeLabel", Parent, "Range, dB");
+    AddEdit(InvFourieRange, "InvFourieRange", Parent, "60");
 
-    InvFourieRange.SetName("InvFourieRange");
-    InvFourieRange.SetParent(Parent);
-    InvFourieRange.SetText("60");
-
-    InvFourieUpDown.SetName("InvFourieUpDown");
-    InvFourieUpDown.SetParent(Parent);
+    Place(InvFourieUpDown, "InvFourieUpDown", Parent);
     InvFourieUpDown.SetMin(10);
     InvFourieUpDown.SetMax(100);
     InvFourieUpDown.SetIncrement(10);
     InvFourieUpDown.SetPosition(60);
     InvFourieUpDown.SetAssociate(&InvFourieRange);
 
-    InvFourieSamplingLabel.SetName("InvFourieSamplingLabel");
-    InvFourieSamplingLabel.SetParent(Parent);
-    InvFourieSamplingLabel.SetCaption("Sampling, Hz");
+    AddLabel(InvFourieSamplingLabel, "InvFourieSamplingLabel", Parent, "Sampling, Hz");
+    AddEdit(InvFourieSampling, "InvFourieSampling", Parent, "44100");
 
-    InvFourieSampling.SetName("InvFourieSampling");
-    InvFourieSampling.SetParent(Parent);
-    InvFourieSampling.SetText("44100");
+    AddLabel(InvFourieTransposeLabel, "InvFourieTransposeLabel", Parent, "&Transpose, Hz");
+    AddEdit(InvFourieTransposeEdit, "InvFourieTransposeEdit", Parent, "0");
+    ShowHintText(InvFourieTransposeEdit, "Spectrum shift");
 
-    InvFourieTransposeLabel.SetName("InvFourieTransposeLabel");
-    InvFourieTransposeLabel.SetParent(Parent);
-    InvFourieTransposeLabel.SetCaption("&Transpose, Hz");
+    AddCheckBox(InvFourStereo, "InvFourStereo", Parent, "Colo&urs produce stereo output", false);
+    ShowHintText(InvFourStereo, "Red and Blue components produce stereo output");
 
-    InvFourieTransposeEdit.SetName("InvFourieTransposeEdit");
-    InvFourieTransposeEdit.SetParent(Parent);
-    InvFourieTransposeEdit.SetText("0");
-    InvFourieTransposeEdit.SetHint("Spectrum shift");
-    InvFourieTransposeEdit.SetShowHint(true);
-
-    InvFourStereo.SetName("InvFourStereo");
-    InvFourStereo.SetParent(Parent);
-    InvFourStereo.SetCaption("Colo&urs produce stereo output");
-    InvFourStereo.SetHint("Red and Blue components produce stereo output");
-    InvFourStereo.SetShowHint(true);
-
-    InFourColors.SetName("InFourColors");
-    InFourColors.SetParent(Parent);
-    InFourColors.SetCaption("Gre&en distorts");
-    InFourColors.SetVisible(false);
+    AddCheckBox(InFourColors, "InFourColors", Parent, "Gre&en distorts", false).SetVisible(false);
 }
