@@ -4,7 +4,10 @@
 // function for AVX2 and for the base instruction set, chosen at run time.
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Only in optimised builds: there every helper that takes or returns a vector
+// is inlined into the clone; an out-of-line call from the AVX2 clone into code
+// built for the base set would pass the vector the wrong way.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
 #define TL_SIMD_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define TL_SIMD_CLONES
