@@ -6,22 +6,13 @@
 void TInvFourieControls::DescribeInvFourieControls(TControl* Parent)
 {
     AddLabel(InvFourieSizeLabel, "InvFourieSizeLabel", Parent, "Size");
-
-    Place(InvFourieSizes, "InvFourieSizes", Parent).SetStyle(csDropDownList);
-    AddPowerOfTwoSizes(InvFourieSizes.Items(), 32, 16384);
-    InvFourieSizes.SetItemIndex(5);
+    AddSizeList(InvFourieSizes, "InvFourieSizes", Parent, 32, 16384).SetItemIndex(5);
 
     AddCheckBox(InvFourieLog, "InvFourieLog", Parent, "L&og", true);
 
     AddLabel(InvFourieRangeLabel, "InvFourieRangeLabel", Parent, "Range, dB");
     AddEdit(InvFourieRange, "InvFourieRange", Parent, "60");
-
-    Place(InvFourieUpDown, "InvFourieUpDown", Parent);
-    InvFourieUpDown.SetMin(10);
-    InvFourieUpDown.SetMax(100);
-    InvFourieUpDown.SetIncrement(10);
-    InvFourieUpDown.SetPosition(60);
-    InvFourieUpDown.SetAssociate(&InvFourieRange);
+    AddSpinner(InvFourieUpDown, "InvFourieUpDown", Parent, InvFourieRange, 10, 100, 10, 60);
 
     AddLabel(InvFourieSamplingLabel, "InvFourieSamplingLabel", Parent, "Sampling, Hz");
     AddEdit(InvFourieSampling, "InvFourieSampling", Parent, "44100");

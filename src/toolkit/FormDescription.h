@@ -3,6 +3,7 @@
 // with its caption, text or hint.
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
+#include "toolkit/RangeControls.h"
 
 #include <string>
 
@@ -43,4 +44,17 @@ inline TButton& AddButton(TButton& button, const char* name, TControl* parent, c
 {
     Place(button, name, parent).SetCaption(caption);
     return button;
+}
+
+// A spinner for edit; its position is the edit's default.
+inline TUpDown& AddSpinner(TUpDown& spinner, const char* name, TControl* parent, TEdit& edit, int min, int max,
+                           int increment, int position)
+{
+    Place(spinner, name, parent);
+    spinner.SetMin(min);
+    spinner.SetMax(max);
+    spinner.SetIncrement(increment);
+    spinner.SetPosition(position);
+    spinner.SetAssociate(&edit);
+    return spinner;
 }

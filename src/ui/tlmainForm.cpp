@@ -18,13 +18,6 @@ TComboBox& AddList(TComboBox& list, const char* name, TControl* parent, std::ini
     return list;
 }
 
-TComboBox& AddSizeList(TComboBox& list, const char* name, TControl* parent, int from, int to)
-{
-    Place(list, name, parent).SetStyle(csDropDownList);
-    AddPowerOfTwoSizes(list.Items(), from, to);
-    return list;
-}
-
 TRadioGroup& AddRadioGroup(TRadioGroup& group, const char* name, TControl* parent, const char* caption,
                            std::initializer_list<const char*> items, int index)
 {
@@ -33,19 +26,6 @@ TRadioGroup& AddRadioGroup(TRadioGroup& group, const char* name, TControl* paren
         group.Items().Add(item);
     group.SetItemIndex(index);
     return group;
-}
-
-// A spinner for edit; its position is the edit's default.
-TUpDown& AddSpinner(TUpDown& spinner, const char* name, TControl* parent, TEdit& edit, int min, int max,
-                    int increment, int position)
-{
-    Place(spinner, name, parent);
-    spinner.SetMin(min);
-    spinner.SetMax(max);
-    spinner.SetIncrement(increment);
-    spinner.SetPosition(position);
-    spinner.SetAssociate(&edit);
-    return spinner;
 }
 
 TTrackBar& AddTrackBar(TTrackBar& bar, const char* name, TControl* parent, int min, int max, int position)
