@@ -99,9 +99,11 @@ void BuildFrame(double* f, const double* m, const double* cosine, const double* 
 }
 
 // Windowed, the frame's first half completes the previous frame's second
-// half into out (every channels-th value); its second half is kept.
-void OverlapAdd(const double* f, const double* w, double* overlap, float* out, int n, int channels)
+// half into out (every channels-th value); its second half is kept. Returns
+// the largest absolute value written, NaNs passed over.
+float OverlapAdd(const double* f, const double* w, double* overlap, float* out, int n, int channels)
 {
+    F4 largest = {};
     int i = 0;
     if (channels == 1) {
         for (; i + 4 <= n; i += 4) {
@@ -110,14 +112,20 @@ void OverlapAdd(const double* f, const double* w, double* overlap, float* out, i
             const F4 samples = {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
                                 static_cast<float>(b[1])};
             std::memcpy(out + i, &samples, sizeof samples);
+            const F4 magnitudes = samples < 0.0f ? -samples : samples;
+            largest = magnitudes > largest ? magnitudes : largest;
             Store2(overlap + i, Load2(f + n + i) * Load2(w + n + i));
             Store2(overlap + i + 2, Load2(f + n + i + 2) * Load2(w + n + i + 2));
         }
     }
+    float peak = std::max({largest[0], largest[1], largest[2], largest[3]});
     for (; i < n; ++i) {
-        out[static_cast<std::size_t>(i) * channels] = static_cast<float>(f[i] * w[i] + overlap[i]);
+        const float sample = static_cast<float>(f[i] * w[i] + overlap[i]);
+        out[static_cast<std::size_t>(i) * channels] = sample;
+        peak = std::max(peak, std::fabs(sample));
         overlap[i] = f[n + i] * w[n + i];
     }
+    return peak;
 }
 
 int RateOf(float rate)
@@ -189,6 +197,7 @@ bool InvFourieProc::Process()
     const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
     std::vector<double> tile(TileColumns * tileStride);
     bool stopped = false;
+    float peak = 0.0f;
     for (int j = 0; j < channels && !stopped; ++j) {
         const TPixelMagnitude magnitude(channels == 1 ? pcIntensity : j == 0 ? pcRed : pcBlue, negative, decibels,
                                         range);
@@ -214,8 +223,9 @@ bool InvFourieProc::Process()
                 BuildFrame(f, m, cosine.data(), minusSine.data(), n, columnsDone % 2 == 0 ? -1.0 : 1.0);
                 frame.m_eDomain = dmComp;
                 FftInverse(frame);
-                OverlapAdd(f, w, overlap.data(), output.get() + static_cast<std::size_t>(k) * n * channels + j, n,
-                           channels);
+                peak = std::max(peak, OverlapAdd(f, w, overlap.data(),
+                                                 output.get() + static_cast<std::size_t>(k) * n * channels + j, n,
+                                                 channels));
                 ++columnsDone;
                 stopped = progress.StepAndPollEscape();
             }
@@ -228,6 +238,6 @@ bool InvFourieProc::Process()
             out[static_cast<std::size_t>(i) * channels] = 0.0f;
     }
     wav->SetLength(static_cast<int>(length));
-    wav->SetFromFloats(output.get(), RateOf(rate), channels);
+    wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
     return true;
 }

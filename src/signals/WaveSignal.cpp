@@ -105,12 +105,16 @@ bool WaveSignal::SetFromBlock(const Block& block, int rate)
 
 bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels)
 {
+    return SetFromFloats(buffer, rate, channels, LargestMagnitude(buffer, m_Samples.size()));
+}
+
+bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, float peak)
+{
     SetFormatMono16(rate);
     m_Format.nChannels = static_cast<std::uint16_t>(channels);
     m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
     m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
     const std::size_t count = m_Samples.size();
-    const float peak = LargestMagnitude(buffer, count);
     if (peak == 0.0f)
         return false;
     Stop();

@@ -34,6 +34,9 @@ public:
     // Fills the samples (length set before) from count floats, interleaved when
     // channels is 2, normalised to 32767. False when every value is 0.
     bool SetFromFloats(const float* buffer, int rate, int channels);
+    // The same for a caller that knows peak, the largest absolute value of the
+    // floats (NaNs passed over), so that they are read only once.
+    bool SetFromFloats(const float* buffer, int rate, int channels, float peak);
     // 255 for 8-bit formats, else 32767.
     int GetMaxSample() const;
 

@@ -2,6 +2,7 @@
 
 #include "proc/InvFourieProc.h"
 #include "signals/StereoWaveSignal.h"
+#include "toolkit/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +177,28 @@ INSTANTIATE_TEST_SUITE_P(Colours, InvFourieStereoTest,
                                            ColourCase{0x00FF00, false, false, false},
                                            ColourCase{0xFF0000, true, true, false},
                                            ColourCase{0x0000FF, true, false, true}));
+
+class InvFourieLoudestTest : public InvFourieProcTest, public ::testing::WithParamInterface<bool> {};
+
+// The loudest sample of either channel becomes 32767 exactly, none larger.
+TEST_P(InvFourieLoudestTest, LoudestSampleIsFullScale)
+{
+    const bool stereo = GetParam();
+    invFourie.InvFourStereo.SetChecked(stereo);
+    auto picture = MakePicture(9, n, Black);
+    TBitmap* bitmap = picture->GetBitmap();
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const std::uint32_t level = static_cast<std::uint32_t>((x * 37 + y * 101) % 256);
+            bitmap->ScanLine(y)[x] = level << 16 | ((255 - level) << 8) | (level * 7 % 256);
+        }
+    StereoWaveSignal result(nullptr);
+    ASSERT_TRUE(Run(*picture, result));
+    const std::vector<double> out = Channel(result, 0, 1);
+    EXPECT_EQ(MaxAbs(out, 0, out.size()), 32767.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, InvFourieLoudestTest, ::testing::Bool());
 
 TEST_F(InvFourieProcTest, StereoOutputNeedsAStereoResult)
 {
