@@ -212,8 +212,8 @@ bool FourieProc::Process()
 
     const TLevelScale level(decibels, range, maximum, negative);
     TBitmap* bitmap = pic->SetBitmapAndScales(new TBitmap(), timeScale, freqScale);
-    // Columns of blocks left out by Esc are not drawn.
-    bitmap->SetSize(analysed, n);
+    // Every pixel is drawn below; columns of blocks left out by Esc are not there.
+    bitmap->SetSizeForOverwrite(analysed, n);
     std::vector<std::uint32_t*> rowOfBin(n);
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap->ScanLine(n - 1 - k);

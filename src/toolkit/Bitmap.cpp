@@ -11,7 +11,8 @@ namespace {
 // 2 GiB of pixels at most.
 constexpr long long kMaxPixels = 1LL << 29;
 
-QImage NewImage(int width, int height)
+// White pixels unless the caller writes every one itself.
+QImage NewImage(int width, int height, bool white = true)
 {
     if (width <= 0 || height <= 0) return QImage();
     QImage image;
@@ -19,7 +20,7 @@ QImage NewImage(int width, int height)
     if (image.isNull())
         throw Exception("Not enough memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels");
-    image.fill(0xFFFFFFFFu);
+    if (white) image.fill(0xFFFFFFFFu);
     return image;
 }
 }
@@ -51,6 +52,13 @@ void TBitmap::SetSize(int width, int height)
     int bytes = std::min(width, Width()) * 4;
     for (int y = 0; y < rows; ++y) std::memcpy(image.scanLine(y), m_image.constScanLine(y), static_cast<std::size_t>(bytes));
     m_image = std::move(image);
+    Changed();
+}
+
+void TBitmap::SetSizeForOverwrite(int width, int height)
+{
+    FlushCanvas();
+    m_image = NewImage(std::max(width, 0), std::max(height, 0), false);
     Changed();
 }
 

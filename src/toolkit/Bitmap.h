@@ -27,6 +27,9 @@ public:
     // Exception (bitmap unchanged) above 2^29 pixels or when the memory for
     // the pixels is not there.
     void SetSize(int width, int height);
+    // A new size whose pixels are left unset, for a caller that writes every
+    // one before anything reads them; throws as SetSize does.
+    void SetSizeForOverwrite(int width, int height);
     void SetWidth(int width) { SetSize(width, Height()); }
     void SetHeight(int height) { SetSize(Width(), height); }
     // Remembered only: pixels are always 32-bit in memory and 24-bit in files.

@@ -67,6 +67,23 @@ TEST(Bitmap, ResizingKeepsOldPixelsAndMakesNewOnesWhite)
     EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clNone);
 }
 
+TEST(Bitmap, SizingForOverwriteGivesTheSizeAndTellsTheChange)
+{
+    TBitmap bmp(2, 2);
+    bmp.Canvas()->SetPixel(1, 1, clRed);
+    int changes = 0;
+    bmp.OnChange = [&] { ++changes; };
+    EXPECT_THROW(bmp.SetSizeForOverwrite(1 << 20, 1 << 20), Exception);
+    EXPECT_EQ(bmp.Canvas()->Pixels(1, 1), clRed);
+    EXPECT_EQ(changes, 0);
+    bmp.SetSizeForOverwrite(5, 3);
+    EXPECT_EQ(bmp.Width(), 5);
+    EXPECT_EQ(bmp.Height(), 3);
+    EXPECT_EQ(changes, 1);
+    bmp.SetSizeForOverwrite(4, -1);
+    EXPECT_TRUE(bmp.Empty());
+}
+
 TEST(Bitmap, ScanLinesAndCanvasSeeTheSamePixels)
 {
     TBitmap bmp(4, 3);
