@@ -9,6 +9,7 @@ using namespace simd;
 namespace {
 
 typedef std::int16_t S4 __attribute__((vector_size(8)));
+typedef std::int32_t I4 __attribute__((vector_size(16)));
 typedef std::int32_t I8 __attribute__((vector_size(32)));
 typedef std::int16_t S8 __attribute__((vector_size(16)));
 
@@ -50,7 +51,8 @@ TL_SIMD_CLONES void LoadSamples(double* to, const std::int16_t* from, int stride
         for (; m + 4 <= count; m += 4) {
             S4 v;
             __builtin_memcpy(&v, from + m, sizeof v);
-            Store(to + m, __builtin_convertvector(v, V4) + shift);
+            // Through 32-bit integers: straight to doubles is converted one value at a time.
+            Store(to + m, __builtin_convertvector(__builtin_convertvector(v, I4), V4) + shift);
         }
     for (; m < count; ++m)
         to[m] = Sample(from, stride, m) + shift;
