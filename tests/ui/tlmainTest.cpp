@@ -230,12 +230,14 @@ TEST_F(MainWindowTest, PrepareSignalsMakesTheKindsOfEachTab)
         form->PrepareSignals();
         if (c.source) {
             ASSERT_NE(form->SourceSignal, nullptr);
-            EXPECT_EQ(typeid(*form->SourceSignal), *c.source);
+            const TSignalBase& source = *form->SourceSignal;
+            EXPECT_EQ(typeid(source), *c.source);
         } else {
             EXPECT_EQ(form->SourceSignal, nullptr);
         }
         ASSERT_NE(form->ResultSignal, nullptr);
-        EXPECT_EQ(typeid(*form->ResultSignal), *c.result);
+        const TSignalBase& result = *form->ResultSignal;
+        EXPECT_EQ(typeid(result), *c.result);
 
         const bool generator = c.source == nullptr;
         EXPECT_EQ(form->SrcTabSheetOne.TabVisible(), !generator);
