@@ -1,4 +1,5 @@
 #include "core/BloFft.h"
+#include "support/BlockValues.h"
 
 #include "core/Errors.h"
 
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-Block MakeBlock(const std::vector<double>& values)
-{
-    Block b(static_cast<int>(values.size()));
-    std::copy(values.begin(), values.end(), b.Data());
-    return b;
-}
 
 // Pseudo-random samples in [-1, 1) from a fixed seed.
 Block Noise(int n, unsigned seed)

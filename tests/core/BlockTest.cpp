@@ -1,4 +1,5 @@
 #include "core/Block.h"
+#include "support/BlockValues.h"
 
 #include "core/Errors.h"
 
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-Block MakeBlock(const std::vector<double>& values)
-{
-    Block b(static_cast<int>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        b[static_cast<int>(i)] = values[i];
-    return b;
-}
 
 std::vector<double> Values(const Block& b)
 {

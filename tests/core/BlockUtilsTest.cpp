@@ -1,4 +1,5 @@
 #include "core/BlockUtils.h"
+#include "support/BlockValues.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,6 @@
 #include <vector>
 
 namespace {
-
-Block MakeBlock(const std::vector<double>& values)
-{
-    Block b(static_cast<int>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        b[static_cast<int>(i)] = values[i];
-    return b;
-}
 
 void ExpectValuesNear(const Block& b, const std::vector<double>& expected, double tolerance = 1e-12)
 {
