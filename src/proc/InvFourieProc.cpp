@@ -7,15 +7,15 @@
 #include "core/Random.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/PictureData.h"
 #include "proc/PixelMagnitude.h"
+#include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -128,15 +128,6 @@ float OverlapAdd(const double* f, const double* w, double* overlap, float* out, 
     return peak;
 }
 
-int RateOf(float rate)
-{
-    if (rate >= static_cast<float>(INT_MAX))
-        return INT_MAX;
-    if (rate <= static_cast<float>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(rate);
-}
-
 } // namespace
 
 InvFourieProc::InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -153,10 +144,8 @@ bool InvFourieProc::Process()
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
     const TBitmap* bitmap = pic->GetBitmap();
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
-        Application->ShowError("Empty data!");
+    if (!HasPictureData(bitmap))
         return false;
-    }
     const bool negative = !m_common.SpeedButton1.Down();
     const bool decibels = m_controls.InvFourieLog.Checked();
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
@@ -238,6 +227,6 @@ bool InvFourieProc::Process()
             out[static_cast<std::size_t>(i) * channels] = 0.0f;
     }
     wav->SetLength(static_cast<int>(length));
-    wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+    wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
     return true;
 }
