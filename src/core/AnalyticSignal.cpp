@@ -2,43 +2,90 @@
 
 #include "core/BloFft.h"
 #include "core/MathPolicy.h"
+#include "core/SimdV4.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+using namespace simd;
+
+namespace {
+
+typedef std::int64_t Mask4 __attribute__((vector_size(32)));
+constexpr int Lanes = kWidth<V4>;
+
+TL_INLINE double FrequencyAt(const double* x, const double* y, int i, double power)
+{
+    if (power == 0.0)
+        return 0.0;
+    const double dx = i > 0 ? x[i] - x[i - 1] : 0.0;
+    const double dy = i > 0 ? y[i] - y[i - 1] : 0.0;
+    return (x[i] * dy - y[i] * dx) / power;
+}
+
+// m := x^2 + y^2 and y := the frequency, downwards so that y[i - 1] is read
+// before it is replaced. Returns a value that is not finite when a frequency is not.
+TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, int N)
+{
+    V4 check{};
+    int i = N - Lanes;
+    for (; i >= 1; i -= Lanes) {
+        const V4 xi = Load<V4>(x + i), yi = Load<V4>(y + i);
+        const V4 power = xi * xi + yi * yi;
+        const V4 w = (xi * (yi - Load<V4>(y + i - 1)) - yi * (xi - Load<V4>(x + i - 1))) / power;
+        Mask4 bits;
+        __builtin_memcpy(&bits, &w, sizeof bits);
+        bits &= power != Splat<V4>(0.0);
+        V4 frequency;
+        __builtin_memcpy(&frequency, &bits, sizeof frequency);
+        check += frequency * Splat<V4>(0.0);
+        Store(m + i, power);
+        Store(y + i, frequency);
+    }
+    double checkSum = (check[0] + check[1]) + (check[2] + check[3]);
+    for (int j = i + Lanes - 1; j >= 0; --j) {
+        const double power = x[j] * x[j] + y[j] * y[j];
+        const double frequency = FrequencyAt(x, y, j, power);
+        checkSum += frequency * 0.0;
+        m[j] = power;
+        y[j] = frequency;
+    }
+    return checkSum;
+}
+
+} // namespace
 
 void AnalyticSignal(const Block& x, Block& magnitude, Block& frequency)
 {
     const int N = x.GetSize();
     TL_ASSERT(magnitude.GetSize() == N && frequency.GetSize() == N);
-    // The spectrum of y is that of x times -i; the pair of the DC and
-    // Nyquist values is cleared.
-    std::copy(x.Data(), x.Data() + N, magnitude.Data());
+    const double* s = x.Data();
+    double* m = magnitude.Data();
+    for (int i = 0; i < N; ++i)
+        m[i] = s[i];
     magnitude.m_dStep = 1.0;
     FftForward(magnitude);
+    // The spectrum of y is that of x times -i; the pair of the DC and
+    // Nyquist values is cleared.
     const int n = N / 2;
-    double* spectrum = magnitude.Data();
     double* y = frequency.Data();
     y[0] = 0.0;
     if (n > 0)
         y[n] = 0.0;
     for (int i = 1; i < n; ++i) {
-        y[i] = spectrum[n + i];
-        y[n + i] = -spectrum[i];
+        y[i] = m[n + i];
+        y[n + i] = -m[i];
     }
     frequency.m_dStep = 1.0;
     frequency.m_eDomain = dmComp;
     FftInverse(frequency);
 
-    const double* s = x.Data();
-    double* m = magnitude.Data();
-    // Downwards, so that y[i - 1] is still there when element i is replaced.
-    for (int i = N - 1; i >= 0; --i) {
-        const double power = s[i] * s[i] + y[i] * y[i];
-        const double dx = i > 0 ? s[i] - s[i - 1] : 0.0;
-        const double dy = i > 0 ? y[i] - y[i - 1] : 0.0;
-        m[i] = std::sqrt(power);
-        y[i] = power == 0.0 ? 0.0 : MDiv(s[i] * dy - y[i] * dx, power);
+    if (!std::isfinite(PowerAndFrequency(s, y, m, N))) {
+        for (int i = 0; i < N; ++i)
+            MCheck(y[i]);
     }
+    for (int i = 0; i < N; ++i)
+        m[i] = std::sqrt(m[i]);
     magnitude.m_eDomain = dmTime;
     magnitude.m_dStep = frequency.m_dStep = x.m_dStep;
 }

@@ -35,6 +35,7 @@ TL_INLINE void Step(TPassState& p, double fade, double rise, V4* products)
 {
     const V4 u = Splat<V4>(fade);
     const V4 v = Splat<V4>(rise);
+#pragma GCC unroll 4
     for (int g = 0; g < Vectors; ++g) {
         products[g] = p.x[g] * (p.from[g] * u + p.to[g] * v);
         const V4 x = p.x[g];
@@ -51,6 +52,7 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
                               const double* to, int valid, const double* fade, const double* rise, int n, double* out)
 {
     TPassState p;
+#pragma GCC unroll 4
     for (int g = 0; g < Vectors; ++g) {
         p.x[g] = Load<V4>(x + g * Lanes);
         p.y[g] = Load<V4>(y + g * Lanes);
@@ -62,17 +64,22 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
     int j = 0;
     for (; j + Lanes <= n; j += Lanes) {
         V4 products[Lanes][Vectors];
+#pragma GCC unroll 4
         for (int q = 0; q < Lanes; ++q)
             Step(p, fade[j + q], rise[j + q], products[q]);
         V4 byOscillator[Vectors][Lanes];
+#pragma GCC unroll 4
         for (int g = 0; g < Vectors; ++g) {
+#pragma GCC unroll 4
             for (int q = 0; q < Lanes; ++q)
                 byOscillator[g][q] = products[q][g];
             Transpose(byOscillator[g][0], byOscillator[g][1], byOscillator[g][2], byOscillator[g][3]);
         }
         V4 sum = Load<V4>(out + j);
         if (valid == Pass) {
+#pragma GCC unroll 4
             for (int g = 0; g < Vectors; ++g)
+#pragma GCC unroll 4
                 for (int k = 0; k < Lanes; ++k)
                     sum += byOscillator[g][k];
         } else {
@@ -89,6 +96,7 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
             sum += products[o / Lanes][o % Lanes];
         out[j] = sum;
     }
+#pragma GCC unroll 4
     for (int g = 0; g < Vectors; ++g) {
         Store(x + g * Lanes, p.x[g]);
         Store(y + g * Lanes, p.y[g]);

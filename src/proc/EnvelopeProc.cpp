@@ -5,8 +5,10 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
+#include "core/WindowedOverlap.h"
 #include "proc/CommonControls.h"
 #include "proc/EnvelopeControls.h"
+#include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -90,7 +92,6 @@ bool EnvelopeProc::Process()
     const Block window = HannWindow(N);
     const double* w = window.Data();
     Block frame(N), magnitude(N), frequency(N);
-    double* f = frame.Data();
     std::vector<double> magnitudeRow(hop), frequencyRow(hop);
     std::vector<double> magnitudeCarry(hop, 0.0), frequencyCarry(hop, 0.0);
     // The values every pack-th sample of each hop, row by row; rows left out
@@ -101,22 +102,14 @@ bool EnvelopeProc::Process()
     TUnitProgress progress(m_common.ProgressBar1, frames);
     const std::int16_t* samples = wav->Data();
     for (int r = 0; r < frames; ++r) {
-        const std::int16_t* from = samples + static_cast<std::size_t>(r) * hop;
-        for (int m = 0; m < N; ++m)
-            f[m] = from[m] / fullScale;
         // Without its mean and its DC and Nyquist bins the frame's frequency
         // does not jitter.
-        frame.RemoveMean();
+        LoadWithoutMean(frame, samples + static_cast<std::size_t>(r) * hop, 1);
+        frame *= 1.0 / fullScale;
         AnalyticSignal(frame, magnitude, frequency);
-        const double* a = magnitude.Data();
-        const double* omega = frequency.Data();
-        for (int i = 0; i < hop; ++i) {
-            magnitudeRow[i] = a[i] * w[i] + magnitudeCarry[i];
-            frequencyRow[i] = omega[i] * w[i] + frequencyCarry[i];
-            magnitudeCarry[i] = a[hop + i] * w[hop + i];
-            frequencyCarry[i] = omega[hop + i] * w[hop + i];
-        }
-        const double rowMax = *std::max_element(magnitudeRow.begin(), magnitudeRow.end());
+        const double rowMax =
+            WindowedOverlapAdd(magnitude.Data(), w, magnitudeCarry.data(), magnitudeRow.data(), hop);
+        WindowedOverlapAdd(frequency.Data(), w, frequencyCarry.data(), frequencyRow.data(), hop);
         if (rowMax > loudest)
             loudest = static_cast<float>(rowMax);
         for (int x = 0; x < pixels; ++x) {

@@ -4,9 +4,9 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/SampleKernels.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
+#include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -73,17 +73,6 @@ private:
     double m_offset;
     double m_scale;
 };
-
-// One channel's samples from first on, every channels-th value, into the
-// block, less their mean (summed exactly as integers).
-void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
-{
-    const int N = block.GetSize();
-    const double mean = static_cast<double>(SumSamples(first, channels, N)) / N;
-    LoadSamples(block.Data(), first, channels, N, -mean);
-    block.m_eDomain = dmTime;
-    block.m_dStep = 1.0;
-}
 
 // Lane r of the four vectors to row r.
 void Transpose(U4& a, U4& b, U4& c, U4& d)
