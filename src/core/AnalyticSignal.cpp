@@ -2,7 +2,7 @@
 
 #include "core/BloFft.h"
 #include "core/MathPolicy.h"
-#include "core/SimdV4.h"
+#include "core/Simd.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,8 +11,7 @@ using namespace simd;
 
 namespace {
 
-typedef std::int64_t Mask4 __attribute__((vector_size(32)));
-constexpr int Lanes = kWidth<V4>;
+constexpr int Lanes = kLanes<F64x4>;
 
 TL_INLINE double FrequencyAt(const double* x, const double* y, int i, double power)
 {
@@ -27,18 +26,18 @@ TL_INLINE double FrequencyAt(const double* x, const double* y, int i, double pow
 // before it is replaced. Returns a value that is not finite when a frequency is not.
 TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, int N)
 {
-    V4 check{};
+    F64x4 check{};
     int i = N - Lanes;
     for (; i >= 1; i -= Lanes) {
-        const V4 xi = Load<V4>(x + i), yi = Load<V4>(y + i);
-        const V4 power = xi * xi + yi * yi;
-        const V4 w = (xi * (yi - Load<V4>(y + i - 1)) - yi * (xi - Load<V4>(x + i - 1))) / power;
-        Mask4 bits;
+        const F64x4 xi = Load<F64x4>(x + i), yi = Load<F64x4>(y + i);
+        const F64x4 power = xi * xi + yi * yi;
+        const F64x4 w = (xi * (yi - Load<F64x4>(y + i - 1)) - yi * (xi - Load<F64x4>(x + i - 1))) / power;
+        I64x4 bits;
         __builtin_memcpy(&bits, &w, sizeof bits);
-        bits &= power != Splat<V4>(0.0);
-        V4 frequency;
+        bits &= power != Splat<F64x4>(0.0);
+        F64x4 frequency;
         __builtin_memcpy(&frequency, &bits, sizeof frequency);
-        check += frequency * Splat<V4>(0.0);
+        check += frequency * Splat<F64x4>(0.0);
         Store(m + i, power);
         Store(y + i, frequency);
     }

@@ -1,6 +1,6 @@
 #include "core/OscillatorBank.h"
 
-#include "core/SimdV4.h"
+#include "core/Simd.h"
 
 #include <algorithm>
 
@@ -14,12 +14,12 @@ constexpr int Vectors = 2;
 constexpr int Pass = Lanes * Vectors;
 
 // Rows become columns: lane q of the k-th vector becomes lane k of the q-th.
-TL_INLINE void Transpose(V4& a, V4& b, V4& c, V4& d)
+TL_INLINE void Transpose(F64x4& a, F64x4& b, F64x4& c, F64x4& d)
 {
-    const V4 ab02 = __builtin_shufflevector(a, b, 0, 4, 2, 6);
-    const V4 ab13 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
-    const V4 cd02 = __builtin_shufflevector(c, d, 0, 4, 2, 6);
-    const V4 cd13 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+    const F64x4 ab02 = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+    const F64x4 ab13 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+    const F64x4 cd02 = __builtin_shufflevector(c, d, 0, 4, 2, 6);
+    const F64x4 cd13 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
     a = __builtin_shufflevector(ab02, cd02, 0, 1, 4, 5);
     b = __builtin_shufflevector(ab13, cd13, 0, 1, 4, 5);
     c = __builtin_shufflevector(ab02, cd02, 2, 3, 6, 7);
@@ -27,18 +27,18 @@ TL_INLINE void Transpose(V4& a, V4& b, V4& c, V4& d)
 }
 
 struct TPassState {
-    V4 x[Vectors], y[Vectors], c[Vectors], s[Vectors], from[Vectors], to[Vectors];
+    F64x4 x[Vectors], y[Vectors], c[Vectors], s[Vectors], from[Vectors], to[Vectors];
 };
 
 // Each oscillator's product for one sample, then one step of its rotation.
-TL_INLINE void Step(TPassState& p, double fade, double rise, V4* products)
+TL_INLINE void Step(TPassState& p, double fade, double rise, F64x4* products)
 {
-    const V4 u = Splat<V4>(fade);
-    const V4 v = Splat<V4>(rise);
+    const F64x4 u = Splat<F64x4>(fade);
+    const F64x4 v = Splat<F64x4>(rise);
 #pragma GCC unroll 4
     for (int g = 0; g < Vectors; ++g) {
         products[g] = p.x[g] * (p.from[g] * u + p.to[g] * v);
-        const V4 x = p.x[g];
+        const F64x4 x = p.x[g];
         p.x[g] = x * p.c[g] - p.y[g] * p.s[g];
         p.y[g] = x * p.s[g] + p.y[g] * p.c[g];
     }
@@ -54,20 +54,20 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
     TPassState p;
 #pragma GCC unroll 4
     for (int g = 0; g < Vectors; ++g) {
-        p.x[g] = Load<V4>(x + g * Lanes);
-        p.y[g] = Load<V4>(y + g * Lanes);
-        p.c[g] = Load<V4>(c + g * Lanes);
-        p.s[g] = Load<V4>(s + g * Lanes);
-        p.from[g] = Load<V4>(from + g * Lanes);
-        p.to[g] = Load<V4>(to + g * Lanes);
+        p.x[g] = Load<F64x4>(x + g * Lanes);
+        p.y[g] = Load<F64x4>(y + g * Lanes);
+        p.c[g] = Load<F64x4>(c + g * Lanes);
+        p.s[g] = Load<F64x4>(s + g * Lanes);
+        p.from[g] = Load<F64x4>(from + g * Lanes);
+        p.to[g] = Load<F64x4>(to + g * Lanes);
     }
     int j = 0;
     for (; j + Lanes <= n; j += Lanes) {
-        V4 products[Lanes][Vectors];
+        F64x4 products[Lanes][Vectors];
 #pragma GCC unroll 4
         for (int q = 0; q < Lanes; ++q)
             Step(p, fade[j + q], rise[j + q], products[q]);
-        V4 byOscillator[Vectors][Lanes];
+        F64x4 byOscillator[Vectors][Lanes];
 #pragma GCC unroll 4
         for (int g = 0; g < Vectors; ++g) {
 #pragma GCC unroll 4
@@ -75,7 +75,7 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
                 byOscillator[g][q] = products[q][g];
             Transpose(byOscillator[g][0], byOscillator[g][1], byOscillator[g][2], byOscillator[g][3]);
         }
-        V4 sum = Load<V4>(out + j);
+        F64x4 sum = Load<F64x4>(out + j);
         if (valid == Pass) {
 #pragma GCC unroll 4
             for (int g = 0; g < Vectors; ++g)
@@ -89,7 +89,7 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
         Store(out + j, sum);
     }
     for (; j < n; ++j) {
-        V4 products[Vectors];
+        F64x4 products[Vectors];
         Step(p, fade[j], rise[j], products);
         double sum = out[j];
         for (int o = 0; o < valid; ++o)

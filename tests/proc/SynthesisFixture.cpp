@@ -1,0 +1,63 @@
+#include "SynthesisFixture.h"
+
+#include "signals/DblPictureSignal.h"
+#include "toolkit/Bitmap.h"
+
+void SynthesisTest::SetUp()
+{
+    ProcTest::SetUp();
+    musical.MusicalSampling.SetText("44100");
+    musical.MusicalRange.SetText("60");
+    musical.MusicalLowest.SetText("55");
+    musical.MusicalPack.SetText("1024");
+    musical.MusicalPixels.SetText("24");
+    musical.MusicalLog.SetChecked(true);
+    envelopes.EnvSizeCombo.SetText("256");
+    envelopes.EnvPackEdit.SetText("16");
+    envelopes.EnvMinFreqEdit.SetText("0");
+    envelopes.EnvMaxFreqEdit.SetText("1000");
+    envelopes.EnvRangeEdit.SetText("60");
+    invEnvelopes.InvEnvMinFreqEdit.SetText("0");
+    invEnvelopes.InvEnvMaxFreqEdit.SetText("1000");
+    invEnvelopes.InvEnvPackEdit.SetText("16");
+    invEnvelopes.InvEnvelopSampling.SetText("44100");
+}
+
+namespace {
+
+TBitmap* GreyBitmap(const std::vector<std::vector<int>>& rows)
+{
+    if (rows.empty())
+        return nullptr;
+    auto* bitmap = new TBitmap();
+    bitmap->SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            const std::uint32_t g = static_cast<std::uint32_t>(rows[y][x]);
+            bitmap->ScanLine(static_cast<int>(y))[x] = 0xFF000000u | g << 16 | g << 8 | g;
+        }
+    return bitmap;
+}
+
+} // namespace
+
+std::unique_ptr<DblPictureSignal> MakeGreyPair(const std::vector<std::vector<int>>& first,
+                                               const std::vector<std::vector<int>>& second)
+{
+    auto pair = std::make_unique<DblPictureSignal>(nullptr, nullptr);
+    pair->m_bFirst = false;
+    pair->SetBitmapAndScales(GreyBitmap(second), 1.0, 1.0);
+    pair->m_bFirst = true;
+    pair->SetBitmapAndScales(GreyBitmap(first), 1.0, 1.0);
+    return pair;
+}
+
+std::vector<std::vector<int>> GreysOf(PictureSignal& picture)
+{
+    TBitmap* bitmap = picture.GetBitmap();
+    std::vector<std::vector<int>> rows(bitmap->Height(), std::vector<int>(bitmap->Width()));
+    for (int y = 0; y < bitmap->Height(); ++y)
+        for (int x = 0; x < bitmap->Width(); ++x)
+            rows[y][x] = static_cast<int>(bitmap->ScanLine(y)[x] & 0xFF);
+    return rows;
+}
