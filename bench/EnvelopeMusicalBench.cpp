@@ -37,16 +37,9 @@ struct TEnvelopeMusicalBench {
     {
         SetPlatform(&platform);
         common.DescribeCommonControls(&panel);
-        musical.MusicalSampling.SetText("44100");
-        musical.MusicalRange.SetText("60");
-        musical.MusicalLowest.SetText("55");
+        musical.DescribeMusicalControls(&panel);
         musical.MusicalPack.SetText(std::to_string(MusicalSlice));
-        musical.MusicalPixels.SetText("24");
-        musical.MusicalLog.SetChecked(true);
-        envelopes.EnvSizeCombo.SetText(std::to_string(EnvelopeHalfHop));
-        envelopes.EnvPackEdit.SetText("16");
-        envelopes.EnvMinFreqEdit.SetText("0");
-        envelopes.EnvMaxFreqEdit.SetText("1000");
+        envelopes.DescribeEnvelopeControls(&panel);
     }
     ~TEnvelopeMusicalBench() { SetPlatform(nullptr); }
 

@@ -4,6 +4,7 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "proc/CommonControls.h"
+#include "proc/ConversionWindow.h"
 #include "proc/InvEnvelopeControls.h"
 #include "proc/PictureData.h"
 #include "proc/SoundLimits.h"
@@ -34,8 +35,8 @@ double IntensityAt(const TBitmap& bitmap, std::int64_t e)
 } // namespace
 
 InvEnvelopeProc::InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
-                                 TInvEnvelopeControls& controls)
-    : TProcessor(source, result), m_common(common), m_controls(controls)
+                                 TInvEnvelopeControls& controls, TConversionWindow& window)
+    : TProcessor(source, result), m_common(common), m_controls(controls), m_window(window)
 {
     TL_ASSERT(dynamic_cast<PictureSignal*>(Source));
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
@@ -47,6 +48,7 @@ bool InvEnvelopeProc::Process()
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     if (!pictures || !wav)
         return false;
+    const TWaitCursor waiting(m_window);
     const double minimum = StrToFloat(m_controls.InvEnvMinFreqEdit.Text());
     const double maximum = StrToFloat(m_controls.InvEnvMaxFreqEdit.Text());
     // A negative pack is as empty as one of 0 samples.

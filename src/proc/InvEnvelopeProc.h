@@ -4,18 +4,22 @@
 // pixel like text (rows from the top, each from the left).
 #include "proc/ProcBase.h"
 
+class TConversionWindow;
 struct TCommonControls;
 struct TInvEnvelopeControls;
 
 class InvEnvelopeProc : public TProcessor {
 public:
     // source: a PictureSignal, which must be a DblPictureSignal (magnitude
-    // first, frequency second) for a result; result: a WaveSignal.
-    InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TInvEnvelopeControls& controls);
+    // first, frequency second) for a result; result: a WaveSignal. The window
+    // shows the wait cursor while a run lasts.
+    InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TInvEnvelopeControls& controls,
+                    TConversionWindow& window);
 
     bool Process() override;
 
 private:
     TCommonControls& m_common;
     TInvEnvelopeControls& m_controls;
+    TConversionWindow& m_window;
 };

@@ -18,7 +18,7 @@ class InvEnvelopeProcTest : public SynthesisTest {
 protected:
     bool Run(PictureSignal& pictures)
     {
-        InvEnvelopeProc proc(&pictures, &sound, common, invEnvelopes);
+        InvEnvelopeProc proc(&pictures, &sound, common, invEnvelopes, window);
         return proc.Process();
     }
     std::vector<double> RunMono(PictureSignal& pictures)
@@ -153,6 +153,34 @@ TEST_F(InvEnvelopeProcTest, RatesSaturateAndBadFieldsEndTheRun)
     invEnvelopes.InvEnvMaxFreqEdit.SetText("1000");
     invEnvelopes.InvEnvPackEdit.SetText("1.5");
     EXPECT_THROW(Run(*pictures), EConvertError);
+}
+
+TEST_F(InvEnvelopeProcTest, HourglassShowsForTheRunAndGoesWhateverEndsIt)
+{
+    auto sound = MakeGreyPair(Row(4, 255), Row(4, 100));
+    auto black = MakeGreyPair(Row(4, 0), Row(4, 100));
+    auto empty = MakeGreyPair({}, Row(4, 100));
+    struct Outcome {
+        PictureSignal* pictures;
+        const char* pack;
+        bool throws;
+    };
+    for (const Outcome o : {Outcome{sound.get(), "16", false}, Outcome{black.get(), "16", false},
+                            Outcome{empty.get(), "16", false}, Outcome{sound.get(), "x", true}}) {
+        invEnvelopes.InvEnvPackEdit.SetText(o.pack);
+        window.Changes = 0;
+        if (o.throws)
+            EXPECT_THROW(Run(*o.pictures), EConvertError);
+        else
+            Run(*o.pictures);
+        EXPECT_EQ(window.Changes, 2);
+        EXPECT_FALSE(window.Waiting);
+    }
+    // A cursor already waiting stays so.
+    invEnvelopes.InvEnvPackEdit.SetText("16");
+    window.Waiting = true;
+    Run(*sound);
+    EXPECT_TRUE(window.Waiting);
 }
 
 TEST_F(InvEnvelopeProcTest, EscLeavesTheRestSilent)

@@ -6,21 +6,9 @@
 void SynthesisTest::SetUp()
 {
     ProcTest::SetUp();
-    musical.MusicalSampling.SetText("44100");
-    musical.MusicalRange.SetText("60");
-    musical.MusicalLowest.SetText("55");
-    musical.MusicalPack.SetText("1024");
-    musical.MusicalPixels.SetText("24");
-    musical.MusicalLog.SetChecked(true);
-    envelopes.EnvSizeCombo.SetText("256");
-    envelopes.EnvPackEdit.SetText("16");
-    envelopes.EnvMinFreqEdit.SetText("0");
-    envelopes.EnvMaxFreqEdit.SetText("1000");
-    envelopes.EnvRangeEdit.SetText("60");
-    invEnvelopes.InvEnvMinFreqEdit.SetText("0");
-    invEnvelopes.InvEnvMaxFreqEdit.SetText("1000");
-    invEnvelopes.InvEnvPackEdit.SetText("16");
-    invEnvelopes.InvEnvelopSampling.SetText("44100");
+    musical.DescribeMusicalControls(&musicalTab);
+    envelopes.DescribeEnvelopeControls(&envelopesTab);
+    invEnvelopes.DescribeInvEnvelopeControls(&invEnvelopesTab);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The musical and envelope tabs' controls beside the Fourier ones.
 #include "ProcFixture.h"
+#include "proc/ConversionWindow.h"
 #include "proc/EnvelopeControls.h"
 #include "proc/InvEnvelopeControls.h"
 #include "proc/MusicalControls.h"
@@ -10,6 +11,20 @@
 #include <vector>
 
 class DblPictureSignal;
+
+// A window that remembers its cursor and each change of it.
+class TFakeWindow : public TConversionWindow {
+public:
+    bool ShowsWaitCursor() const override { return Waiting; }
+    void ShowWaitCursor(bool Wait) override
+    {
+        Waiting = Wait;
+        ++Changes;
+    }
+
+    bool Waiting = false;
+    int Changes = 0;
+};
 
 class SynthesisTest : public ProcTest {
 protected:
@@ -21,6 +36,7 @@ protected:
     TMusicalControls musical;
     TEnvelopeControls envelopes;
     TInvEnvelopeControls invEnvelopes;
+    TFakeWindow window;
 };
 
 // A pair of pictures, each of its rows of greys from the top (0..255), or none for an empty list.
