@@ -44,14 +44,6 @@ protected:
     WaveSignal sound{nullptr};
 };
 
-double Peak(const std::vector<double>& samples, std::size_t from, std::size_t to)
-{
-    double peak = 0.0;
-    for (std::size_t i = from; i < to; ++i)
-        peak = std::max(peak, std::fabs(samples[i]));
-    return peak;
-}
-
 class MusicalScaleTest : public MusicalProcTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MusicalScaleTest, RowKSoundsAtTheLowestTimesTwoToTheKOverTwelve)
@@ -65,7 +57,7 @@ TEST_P(MusicalScaleTest, RowKSoundsAtTheLowestTimesTwoToTheKOverTwelve)
     EXPECT_EQ(common.ProgressBar1.Max(), 4);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
     const double hz = 55.0 * std::pow(2.0, row / 12.0);
-    EXPECT_GT(ToneAmplitude(samples, hz, Rate, 0, samples.size()), 0.97 * Peak(samples, 0, samples.size()));
+    EXPECT_GT(ToneAmplitude(samples, hz, Rate, 0, samples.size()), 0.97 * MaxAbs(samples, 0, samples.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MusicalScaleTest, ::testing::Values(0, 12, 40, 102));
@@ -90,9 +82,9 @@ TEST_P(MusicalNyquistTest, RowsFromTheOneBeforeHalfTheRateUpAreSilent)
     ASSERT_EQ(samples.size(), 44100u);
     if (c.sounds) {
         const double hz = 55.0 * std::pow(2.0, c.row / 12.0);
-        EXPECT_GT(ToneAmplitude(samples, hz, Rate, 0, samples.size()), 0.97 * Peak(samples, 0, samples.size()));
+        EXPECT_GT(ToneAmplitude(samples, hz, Rate, 0, samples.size()), 0.97 * MaxAbs(samples, 0, samples.size()));
     } else {
-        EXPECT_EQ(Peak(samples, 0, samples.size()), 0.0);
+        EXPECT_EQ(MaxAbs(samples, 0, samples.size()), 0.0);
     }
 }
 
@@ -108,7 +100,7 @@ TEST_F(MusicalProcTest, NoRowBelowHalfTheRateGivesSilenceOfFullLength)
     auto picture = MakePicture(3, 10, White);
     const std::vector<double> samples = RunMono(*picture);
     ASSERT_EQ(samples.size(), 300u);
-    EXPECT_EQ(Peak(samples, 0, samples.size()), 0.0);
+    EXPECT_EQ(MaxAbs(samples, 0, samples.size()), 0.0);
 }
 
 struct LengthCase {
@@ -136,7 +128,7 @@ TEST_F(MusicalProcTest, OneColumnKeepsItsAmplitudeAndColumnsGlideBetween)
     musical.MusicalPack.SetText("4410");
     auto steady = OneRow(1, 30, 12);
     const std::vector<double> held = RunMono(*steady);
-    EXPECT_NEAR(Peak(held, 0, 1000), Peak(held, 3410, 4410), 0.01 * Peak(held, 0, 4410));
+    EXPECT_NEAR(MaxAbs(held, 0, 1000), MaxAbs(held, 3410, 4410), 0.01 * MaxAbs(held, 0, 4410));
 
     // White then black: the first slice holds column 0, the second fades
     // towards black, which it never quite reaches.
@@ -144,9 +136,9 @@ TEST_F(MusicalProcTest, OneColumnKeepsItsAmplitudeAndColumnsGlideBetween)
     fading->GetBitmap()->ScanLine(30 - 1 - 12)[0] = 0xFF000000u | White;
     const std::vector<double> fade = RunMono(*fading);
     ASSERT_EQ(fade.size(), 8820u);
-    EXPECT_NEAR(Peak(fade, 0, 450), Peak(fade, 3960, 4410), 0.01 * 32767);
-    EXPECT_NEAR(Peak(fade, 4410 + 1980, 4410 + 2430) / 32767, 0.5, 0.06);
-    const double end = Peak(fade, 8370, 8820) / 32767;
+    EXPECT_NEAR(MaxAbs(fade, 0, 450), MaxAbs(fade, 3960, 4410), 0.01 * 32767);
+    EXPECT_NEAR(MaxAbs(fade, 4410 + 1980, 4410 + 2430) / 32767, 0.5, 0.06);
+    const double end = MaxAbs(fade, 8370, 8820) / 32767;
     EXPECT_LT(end, 0.11);
     EXPECT_GT(end, 0.0);
 }
@@ -188,8 +180,8 @@ TEST_F(MusicalProcTest, EscAfterTheFirstColumnLeavesItsSliceAndSilence)
     platform.PressEscAtPoll(1);
     const std::vector<double> samples = RunMono(*picture);
     ASSERT_EQ(samples.size(), 5000u);
-    EXPECT_EQ(Peak(samples, 0, 1000), 32767.0);
-    EXPECT_EQ(Peak(samples, 1000, 5000), 0.0);
+    EXPECT_EQ(MaxAbs(samples, 0, 1000), 32767.0);
+    EXPECT_EQ(MaxAbs(samples, 1000, 5000), 0.0);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
 }
 

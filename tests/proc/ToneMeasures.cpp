@@ -1,5 +1,6 @@
 #include "ToneMeasures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,4 +40,12 @@ double Rms(const std::vector<double>& samples, std::size_t from, std::size_t to)
     for (std::size_t n = from; n < to; ++n)
         sum += samples[n] * samples[n];
     return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+double MaxAbs(const std::vector<double>& samples, std::size_t from, std::size_t to)
+{
+    double peak = 0.0;
+    for (std::size_t n = from; n < to; ++n)
+        peak = std::max(peak, std::fabs(samples[n]));
+    return peak;
 }
