@@ -209,12 +209,12 @@ bool FourieProc::Process()
     }
 
     const TLevelScale level(decibels, range, maximum, negative);
-    TBitmap* bitmap = pic->SetBitmapAndScales(new TBitmap(), timeScale, freqScale);
+    TBitmap& bitmap = pic->SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
     // Every pixel is drawn below; columns of blocks left out by Esc are not there.
-    bitmap->SetSizeForOverwrite(analysed, n);
+    bitmap.SetSizeForOverwrite(analysed, n);
     std::vector<std::uint32_t*> rowOfBin(n);
     for (int k = 0; k < n; ++k)
-        rowOfBin[k] = bitmap->ScanLine(n - 1 - k);
+        rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
 
     // A few neighbouring columns at a time.
     progress.Restart();
@@ -224,6 +224,6 @@ bool FourieProc::Process()
         for (int t = 0; t < columns; ++t)
             progress.Step();
     }
-    bitmap->Changed();
+    bitmap.Changed();
     return true;
 }

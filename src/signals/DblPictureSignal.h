@@ -12,7 +12,7 @@ public:
     // own preview canvas.
     void Draw(TCanvas* canvas = nullptr) override;
     TCanvas* GetCanvas() override;
-    void SetBitmap(TBitmap* bitmap) override;
+    void SetBitmap(std::unique_ptr<TBitmap> bitmap) override;
     TBitmap* GetBitmap() override;
     using PictureSignal::ShowInfo;
     // Each control's hint from its own picture.
@@ -23,5 +23,5 @@ public:
 
 protected:
     TCanvas* m_pCanvas2; // not owned
-    TBitmap* m_pBitmap2 = nullptr; // owned
+    std::unique_ptr<TBitmap> m_pBitmap2;
 };

@@ -172,7 +172,7 @@ void TForm1::PasteBtnClick(TObject*)
     if (!picture) return;
     auto bitmap = std::make_unique<TBitmap>();
     if (!Clipboard()->GetBitmap(*bitmap)) return;
-    picture->SetBitmapAndScales(bitmap.release(), 1.0, 1.0);
+    picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
     picture->Draw();
     RenderBtn.SetEnabled(true);
 }
