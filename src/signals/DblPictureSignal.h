@@ -25,3 +25,19 @@ protected:
     TCanvas* m_pCanvas2; // not owned
     std::unique_ptr<TBitmap> m_pBitmap2;
 };
+
+// Selects one picture of a pair for its lifetime, then the one selected before.
+class TPictureSelection {
+public:
+    TPictureSelection(DblPictureSignal& pair, bool first) : m_pair(pair), m_wasFirst(pair.m_bFirst)
+    {
+        pair.m_bFirst = first;
+    }
+    ~TPictureSelection() { m_pair.m_bFirst = m_wasFirst; }
+    TPictureSelection(const TPictureSelection&) = delete;
+    TPictureSelection& operator=(const TPictureSelection&) = delete;
+
+private:
+    DblPictureSignal& m_pair;
+    bool m_wasFirst;
+};

@@ -20,7 +20,7 @@ void HandResultTo(TForm1& form, TStereoChannel channel)
 {
     if (!dynamic_cast<WaveSignal*>(form.ResultSignal.get())) return;
     form.HandOverResult();
-    form.Composer.TakeSound(std::unique_ptr<WaveSignal>(static_cast<WaveSignal*>(form.ResultSignal.release())), channel);
+    form.Composer.TakeSound(form.TakeSoundResult(), channel);
 }
 
 } // namespace
@@ -38,7 +38,6 @@ void TForm1::HandOverResult()
     if (!ResultSignal) return;
     StopResultPlayback(*this);
     ResultSignal->TSignalBase::Draw();
-    Processor.reset();
     for (TControl* button : std::initializer_list<TControl*>{&SaveBtn, &PlayBtn, &LeftButton, &RightButton, &RenderBtn})
         button->SetEnabled(false);
     ResImage.SetShowHint(false);

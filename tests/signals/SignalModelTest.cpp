@@ -200,6 +200,12 @@ TEST_F(SignalModelTest, DoublePictureActsOnTheSelectedPicture)
     EXPECT_EQ(first.Hint(), "2 X 3\nDouble click to enlarge");
     EXPECT_EQ(second.Hint(), "4 X 1\nDouble click to enlarge");
     EXPECT_TRUE(second.ShowHint());
+
+    {
+        TPictureSelection other(pair, false);
+        EXPECT_EQ(pair.GetWidth(), 4);
+    }
+    EXPECT_TRUE(pair.m_bFirst) << "the selection ends with its scope";
 }
 
 TEST_F(SignalModelTest, HintsDescribeTheSignal)
