@@ -31,8 +31,8 @@ void TForm1::LeftButtonClick(TObject*) { HandResultTo(*this, scLeft); }
 void TForm1::RightButtonClick(TObject*) { HandResultTo(*this, scRight); }
 
 // Readies the window to give its sound result away: the playback stops, the
-// preview shows an empty signal, the conversion that refers to the sound goes
-// and nothing that needs the result stays enabled.
+// preview shows an empty signal and nothing that needs the result stays
+// enabled. TakeSoundResult then gives the sound away with its conversion.
 void TForm1::HandOverResult()
 {
     if (!ResultSignal) return;
