@@ -226,14 +226,15 @@ TEST_F(PictureFilesTest, APictureOfMoreThanTwoToThe26PixelsIsReadBack)
     const int width = 65600, height = 1024;
     ASSERT_GT(static_cast<long long>(width) * height, 1LL << 26);
     PictureSignal written(nullptr);
-    auto* bitmap = new TBitmap();
+    auto held = std::make_unique<TBitmap>();
+    TBitmap* bitmap = held.get();
     bitmap->SetSizeForOverwrite(width, height);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);
         for (int x = 0; x < width; ++x)
             row[x] = 0xFF000000u | ((x * 7u + y) & 0xFFFFFFu);
     }
-    written.SetBitmap(bitmap);
+    written.SetBitmap(std::move(held));
     const std::string path = PathOf("long.bmp");
     written.SaveToFile(path);
 
