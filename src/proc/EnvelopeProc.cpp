@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,9 +148,11 @@ bool EnvelopeProc::Process()
     }
     magnitudePicture->Changed();
     frequencyPicture->Changed();
-    pictures->m_bFirst = false;
-    pictures->SetBitmapAndScales(frequencyPicture.release(), 1.0, 1.0);
+    {
+        const TPictureSelection frequencyPage(*pictures, false);
+        pictures->SetBitmapAndScales(std::move(frequencyPicture), 1.0, 1.0);
+    }
     pictures->m_bFirst = true;
-    pictures->SetBitmapAndScales(magnitudePicture.release(), 1.0, 1.0);
+    pictures->SetBitmapAndScales(std::move(magnitudePicture), 1.0, 1.0);
     return true;
 }

@@ -23,10 +23,8 @@ protected:
     // Greys of the first (magnitude) or second (frequency) picture; the first stays selected.
     std::vector<std::vector<int>> Greys(bool magnitude)
     {
-        pictures.m_bFirst = magnitude;
-        std::vector<std::vector<int>> greys = GreysOf(pictures);
-        pictures.m_bFirst = true;
-        return greys;
+        const TPictureSelection page(pictures, magnitude);
+        return GreysOf(pictures);
     }
 
     DblPictureSignal pictures{nullptr, nullptr};
@@ -62,11 +60,10 @@ TEST_P(EnvelopeSizeTest, RowsAreHopsAndPixelsEveryPackSamples)
     ASSERT_TRUE(Run(*sound));
     EXPECT_TRUE(pictures.m_bFirst);
     for (bool first : {true, false}) {
-        pictures.m_bFirst = first;
+        const TPictureSelection page(pictures, first);
         EXPECT_EQ(pictures.GetWidth(), c.width);
         EXPECT_EQ(pictures.GetHeight(), c.height);
     }
-    pictures.m_bFirst = true;
     EXPECT_EQ(common.ProgressBar1.Max(), c.rows);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
 }

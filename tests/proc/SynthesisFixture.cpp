@@ -13,11 +13,9 @@ void SynthesisTest::SetUp()
 
 namespace {
 
-TBitmap* GreyBitmap(const std::vector<std::vector<int>>& rows)
+std::unique_ptr<TBitmap> GreyBitmap(const std::vector<std::vector<int>>& rows)
 {
-    if (rows.empty())
-        return nullptr;
-    auto* bitmap = new TBitmap();
+    auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
@@ -33,10 +31,12 @@ std::unique_ptr<DblPictureSignal> MakeGreyPair(const std::vector<std::vector<int
                                                const std::vector<std::vector<int>>& second)
 {
     auto pair = std::make_unique<DblPictureSignal>(nullptr, nullptr);
-    pair->m_bFirst = false;
-    pair->SetBitmapAndScales(GreyBitmap(second), 1.0, 1.0);
-    pair->m_bFirst = true;
-    pair->SetBitmapAndScales(GreyBitmap(first), 1.0, 1.0);
+    if (!second.empty()) {
+        const TPictureSelection frequencyPage(*pair, false);
+        pair->SetBitmapAndScales(GreyBitmap(second), 1.0, 1.0);
+    }
+    if (!first.empty())
+        pair->SetBitmapAndScales(GreyBitmap(first), 1.0, 1.0);
     return pair;
 }
 

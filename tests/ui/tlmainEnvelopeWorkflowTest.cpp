@@ -32,9 +32,10 @@ TEST_F(EnvelopeWorkflowTest, SoundBecomesTwoPicturesThatInverseEnvelopesPlayAgai
     EXPECT_EQ(form->ResImageTwo.Hint(), "32 X 85\nDouble click to enlarge");
     EXPECT_TRUE(platform.Messages.empty());
     pictures->SaveToFile(Path("magnitude.bmp"));
-    pictures->m_bFirst = false;
-    pictures->SaveToFile(Path("frequency.bmp"));
-    pictures->m_bFirst = true;
+    {
+        const TPictureSelection frequencyPage(*pictures, false);
+        pictures->SaveToFile(Path("frequency.bmp"));
+    }
 
     SelectTab(form->InvEnvTabSheet);
     platform.PushFile(Path("magnitude.bmp"));
