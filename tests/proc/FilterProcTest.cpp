@@ -1,0 +1,303 @@
+#include "ProcFixture.h"
+
+#include "support/PlainMedian.h"
+#include "core/Errors.h"
+#include "core/Random.h"
+#include "proc/FilterControls.h"
+#include "proc/FilterProc.h"
+#include "proc/MorphCoeffs.h"
+#include "toolkit/Bitmap.h"
+
+namespace {
+
+using Levels = std::vector<std::vector<int>>;
+
+class FilterProcTest : public ProcTest {
+protected:
+    void SetUp() override
+    {
+        ProcTest::SetUp();
+        for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.EchoFiltSheet,
+                                &controls.TabSheet1})
+            page->SetParent(&controls.FiltersPageControl);
+        controls.FrontSmoothEdit1.SetText("0.1");
+        controls.BackSmoothEdit1.SetText("0.9");
+        controls.FrontSmoothEdit2.SetText("0.1");
+        controls.BackSmoothEdit2.SetText("0.9");
+        for (TRadioGroup* group : {&controls.FiltSmoothDir, &controls.FiltEnvDirection}) {
+            group->Items().Assign({"Time", "Frequency"});
+            group->SetItemIndex(0);
+        }
+        controls.FiltMedianXEdit.SetText("7");
+        controls.FiltMedianYEdit.SetText("1");
+        controls.FiltEchoXEdit.SetText("-8");
+        controls.FiltEchoYEdit.SetText("0");
+        controls.FiltEchoNum.SetText("3");
+        controls.FiltEchoFade.SetText("8");
+        graph.SetBounds(0, 0, 235, 73);
+        grid.SetColCount(2);
+        profile = std::make_unique<MorphCoeffs>(100, 1.0, &graph, &grid);
+    }
+
+    void Source(const Levels& rows)
+    {
+        source = MakePicture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 0);
+        for (std::size_t y = 0; y < rows.size(); ++y)
+            for (std::size_t x = 0; x < rows[y].size(); ++x)
+                source->GetBitmap()->ScanLine(static_cast<int>(y))[x] =
+                    0xFF000000u | static_cast<std::uint32_t>(rows[y][x]) * 0x010101u;
+        source->m_dTimeScale = 0.25;
+        source->m_dFreqScale = 40.0;
+    }
+
+    bool Run(TTabSheet& page)
+    {
+        controls.FiltersPageControl.SetActivePage(&page);
+        FilterProc proc(source.get(), &result, common, controls, *profile);
+        return proc.Process();
+    }
+
+    Levels ResultLevels()
+    {
+        Levels rows(result.GetHeight(), std::vector<int>(result.GetWidth()));
+        for (int y = 0; y < result.GetHeight(); ++y)
+            for (int x = 0; x < result.GetWidth(); ++x) {
+                const std::uint32_t p = PixelAt(result, x, y);
+                EXPECT_TRUE(Red(p) == Green(p) && Green(p) == Blue(p));
+                rows[y][x] = Blue(p);
+            }
+        return rows;
+    }
+
+    void SetSmoothing(const char* front1, const char* back1, const char* front2, const char* back2)
+    {
+        controls.FrontSmoothEdit1.SetText(front1);
+        controls.BackSmoothEdit1.SetText(back1);
+        controls.FrontSmoothEdit2.SetText(front2);
+        controls.BackSmoothEdit2.SetText(back2);
+    }
+
+    TFilterControls controls;
+    TImage graph;
+    TStringGrid grid;
+    std::unique_ptr<MorphCoeffs> profile;
+    std::unique_ptr<PictureSignal> source;
+    PictureSignal result{nullptr};
+};
+
+TEST_F(FilterProcTest, SmoothWithZeroCoefficientsCopiesTheBrightness)
+{
+    Source({{255, 0, 128}, {128, 255, 0}});
+    SetSmoothing("0", "0", "0", "0");
+    for (int direction : {0, 1}) {
+        controls.FiltSmoothDir.SetItemIndex(direction);
+        ASSERT_TRUE(Run(controls.SmoothTabSheet));
+        EXPECT_EQ(ResultLevels(), (Levels{{254, 0, 127}, {127, 254, 0}})) << direction;
+        EXPECT_EQ(result.m_dTimeScale, 0.25);
+        EXPECT_EQ(result.m_dFreqScale, 40.0);
+    }
+}
+
+TEST_F(FilterProcTest, SmoothRisesFastAndFallsSlowly)
+{
+    // Along time each row is one line; along frequency each column, read upwards.
+    Source({{0, 255, 255, 0, 0}});
+    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 228, 251, 226, 203}}));
+
+    Source({{0}, {0}, {255}, {255}, {0}});
+    controls.FiltSmoothDir.SetItemIndex(1);
+    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{203}, {226}, {251}, {228}, {0}}));
+}
+
+TEST_F(FilterProcTest, SmoothCoefficientsMoveFromFirstToLastLine)
+{
+    // First row follows its input (0, 0), the last holds nothing back on the rise (1, 1).
+    Source({{0, 255}, {0, 255}});
+    SetSmoothing("0", "0", "1", "1");
+    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 254}, {0, 0}}));
+
+    SetSmoothing("1.5", "0.5", "0.5", "-2");
+    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    ASSERT_EQ(platform.Messages.size(), 2u);
+    for (const TRecordedMessage& message : platform.Messages)
+        EXPECT_EQ(message.Text, "Smoothing coefficient must be in the range from 0 to 1");
+    EXPECT_EQ(controls.FrontSmoothEdit1.Text(), "1");
+    EXPECT_EQ(controls.BackSmoothEdit2.Text(), "0");
+    EXPECT_EQ(controls.BackSmoothEdit1.Text(), "0.5");
+}
+
+TEST_F(FilterProcTest, MedianOfTheWindowWithBlackOutside)
+{
+    Source(Levels(3, std::vector<int>(3, 255)));
+    controls.FiltMedianXEdit.SetText("3");
+    controls.FiltMedianYEdit.SetText("3");
+    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 254, 0}, {254, 254, 254}, {0, 254, 0}}));
+
+    Source({{0, 0, 0}, {0, 255, 0}, {0, 0, 0}});
+    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    EXPECT_EQ(ResultLevels(), Levels(3, std::vector<int>(3, 0))) << "a single white pixel goes";
+
+    // A window of 2 acts as 3; 1 x 3 filters each column.
+    Source({{0, 255, 255, 0, 255}});
+    controls.FiltMedianXEdit.SetText("2");
+    controls.FiltMedianYEdit.SetText("1");
+    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 254, 254, 254, 0}}));
+    Source({{255}, {255}, {0}, {255}});
+    controls.FiltMedianXEdit.SetText("1");
+    controls.FiltMedianYEdit.SetText("3");
+    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{254}, {254}, {254}, {0}}));
+}
+
+TEST_F(FilterProcTest, MedianRefusesWindowsOutsideItsRange)
+{
+    Source({{255, 0, 255}});
+    struct Window {
+        const char* x;
+        const char* y;
+        const char* message;
+    };
+    const Window windows[] = {
+        {"1", "1", "Nothing to be done."},
+        {"0", "5", "Median window must be in the range from 1 to 999"},
+        {"3", "-2", "Median window must be in the range from 1 to 999"},
+        {"1000", "1", "Median window must be in the range from 1 to 999"},
+        {"65536", "65536", "Median window must be in the range from 1 to 999"},
+    };
+    for (const Window& w : windows) {
+        platform.Messages.clear();
+        controls.FiltMedianXEdit.SetText(w.x);
+        controls.FiltMedianYEdit.SetText(w.y);
+        EXPECT_FALSE(Run(controls.MedianTabSheet)) << w.x << " x " << w.y;
+        ASSERT_EQ(platform.Messages.size(), 1u);
+        EXPECT_EQ(platform.Messages[0].Text, w.message);
+        EXPECT_EQ(result.GetBitmap(), nullptr);
+    }
+    controls.FiltMedianXEdit.SetText("abc");
+    EXPECT_THROW(Run(controls.MedianTabSheet), EConvertError);
+}
+
+TEST_F(FilterProcTest, FastMedianEqualsTheSortOfEachWindow)
+{
+    source = MakePicture(61, 37, 0);
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 61; ++x)
+            source->GetBitmap()->ScanLine(y)[x] = 0xFF000000u | (static_cast<std::uint32_t>(Random31()) & 0xFFFFFFu);
+    const std::pair<int, int> windows[] = {{1, 3}, {7, 1}, {3, 7}, {25, 25}};
+    for (const auto& [X, Y] : windows) {
+        controls.FiltMedianXEdit.SetText(std::to_string(X));
+        controls.FiltMedianYEdit.SetText(std::to_string(Y));
+        ASSERT_TRUE(Run(controls.MedianTabSheet));
+        const std::vector<std::uint8_t> expected = PlainMedianLevels(*source, X, Y);
+        int differing = 0;
+        for (int y = 0; y < 37; ++y)
+            for (int x = 0; x < 61; ++x)
+                differing += Blue(PixelAt(result, x, y)) != expected[static_cast<std::size_t>(y) * 61 + x];
+        EXPECT_EQ(differing, 0) << X << " x " << Y;
+    }
+}
+
+TEST_F(FilterProcTest, EchoAddsShiftedFadingCopies)
+{
+    Levels rows(2, std::vector<int>(40, 0));
+    rows[0][10] = rows[1][10] = 200;
+    Source(rows);
+    controls.FiltEchoFade.SetText("0");
+    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    Levels expected(2, std::vector<int>(40, 0));
+    for (int x : {10, 18, 26, 34})
+        expected[0][x] = expected[1][x] = 255;
+    EXPECT_EQ(ResultLevels(), expected);
+
+    controls.FiltEchoFade.SetText("264"); // only the low 8 bits: 8
+    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    const std::vector<int> row = ResultLevels()[0];
+    EXPECT_EQ(row[34], 255);
+    EXPECT_LT(row[10], row[18]);
+    EXPECT_LT(row[18], row[26]);
+    EXPECT_LT(row[26], row[34]);
+}
+
+TEST_F(FilterProcTest, EchoCopiesFarOutsideOnlyFade)
+{
+    Source({{200, 100}});
+    controls.FiltEchoXEdit.SetText("2000000000");
+    controls.FiltEchoYEdit.SetText("-2000000000");
+    controls.FiltEchoFade.SetText("0");
+    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{255, 127}}));
+
+    controls.FiltEchoFade.SetText("8");
+    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{255, 110}})) << "(100 - 24) / (200 - 24)";
+}
+
+TEST_F(FilterProcTest, ProfileScalesAlongTimeOrFrequency)
+{
+    Source({{255, 128, 255}, {128, 255, 0}, {255, 255, 255}});
+    ASSERT_TRUE(Run(controls.TabSheet1));
+    EXPECT_EQ(ResultLevels(), (Levels{{254, 127, 254}, {127, 254, 0}, {254, 254, 254}})) << "the default is 1";
+
+    for (int k = 0; k < 100; ++k)
+        (*profile)[k] = 1.0 - k / 99.0;
+    controls.FiltEnvDirection.SetItemIndex(1);
+    ASSERT_TRUE(Run(controls.TabSheet1));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 0, 0}, {63, 127, 0}, {254, 254, 254}}));
+    controls.FiltEnvDirection.SetItemIndex(0);
+    ASSERT_TRUE(Run(controls.TabSheet1));
+    EXPECT_EQ(ResultLevels(), (Levels{{254, 63, 0}, {127, 127, 0}, {254, 127, 0}}));
+
+    // One pixel wide: offset 0 only.
+    Source({{255}, {255}});
+    ASSERT_TRUE(Run(controls.TabSheet1));
+    EXPECT_EQ(ResultLevels(), (Levels{{254}, {254}}));
+}
+
+TEST_F(FilterProcTest, LinesLeftOutByEscAreBlack)
+{
+    Source(Levels(3, std::vector<int>(4, 255)));
+    for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.TabSheet1}) {
+        platform.PressEscAtPoll(1);
+        ASSERT_TRUE(Run(*page));
+        const Levels levels = ResultLevels();
+        EXPECT_EQ(levels[1], std::vector<int>(4, 0));
+        EXPECT_EQ(levels[2], std::vector<int>(4, 0));
+    }
+}
+
+TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
+{
+    Levels rows(1, std::vector<int>(40, 0));
+    rows[0][10] = 200;
+    Source(rows);
+    controls.FiltEchoNum.SetText("1000000000");
+    controls.FiltEchoFade.SetText("0");
+    platform.PressEscAtPoll(2);
+    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    const std::vector<int> row = ResultLevels()[0];
+    EXPECT_EQ(row[10], 255);
+    EXPECT_EQ(row[18], 255);
+    EXPECT_EQ(row[26], 255);
+    EXPECT_EQ(row[34], 0);
+}
+
+TEST_F(FilterProcTest, EmptySourceGivesNoResult)
+{
+    source = std::make_unique<PictureSignal>(nullptr);
+    for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.EchoFiltSheet,
+                            &controls.TabSheet1}) {
+        platform.Messages.clear();
+        EXPECT_FALSE(Run(*page));
+        EXPECT_EQ(LastMessage(), "Error: Empty data!");
+    }
+    source->SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
+    EXPECT_FALSE(Run(controls.EchoFiltSheet));
+    EXPECT_EQ(result.GetBitmap(), nullptr);
+}
+
+} // namespace
