@@ -6,6 +6,8 @@
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Bitmap.h"
 
+#include <algorithm>
+
 namespace {
 
 // A bitmap of grey levels given row by row from the top.
@@ -135,6 +137,20 @@ TEST_F(MorphProcTest, OnePixelPicturesAreBlended)
     Load(GreyBitmap({{100, 200, 50}}), GreyBitmap({{0}, {100}, {200}}));
     ASSERT_TRUE(Run(0, 0.0));
     EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{127, 255, 63}, {127, 255, 63}, {127, 255, 63}}));
+}
+
+TEST_F(MorphProcTest, WidthsWhoseSquareExceedsThirtyOneBits)
+{
+    constexpr int Wide = 46342;
+    std::vector<std::vector<int>> first = Uniform(Wide, 1, 0);
+    first[0][Wide - 1] = 200;
+    first[0][Wide / 2] = 100;
+    Load(GreyBitmap(first), GreyBitmap(Uniform(Wide / 2, 1, 0)));
+    ASSERT_TRUE(Run(0, 1.0));
+    const std::vector<int> row = ResultLevels()[0];
+    EXPECT_EQ(row[Wide - 1], 255);
+    EXPECT_EQ(row[Wide / 2], 127);
+    EXPECT_EQ(std::count(row.begin(), row.end(), 0), Wide - 2);
 }
 
 TEST_F(MorphProcTest, BlackOrMissingPicturesGiveNoResult)
