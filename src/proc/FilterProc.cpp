@@ -2,6 +2,7 @@
 
 #include "core/Block.h"
 #include "core/Numbers.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FilterControls.h"
 #include "proc/LevelMedian.h"
@@ -175,17 +176,27 @@ bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
             out[x] = static_cast<std::uint8_t>(GreyOf(row[x]) & 0xFF);
     }
 
+    // Rows are independent: one per thread at a time, Esc polled after each such chunk.
     const TLevelMedian median(levels.data(), W, H, X, Y);
-    std::vector<std::uint8_t> medians(W);
+    std::vector<std::uint32_t*> rows(H);
+    for (int y = 0; y < H; ++y)
+        rows[y] = bitmap.ScanLine(y);
+    TThreadPool& pool = ThreadPool();
+    std::vector<std::vector<std::uint8_t>> medians(pool.Threads(), std::vector<std::uint8_t>(W));
     TUnitProgress progress(m_common.ProgressBar1, H);
-    for (int y = 0; y < H; ++y) {
-        median.Row(y, medians.data());
-        std::uint32_t* pixels = bitmap.ScanLine(y);
-        for (int x = 0; x < W; ++x)
-            pixels[x] = 0xFF000000u | medians[x] * 0x010101u;
-        if (progress.StepAndPollEscape())
-            break;
-    }
+    pool.ParallelForInChunks(
+        H, pool.Threads(),
+        [&](int y, int worker) {
+            std::uint8_t* row = medians[worker].data();
+            median.Row(y, row);
+            for (int x = 0; x < W; ++x)
+                rows[y][x] = 0xFF000000u | row[x] * 0x010101u;
+        },
+        [&](int first, int end) {
+            for (int y = first + 1; y < end; ++y)
+                progress.Step();
+            return !progress.StepAndPollEscape();
+        });
     return true;
 }
 

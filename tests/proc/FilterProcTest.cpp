@@ -3,6 +3,7 @@
 #include "support/PlainMedian.h"
 #include "core/Errors.h"
 #include "core/Random.h"
+#include "core/ThreadPool.h"
 #include "proc/FilterControls.h"
 #include "proc/FilterProc.h"
 #include "proc/MorphCoeffs.h"
@@ -189,6 +190,7 @@ TEST_F(FilterProcTest, FastMedianEqualsTheSortOfEachWindow)
         for (int x = 0; x < 61; ++x)
             source->GetBitmap()->ScanLine(y)[x] = 0xFF000000u | (static_cast<std::uint32_t>(Random31()) & 0xFFFFFFu);
     const std::pair<int, int> windows[] = {{1, 3}, {7, 1}, {3, 7}, {25, 25}};
+    SetThreadCount(3);
     for (const auto& [X, Y] : windows) {
         controls.FiltMedianXEdit.SetText(std::to_string(X));
         controls.FiltMedianYEdit.SetText(std::to_string(Y));
@@ -200,6 +202,7 @@ TEST_F(FilterProcTest, FastMedianEqualsTheSortOfEachWindow)
                 differing += Blue(PixelAt(result, x, y)) != expected[static_cast<std::size_t>(y) * 61 + x];
         EXPECT_EQ(differing, 0) << X << " x " << Y;
     }
+    SetThreadCount(0);
 }
 
 TEST_F(FilterProcTest, EchoAddsShiftedFadingCopies)
@@ -260,6 +263,8 @@ TEST_F(FilterProcTest, ProfileScalesAlongTimeOrFrequency)
 
 TEST_F(FilterProcTest, LinesLeftOutByEscAreBlack)
 {
+    // One thread: the median polls Esc after every row.
+    SetThreadCount(1);
     Source(Levels(3, std::vector<int>(4, 255)));
     for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.TabSheet1}) {
         platform.PressEscAtPoll(1);
@@ -268,6 +273,7 @@ TEST_F(FilterProcTest, LinesLeftOutByEscAreBlack)
         EXPECT_EQ(levels[1], std::vector<int>(4, 0));
         EXPECT_EQ(levels[2], std::vector<int>(4, 0));
     }
+    SetThreadCount(0);
 }
 
 TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
