@@ -15,31 +15,6 @@ using Levels = std::vector<std::vector<int>>;
 
 class FilterProcTest : public ProcTest {
 protected:
-    void SetUp() override
-    {
-        ProcTest::SetUp();
-        for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.EchoFiltSheet,
-                                &controls.TabSheet1})
-            page->SetParent(&controls.FiltersPageControl);
-        controls.FrontSmoothEdit1.SetText("0.1");
-        controls.BackSmoothEdit1.SetText("0.9");
-        controls.FrontSmoothEdit2.SetText("0.1");
-        controls.BackSmoothEdit2.SetText("0.9");
-        for (TRadioGroup* group : {&controls.FiltSmoothDir, &controls.FiltEnvDirection}) {
-            group->Items().Assign({"Time", "Frequency"});
-            group->SetItemIndex(0);
-        }
-        controls.FiltMedianXEdit.SetText("7");
-        controls.FiltMedianYEdit.SetText("1");
-        controls.FiltEchoXEdit.SetText("-8");
-        controls.FiltEchoYEdit.SetText("0");
-        controls.FiltEchoNum.SetText("3");
-        controls.FiltEchoFade.SetText("8");
-        graph.SetBounds(0, 0, 235, 73);
-        grid.SetColCount(2);
-        profile = std::make_unique<MorphCoeffs>(100, 1.0, &graph, &grid);
-    }
-
     void Source(const Levels& rows)
     {
         source = MakePicture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 0);
@@ -53,8 +28,8 @@ protected:
 
     bool Run(TTabSheet& page)
     {
-        controls.FiltersPageControl.SetActivePage(&page);
-        FilterProc proc(source.get(), &result, common, controls, *profile);
+        filter.FiltersPageControl.SetActivePage(&page);
+        FilterProc proc(source.get(), &result, common, filter, *profileCurve);
         return proc.Process();
     }
 
@@ -72,16 +47,12 @@ protected:
 
     void SetSmoothing(const char* front1, const char* back1, const char* front2, const char* back2)
     {
-        controls.FrontSmoothEdit1.SetText(front1);
-        controls.BackSmoothEdit1.SetText(back1);
-        controls.FrontSmoothEdit2.SetText(front2);
-        controls.BackSmoothEdit2.SetText(back2);
+        filter.FrontSmoothEdit1.SetText(front1);
+        filter.BackSmoothEdit1.SetText(back1);
+        filter.FrontSmoothEdit2.SetText(front2);
+        filter.BackSmoothEdit2.SetText(back2);
     }
 
-    TFilterControls controls;
-    TImage graph;
-    TStringGrid grid;
-    std::unique_ptr<MorphCoeffs> profile;
     std::unique_ptr<PictureSignal> source;
     PictureSignal result{nullptr};
 };
@@ -91,8 +62,8 @@ TEST_F(FilterProcTest, SmoothWithZeroCoefficientsCopiesTheBrightness)
     Source({{255, 0, 128}, {128, 255, 0}});
     SetSmoothing("0", "0", "0", "0");
     for (int direction : {0, 1}) {
-        controls.FiltSmoothDir.SetItemIndex(direction);
-        ASSERT_TRUE(Run(controls.SmoothTabSheet));
+        filter.FiltSmoothDir.SetItemIndex(direction);
+        ASSERT_TRUE(Run(filter.SmoothTabSheet));
         EXPECT_EQ(ResultLevels(), (Levels{{254, 0, 127}, {127, 254, 0}})) << direction;
         EXPECT_EQ(result.m_dTimeScale, 0.25);
         EXPECT_EQ(result.m_dFreqScale, 40.0);
@@ -103,12 +74,12 @@ TEST_F(FilterProcTest, SmoothRisesFastAndFallsSlowly)
 {
     // Along time each row is one line; along frequency each column, read upwards.
     Source({{0, 255, 255, 0, 0}});
-    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    ASSERT_TRUE(Run(filter.SmoothTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 228, 251, 226, 203}}));
 
     Source({{0}, {0}, {255}, {255}, {0}});
-    controls.FiltSmoothDir.SetItemIndex(1);
-    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    filter.FiltSmoothDir.SetItemIndex(1);
+    ASSERT_TRUE(Run(filter.SmoothTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{203}, {226}, {251}, {228}, {0}}));
 }
 
@@ -117,41 +88,41 @@ TEST_F(FilterProcTest, SmoothCoefficientsMoveFromFirstToLastLine)
     // First row follows its input (0, 0), the last holds nothing back on the rise (1, 1).
     Source({{0, 255}, {0, 255}});
     SetSmoothing("0", "0", "1", "1");
-    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    ASSERT_TRUE(Run(filter.SmoothTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 254}, {0, 0}}));
 
     SetSmoothing("1.5", "0.5", "0.5", "-2");
-    ASSERT_TRUE(Run(controls.SmoothTabSheet));
+    ASSERT_TRUE(Run(filter.SmoothTabSheet));
     ASSERT_EQ(platform.Messages.size(), 2u);
     for (const TRecordedMessage& message : platform.Messages)
         EXPECT_EQ(message.Text, "Smoothing coefficient must be in the range from 0 to 1");
-    EXPECT_EQ(controls.FrontSmoothEdit1.Text(), "1");
-    EXPECT_EQ(controls.BackSmoothEdit2.Text(), "0");
-    EXPECT_EQ(controls.BackSmoothEdit1.Text(), "0.5");
+    EXPECT_EQ(filter.FrontSmoothEdit1.Text(), "1");
+    EXPECT_EQ(filter.BackSmoothEdit2.Text(), "0");
+    EXPECT_EQ(filter.BackSmoothEdit1.Text(), "0.5");
 }
 
 TEST_F(FilterProcTest, MedianOfTheWindowWithBlackOutside)
 {
     Source(Levels(3, std::vector<int>(3, 255)));
-    controls.FiltMedianXEdit.SetText("3");
-    controls.FiltMedianYEdit.SetText("3");
-    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    filter.FiltMedianXEdit.SetText("3");
+    filter.FiltMedianYEdit.SetText("3");
+    ASSERT_TRUE(Run(filter.MedianTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 254, 0}, {254, 254, 254}, {0, 254, 0}}));
 
     Source({{0, 0, 0}, {0, 255, 0}, {0, 0, 0}});
-    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    ASSERT_TRUE(Run(filter.MedianTabSheet));
     EXPECT_EQ(ResultLevels(), Levels(3, std::vector<int>(3, 0))) << "a single white pixel goes";
 
     // A window of 2 acts as 3; 1 x 3 filters each column.
     Source({{0, 255, 255, 0, 255}});
-    controls.FiltMedianXEdit.SetText("2");
-    controls.FiltMedianYEdit.SetText("1");
-    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    filter.FiltMedianXEdit.SetText("2");
+    filter.FiltMedianYEdit.SetText("1");
+    ASSERT_TRUE(Run(filter.MedianTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 254, 254, 254, 0}}));
     Source({{255}, {255}, {0}, {255}});
-    controls.FiltMedianXEdit.SetText("1");
-    controls.FiltMedianYEdit.SetText("3");
-    ASSERT_TRUE(Run(controls.MedianTabSheet));
+    filter.FiltMedianXEdit.SetText("1");
+    filter.FiltMedianYEdit.SetText("3");
+    ASSERT_TRUE(Run(filter.MedianTabSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{254}, {254}, {254}, {0}}));
 }
 
@@ -172,15 +143,15 @@ TEST_F(FilterProcTest, MedianRefusesWindowsOutsideItsRange)
     };
     for (const Window& w : windows) {
         platform.Messages.clear();
-        controls.FiltMedianXEdit.SetText(w.x);
-        controls.FiltMedianYEdit.SetText(w.y);
-        EXPECT_FALSE(Run(controls.MedianTabSheet)) << w.x << " x " << w.y;
+        filter.FiltMedianXEdit.SetText(w.x);
+        filter.FiltMedianYEdit.SetText(w.y);
+        EXPECT_FALSE(Run(filter.MedianTabSheet)) << w.x << " x " << w.y;
         ASSERT_EQ(platform.Messages.size(), 1u);
         EXPECT_EQ(platform.Messages[0].Text, w.message);
         EXPECT_EQ(result.GetBitmap(), nullptr);
     }
-    controls.FiltMedianXEdit.SetText("abc");
-    EXPECT_THROW(Run(controls.MedianTabSheet), EConvertError);
+    filter.FiltMedianXEdit.SetText("abc");
+    EXPECT_THROW(Run(filter.MedianTabSheet), EConvertError);
 }
 
 TEST_F(FilterProcTest, FastMedianEqualsTheSortOfEachWindow)
@@ -192,9 +163,9 @@ TEST_F(FilterProcTest, FastMedianEqualsTheSortOfEachWindow)
     const std::pair<int, int> windows[] = {{1, 3}, {7, 1}, {3, 7}, {25, 25}};
     SetThreadCount(3);
     for (const auto& [X, Y] : windows) {
-        controls.FiltMedianXEdit.SetText(std::to_string(X));
-        controls.FiltMedianYEdit.SetText(std::to_string(Y));
-        ASSERT_TRUE(Run(controls.MedianTabSheet));
+        filter.FiltMedianXEdit.SetText(std::to_string(X));
+        filter.FiltMedianYEdit.SetText(std::to_string(Y));
+        ASSERT_TRUE(Run(filter.MedianTabSheet));
         const std::vector<std::uint8_t> expected = PlainMedianLevels(*source, X, Y);
         int differing = 0;
         for (int y = 0; y < 37; ++y)
@@ -210,15 +181,15 @@ TEST_F(FilterProcTest, EchoAddsShiftedFadingCopies)
     Levels rows(2, std::vector<int>(40, 0));
     rows[0][10] = rows[1][10] = 200;
     Source(rows);
-    controls.FiltEchoFade.SetText("0");
-    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    filter.FiltEchoFade.SetText("0");
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
     Levels expected(2, std::vector<int>(40, 0));
     for (int x : {10, 18, 26, 34})
         expected[0][x] = expected[1][x] = 255;
     EXPECT_EQ(ResultLevels(), expected);
 
-    controls.FiltEchoFade.SetText("264"); // only the low 8 bits: 8
-    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    filter.FiltEchoFade.SetText("264"); // only the low 8 bits: 8
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
     const std::vector<int> row = ResultLevels()[0];
     EXPECT_EQ(row[34], 255);
     EXPECT_LT(row[10], row[18]);
@@ -229,35 +200,35 @@ TEST_F(FilterProcTest, EchoAddsShiftedFadingCopies)
 TEST_F(FilterProcTest, EchoCopiesFarOutsideOnlyFade)
 {
     Source({{200, 100}});
-    controls.FiltEchoXEdit.SetText("2000000000");
-    controls.FiltEchoYEdit.SetText("-2000000000");
-    controls.FiltEchoFade.SetText("0");
-    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    filter.FiltEchoXEdit.SetText("2000000000");
+    filter.FiltEchoYEdit.SetText("-2000000000");
+    filter.FiltEchoFade.SetText("0");
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{255, 127}}));
 
-    controls.FiltEchoFade.SetText("8");
-    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    filter.FiltEchoFade.SetText("8");
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{255, 110}})) << "(100 - 24) / (200 - 24)";
 }
 
 TEST_F(FilterProcTest, ProfileScalesAlongTimeOrFrequency)
 {
     Source({{255, 128, 255}, {128, 255, 0}, {255, 255, 255}});
-    ASSERT_TRUE(Run(controls.TabSheet1));
+    ASSERT_TRUE(Run(filter.TabSheet1));
     EXPECT_EQ(ResultLevels(), (Levels{{254, 127, 254}, {127, 254, 0}, {254, 254, 254}})) << "the default is 1";
 
     for (int k = 0; k < 100; ++k)
-        (*profile)[k] = 1.0 - k / 99.0;
-    controls.FiltEnvDirection.SetItemIndex(1);
-    ASSERT_TRUE(Run(controls.TabSheet1));
+        (*profileCurve)[k] = 1.0 - k / 99.0;
+    filter.FiltEnvDirection.SetItemIndex(1);
+    ASSERT_TRUE(Run(filter.TabSheet1));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 0, 0}, {63, 127, 0}, {254, 254, 254}}));
-    controls.FiltEnvDirection.SetItemIndex(0);
-    ASSERT_TRUE(Run(controls.TabSheet1));
+    filter.FiltEnvDirection.SetItemIndex(0);
+    ASSERT_TRUE(Run(filter.TabSheet1));
     EXPECT_EQ(ResultLevels(), (Levels{{254, 63, 0}, {127, 127, 0}, {254, 127, 0}}));
 
     // One pixel wide: offset 0 only.
     Source({{255}, {255}});
-    ASSERT_TRUE(Run(controls.TabSheet1));
+    ASSERT_TRUE(Run(filter.TabSheet1));
     EXPECT_EQ(ResultLevels(), (Levels{{254}, {254}}));
 }
 
@@ -266,7 +237,7 @@ TEST_F(FilterProcTest, LinesLeftOutByEscAreBlack)
     // One thread: the median polls Esc after every row.
     SetThreadCount(1);
     Source(Levels(3, std::vector<int>(4, 255)));
-    for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.TabSheet1}) {
+    for (TTabSheet* page : {&filter.SmoothTabSheet, &filter.MedianTabSheet, &filter.TabSheet1}) {
         platform.PressEscAtPoll(1);
         ASSERT_TRUE(Run(*page));
         const Levels levels = ResultLevels();
@@ -281,10 +252,10 @@ TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
     Levels rows(1, std::vector<int>(40, 0));
     rows[0][10] = 200;
     Source(rows);
-    controls.FiltEchoNum.SetText("1000000000");
-    controls.FiltEchoFade.SetText("0");
+    filter.FiltEchoNum.SetText("1000000000");
+    filter.FiltEchoFade.SetText("0");
     platform.PressEscAtPoll(2);
-    ASSERT_TRUE(Run(controls.EchoFiltSheet));
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
     const std::vector<int> row = ResultLevels()[0];
     EXPECT_EQ(row[10], 255);
     EXPECT_EQ(row[18], 255);
@@ -295,14 +266,14 @@ TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
 TEST_F(FilterProcTest, EmptySourceGivesNoResult)
 {
     source = std::make_unique<PictureSignal>(nullptr);
-    for (TTabSheet* page : {&controls.SmoothTabSheet, &controls.MedianTabSheet, &controls.EchoFiltSheet,
-                            &controls.TabSheet1}) {
+    for (TTabSheet* page : {&filter.SmoothTabSheet, &filter.MedianTabSheet, &filter.EchoFiltSheet,
+                            &filter.TabSheet1}) {
         platform.Messages.clear();
         EXPECT_FALSE(Run(*page));
         EXPECT_EQ(LastMessage(), "Error: Empty data!");
     }
     source->SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
-    EXPECT_FALSE(Run(controls.EchoFiltSheet));
+    EXPECT_FALSE(Run(filter.EchoFiltSheet));
     EXPECT_EQ(result.GetBitmap(), nullptr);
 }
 

@@ -27,17 +27,6 @@ std::vector<std::vector<int>> Uniform(int width, int height, int level)
 
 class MorphProcTest : public ProcTest {
 protected:
-    void SetUp() override
-    {
-        ProcTest::SetUp();
-        controls.MorphStyleComboBox.Items().Assign({"Add", "Multiply"});
-        controls.MorphStyleComboBox.SetItemIndex(0);
-        controls.MorphInterpolCheckBox.SetChecked(true);
-        graph.SetBounds(0, 0, 239, 65);
-        grid.SetColCount(2);
-        curve = std::make_unique<MorphCoeffs>(11, 0.5, &graph, &grid);
-    }
-
     // Both pictures given (null: none loaded).
     void Load(TBitmap* first, TBitmap* second)
     {
@@ -49,9 +38,9 @@ protected:
 
     bool Run(int style, double weight)
     {
-        controls.MorphStyleComboBox.SetItemIndex(style);
-        curve->Fill(weight);
-        MorphProc proc(&pair, &result, common, controls, *curve);
+        morph.MorphStyleComboBox.SetItemIndex(style);
+        morphCurve->Fill(weight);
+        MorphProc proc(&pair, &result, common, morph, *morphCurve);
         return proc.Process();
     }
 
@@ -67,10 +56,6 @@ protected:
         return rows;
     }
 
-    TMorphControls controls;
-    TImage graph;
-    TStringGrid grid;
-    std::unique_ptr<MorphCoeffs> curve;
     DblPictureSignal pair{nullptr, nullptr};
     PictureSignal result{nullptr};
 };
@@ -107,7 +92,7 @@ TEST_F(MorphProcTest, WeightFollowsTheTallerPictureAndShorterOneFillsItsRows)
     ASSERT_TRUE(Run(0, 1.0));
     EXPECT_EQ(ResultLevels(), Uniform(4, 4, 255)) << "only the taller Image 2 counts";
 
-    controls.MorphInterpolCheckBox.SetChecked(false);
+    morph.MorphInterpolCheckBox.SetChecked(false);
     ASSERT_TRUE(Run(0, 0.5));
     // Bottom rows: (128 + 255) / 2; rows above the shorter picture: 128 / 2.
     EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{85, 85, 85, 85}, {85, 85, 85, 85},
@@ -116,7 +101,7 @@ TEST_F(MorphProcTest, WeightFollowsTheTallerPictureAndShorterOneFillsItsRows)
     EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{0, 0, 0, 0}, {0, 0, 0, 0},
                                                              {255, 255, 255, 255}, {255, 255, 255, 255}}));
 
-    controls.MorphInterpolCheckBox.SetChecked(true);
+    morph.MorphInterpolCheckBox.SetChecked(true);
     ASSERT_TRUE(Run(0, 0.0));
     EXPECT_EQ(ResultLevels(), Uniform(4, 4, 255)) << "Image 1 stretched over all rows";
     EXPECT_TRUE(pair.m_bFirst);
@@ -174,7 +159,7 @@ TEST_F(MorphProcTest, BlackOrMissingPicturesGiveNoResult)
     }
 
     WaveSignal sound(nullptr);
-    MorphProc proc(&sound, &result, common, controls, *curve);
+    MorphProc proc(&sound, &result, common, morph, *morphCurve);
     platform.Messages.clear();
     EXPECT_FALSE(proc.Process());
     EXPECT_TRUE(platform.Messages.empty());
