@@ -48,21 +48,17 @@ struct TEffectsBench {
     {
         NeedGuiApplication();
         SetPlatform(&platform);
-        graph.SetBounds(0, 0, 239, 65);
-        grid.SetColCount(2);
-        filter.MedianTabSheet.SetParent(&filter.FiltersPageControl);
+        filter.DescribeFilterControls(&panel);
+        morph.DescribeMorphControls(&panel);
         filter.FiltersPageControl.SetActivePage(&filter.MedianTabSheet);
-        morph.MorphStyleComboBox.Items().Assign({"Add", "Multiply"});
-        morph.MorphInterpolCheckBox.SetChecked(true);
     }
     ~TEffectsBench() { SetPlatform(nullptr); }
 
     THeadlessPlatform platform;
+    TControl panel;
     TCommonControls common;
     TFilterControls filter;
     TMorphControls morph;
-    TImage graph;
-    TStringGrid grid;
 };
 
 void BM_MedianFilter(benchmark::State& state)
@@ -71,7 +67,7 @@ void BM_MedianFilter(benchmark::State& state)
     const int X = static_cast<int>(state.range(0)), Y = static_cast<int>(state.range(1));
     bench.filter.FiltMedianXEdit.SetText(std::to_string(X));
     bench.filter.FiltMedianYEdit.SetText(std::to_string(Y));
-    const MorphCoeffs profile(100, 1.0, &bench.graph, &bench.grid);
+    const MorphCoeffs profile(100, 1.0, &bench.filter.FiltProfileImage, &bench.filter.FiltProfileGrid);
     PictureSignal source(nullptr), result(nullptr);
     source.SetBitmapAndScales(RandomColours(), 1.0, 1.0);
     FilterProc proc(&source, &result, bench.common, bench.filter, profile);
@@ -97,7 +93,7 @@ void BM_MorphProc(benchmark::State& state)
 {
     TEffectsBench bench;
     bench.morph.MorphStyleComboBox.SetItemIndex(static_cast<int>(state.range(0)));
-    const MorphCoeffs curve(11, 0.5, &bench.graph, &bench.grid);
+    const MorphCoeffs curve(11, 0.5, &bench.morph.MorphGraphImage, &bench.morph.MorphCoeffGrid);
     DblPictureSignal pair(nullptr, nullptr);
     pair.SetBitmapAndScales(RandomColours(), 1.0, 1.0);
     pair.m_bFirst = false;
