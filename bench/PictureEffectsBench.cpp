@@ -34,9 +34,9 @@ void NeedGuiApplication()
     static QGuiApplication app(argc, argv);
 }
 
-TBitmap* RandomColours()
+std::unique_ptr<TBitmap> RandomColours()
 {
-    auto* bitmap = new TBitmap(Width, Height);
+    auto bitmap = std::make_unique<TBitmap>(Width, Height);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
             bitmap->ScanLine(y)[x] = 0xFF000000u | (static_cast<std::uint32_t>(Random31()) & 0xFFFFFFu);

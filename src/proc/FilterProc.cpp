@@ -117,7 +117,7 @@ bool FilterProc::Process()
     else
         return false;
     bitmap->Changed();
-    res->SetBitmapAndScales(bitmap.release(), src->m_dTimeScale, src->m_dFreqScale);
+    res->SetBitmapAndScales(std::move(bitmap), src->m_dTimeScale, src->m_dFreqScale);
     return true;
 }
 

@@ -137,6 +137,6 @@ bool MorphProc::Process()
         TUnitProgress progress(m_common.ProgressBar1, W);
         DrawColumns(*bitmap, values.data(), W, H, maximum, progress);
     }
-    pic->SetBitmapAndScales(bitmap.release(), 1.0, 1.0);
+    pic->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
     return true;
 }

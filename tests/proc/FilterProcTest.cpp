@@ -272,7 +272,7 @@ TEST_F(FilterProcTest, EmptySourceGivesNoResult)
         EXPECT_FALSE(Run(*page));
         EXPECT_EQ(LastMessage(), "Error: Empty data!");
     }
-    source->SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
+    source->SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
     EXPECT_FALSE(Run(filter.EchoFiltSheet));
     EXPECT_EQ(result.GetBitmap(), nullptr);
 }

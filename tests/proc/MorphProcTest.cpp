@@ -11,9 +11,9 @@
 namespace {
 
 // A bitmap of grey levels given row by row from the top.
-TBitmap* GreyBitmap(const std::vector<std::vector<int>>& rows)
+std::unique_ptr<TBitmap> GreyBitmap(const std::vector<std::vector<int>>& rows)
 {
-    auto* bitmap = new TBitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    auto bitmap = std::make_unique<TBitmap>(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x)
             bitmap->ScanLine(static_cast<int>(y))[x] = 0xFF000000u | static_cast<std::uint32_t>(rows[y][x]) * 0x010101u;
@@ -28,12 +28,12 @@ std::vector<std::vector<int>> Uniform(int width, int height, int level)
 class MorphProcTest : public ProcTest {
 protected:
     // Both pictures given (null: none loaded).
-    void Load(TBitmap* first, TBitmap* second)
+    void Load(std::unique_ptr<TBitmap> first, std::unique_ptr<TBitmap> second)
     {
         pair.m_bFirst = true;
-        pair.SetBitmapAndScales(first, 1.0, 1.0);
+        pair.SetBitmap(std::move(first));
         pair.m_bFirst = false;
-        pair.SetBitmapAndScales(second, 1.0, 1.0);
+        pair.SetBitmap(std::move(second));
     }
 
     bool Run(int style, double weight)
@@ -145,18 +145,17 @@ TEST_F(MorphProcTest, BlackOrMissingPicturesGiveNoResult)
     EXPECT_EQ(LastMessage(), "Error: Sorry: the result picture is pure black");
     EXPECT_EQ(result.GetBitmap(), nullptr);
 
-    const std::pair<TBitmap*, TBitmap*> missing[] = {
-        {GreyBitmap(Uniform(3, 2, 9)), nullptr},
-        {nullptr, GreyBitmap(Uniform(3, 2, 9))},
-        {GreyBitmap(Uniform(3, 2, 9)), new TBitmap()},
-    };
-    for (const auto& [first, second] : missing) {
+    // Only one picture, or a second one of 0 x 0 pixels.
+    const auto expectEmptyData = [&](std::unique_ptr<TBitmap> first, std::unique_ptr<TBitmap> second) {
         platform.Messages.clear();
-        Load(first, second);
+        Load(std::move(first), std::move(second));
         EXPECT_FALSE(Run(0, 0.5));
         EXPECT_EQ(LastMessage(), "Error: Empty data!");
         EXPECT_EQ(result.GetBitmap(), nullptr);
-    }
+    };
+    expectEmptyData(GreyBitmap(Uniform(3, 2, 9)), nullptr);
+    expectEmptyData(nullptr, GreyBitmap(Uniform(3, 2, 9)));
+    expectEmptyData(GreyBitmap(Uniform(3, 2, 9)), std::make_unique<TBitmap>());
 
     WaveSignal sound(nullptr);
     MorphProc proc(&sound, &result, common, morph, *morphCurve);
