@@ -30,7 +30,7 @@ constexpr double DegreesToRadians = 0.017453292519943295;
 constexpr int TileColumns = 16;
 constexpr int PrefetchRows = 16;
 // Tiles each thread takes between two looks at progress and Esc.
-constexpr int TilesPerThreadAndChunk = 4;
+constexpr int TilesPerThreadAndChunk = 16;
 
 // The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
 // its two-bin spectrum.
