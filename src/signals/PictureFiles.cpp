@@ -6,6 +6,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/SafeFiles.h"
 
 namespace {
 
@@ -47,8 +48,16 @@ void PictureSignal::LoadFromFile(const std::string& path)
         SetBitmap(std::move(picture));
 }
 
-void PictureSignal::SaveToFile(const std::string& path)
+bool PictureSignal::SaveToFile(const std::string& path)
 {
-    if (TBitmap* bitmap = GetBitmap())
-        bitmap->SaveToFile(path);
+    const TBitmap* bitmap = GetBitmap();
+    if (!bitmap)
+        return false;
+    const bool saved = WriteThroughTemporary(path, [bitmap](const std::string& temporary) {
+        bitmap->SaveToFile(temporary);
+        return true;
+    });
+    if (!saved)
+        Application->ShowError("Can not create " + path);
+    return saved;
 }

@@ -21,7 +21,7 @@ public:
     // kMaxPicturePixels "<path> is too large: W x H pixels"; either changes nothing.
     void LoadFromFile(const std::string& path) override;
     // Always a 24-bit BMP file, whatever the extension; nothing without a bitmap.
-    void SaveToFile(const std::string& path) override;
+    bool SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".
     void ShowInfo(TControl* control) override;
     // Holds bitmap in place of the bitmap held before, which is freed.

@@ -4,6 +4,7 @@
 #include "signals/ChannelQuestion.h"
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
+#include "toolkit/SafeFiles.h"
 
 namespace {
 
@@ -45,8 +46,11 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
     m_Samples = std::move(samples);
 }
 
-void WaveSignal::SaveToFile(const std::string& path)
+bool WaveSignal::SaveToFile(const std::string& path)
 {
-    if (!WriteWavFile(path, m_Format, Data(), GetCount()))
+    const bool saved = WriteThroughTemporary(
+        path, [this](const std::string& temporary) { return WriteWavFile(temporary, m_Format, Data(), GetCount()); });
+    if (!saved)
         Application->ShowError("Can not create " + path);
+    return saved;
 }

@@ -88,6 +88,7 @@ void TForm1::WireHandlers()
     OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { DropFiles(files); };
     PageControl1.OnChange = [this](TObject* s) { PageControl1Change(s); };
     LoadBtn.OnClick = [this](TObject* s) { LoadBtnClick(s); };
+    BatchBtn.OnClick = [this](TObject* s) { BatchBtnClick(s); };
     RenderBtn.OnClick = [this](TObject* s) { RenderBtnClick(s); };
     SaveBtn.OnClick = [this](TObject* s) { SaveBtnClick(s); };
     PlayBtn.OnClick = [this](TObject* s) { PlayBtnClick(s); };
@@ -158,7 +159,8 @@ void TForm1::PageControl1Change(TObject*)
         LoadBtn.SetEnabled(true);
     }
     EnableHandOverButtons();
-    BatchBtn.SetEnabled(!tab || tab->Batch);
+    // A tab whose conversion is missing offers no batch.
+    BatchBtn.SetEnabled(!tab || (tab->Batch && tab->Make));
 }
 
 void TForm1::EnableHandOverButtons()

@@ -184,7 +184,8 @@ TEST_F(MainWindowTest, BatchOnlyWhereABatchCanRun)
                                                 "Physical Models"};
     for (const std::string& caption : kTabs) {
         SelectTab(caption);
-        EXPECT_EQ(form->BatchBtn.Enabled(), withoutBatch.count(caption) == 0) << caption;
+        EXPECT_EQ(form->BatchBtn.Enabled(), withoutBatch.count(caption) == 0 && ConversionExistsFor(caption))
+            << caption;
     }
 }
 
