@@ -18,7 +18,9 @@ bool IsSupportedFormat(const WavLayout& layout)
 
 void WaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, false); }
 
-void WaveSignal::LoadWav(const std::string& path, bool keepChannels)
+void WaveSignal::LoadChannelFromFile(const std::string& path, int& channel) { LoadWav(path, false, &channel); }
+
+void WaveSignal::LoadWav(const std::string& path, bool keepChannels, int* offered)
 {
     WavLayout layout;
     if (path.size() < 5 || !ReadWavLayout(path, layout)) {
@@ -33,8 +35,12 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels)
         return;
     }
     int channel = -1;
-    if (!keepChannels)
-        channel = layout.format.nChannels == 2 && AskChannelOf(path) == 1 ? 1 : 0;
+    if (!keepChannels) {
+        const bool stereo = layout.format.nChannels == 2;
+        channel = stereo && AskChannelOf(path, offered ? *offered : 0) == 1 ? 1 : 0;
+        if (stereo && offered)
+            *offered = channel;
+    }
     std::vector<std::int16_t> samples = ReadWavSamples(path, layout, channel);
 
     Stop();

@@ -19,6 +19,8 @@ public:
     void Draw(TCanvas* canvas = nullptr) override;
     // Reads one channel of a WAV file; asks which one for a stereo file.
     void LoadFromFile(const std::string& path) override;
+    // The same, offering channel first; a stereo file leaves the chosen one in channel.
+    void LoadChannelFromFile(const std::string& path, int& channel);
     // Writes a WAV file with the canonical 44-byte header.
     void SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
@@ -58,8 +60,8 @@ public:
 
 protected:
     // keepChannels: every channel interleaved; otherwise one channel chosen by
-    // the channel question.
-    void LoadWav(const std::string& path, bool keepChannels);
+    // the channel question, which offers *channel first and leaves its answer there.
+    void LoadWav(const std::string& path, bool keepChannels, int* channel = nullptr);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
 
