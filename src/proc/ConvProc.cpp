@@ -1,8 +1,9 @@
 #include "proc/ConvProc.h"
 
 #include "core/Assert.h"
-#include "core/BlockUtils.h"
+#include "core/FastConvolve.h"
 #include "core/Numbers.h"
+#include "core/SampleKernels.h"
 #include "proc/CommonControls.h"
 #include "proc/ConvControls.h"
 #include "proc/UnitProgress.h"
@@ -108,10 +109,10 @@ bool ConvProc::Process()
         return false;
 
     Block block(N);
-    std::copy(source->Data(), source->Data() + N, block.Data());
+    LoadSamples(block.Data(), source->Data(), 1, N, 0.0);
     {
         TUnitProgress progress(m_common.ProgressBar1, ProgressCalls);
-        Convolve(block, *m_pWindow, StepUnlessEscape, &progress, ProgressCalls);
+        FastConvolve(block, *m_pWindow, StepUnlessEscape, &progress, ProgressCalls);
     }
     if (IsSilent(block))
         return false;
