@@ -1,6 +1,7 @@
 // The convolution of a minute of sound with a window of 16384 samples, beside
 // an overlap-save convolution of the same sizes by FFTW.
 #include "core/Random.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/ConvControls.h"
 #include "proc/ConvProc.h"
@@ -61,9 +62,11 @@ void EnsureGuiApplication()
     static QGuiApplication application(argc, argv);
 }
 
+// range(0) threads; 0: as many as the machine has cores.
 void BM_ConvProc(benchmark::State& state)
 {
     EnsureGuiApplication();
+    SetThreadCount(static_cast<int>(state.range(0)));
     THeadlessPlatform platform;
     SetPlatform(&platform);
     TControl panel;
@@ -89,6 +92,7 @@ void BM_ConvProc(benchmark::State& state)
         benchmark::DoNotOptimize(proc.Process());
     std::filesystem::remove(windowFile);
     SetPlatform(nullptr);
+    SetThreadCount(0);
 }
 
 // Overlap-save with transforms of range(0) points, from 16-bit samples to doubles.
@@ -142,5 +146,5 @@ void BM_FftwOverlapSave(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ConvProc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvProc)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FftwOverlapSave)->Arg(1 << 15)->Arg(1 << 16)->Arg(1 << 17)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "core/BloFft.h"
 #include "core/ScaleKernels.h"
+#include "core/ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,16 +152,17 @@ void FastConvolve(Block& block, const Block& kernel, ConvolveCallback callback, 
     const int step = N - K + 1;
     const TKernelSpectrum h(kernel, N);
     const std::vector<double> x0(block.m_pData, block.m_pData + L);
-    Block segment(N);
+    const int segments = (L + step - 1) / step;
+    TThreadPool& pool = ThreadPool();
+    std::vector<Block> scratch(pool.Threads(), Block(N));
+    // Per segment: the peak of its outputs and the bound of their rounding.
+    std::vector<double> peaks(segments), bounds(segments);
 
-    // Outputs a .. a + step - 1 are the valid part of the circular convolution
-    // of the N inputs from a + c - K + 1 on.
-    double peak = 0.0;
-    double bound = 0.0;
-    int done = 0;
-    bool stopped = false;
-    for (int a = 0; a < L && !stopped; a += step) {
-        const int b = std::min(a + step, L);
+    // Segment s: outputs a = s * step .. a + step - 1, the valid part of the
+    // circular convolution of the N inputs from a + c - K + 1 on.
+    const auto convolveSegment = [&](int s, int worker) {
+        Block& segment = scratch[worker];
+        const int a = s * step, b = std::min(a + step, L);
         const int first = a + c - K + 1;
         // Inputs outside the block are 0.
         const int from = std::max(first, 0), to = std::min(first + N, L);
@@ -173,22 +175,41 @@ void FastConvolve(Block& block, const Block& kernel, ConvolveCallback callback, 
         FftForward(segment);
         MultiplySpectra(segment.m_pData, h.spectrum.m_pData, n);
         FftInverse(segment);
+        const double* valid = segment.m_pData + K - 1;
+        std::copy(valid, valid + (b - a), block.m_pData + a);
+        peaks[s] = PeakMagnitude(valid, b - a);
         // Rounding of the two transforms and the product, and of a direct sum.
         const double transforms =
             10.0 * Eps * Log2(N) * (2.0 * h.peak * std::sqrt(norms.sumSquares) + h.l2 * norms.l1);
-        bound = std::max(bound, transforms + K * Eps * h.l1 * norms.largest);
+        bounds[s] = transforms + K * Eps * h.l1 * norms.largest;
+    };
 
-        int end = b;
-        for (int i = (a + period - 1) / period * period; i < b; i += period)
-            if (callback && !callback(userValue)) {
-                end = i;
-                stopped = true;
-                break;
-            }
-        const double* valid = segment.m_pData + K - 1;
-        std::copy(valid, valid + (end - a), block.m_pData + a);
-        peak = std::max(peak, PeakMagnitude(valid, end - a));
-        done = end;
+    // The callbacks of the segments done, in order; after a stop the outputs
+    // from there on get their inputs back.
+    int done = 0;
+    int stoppedIn = segments;
+    const auto callBack = [&](int firstSegment, int endSegment) {
+        for (int s = firstSegment; s < endSegment; ++s) {
+            const int a = s * step, b = std::min(a + step, L);
+            for (int i = (a + period - 1) / period * period; i < b; i += period)
+                if (callback && !callback(userValue)) {
+                    const int chunkEnd = std::min(endSegment * step, L);
+                    std::copy(x0.data() + i, x0.data() + chunkEnd, block.m_pData + i);
+                    peaks[s] = PeakMagnitude(block.m_pData + a, i - a);
+                    done = i;
+                    stoppedIn = s + 1;
+                    return false;
+                }
+            done = b;
+        }
+        return true;
+    };
+    pool.ParallelForInChunks(segments, pool.Threads(), convolveSegment, callBack);
+
+    double peak = 0.0, bound = 0.0;
+    for (int s = 0; s < std::min(stoppedIn, segments); ++s) {
+        peak = std::max(peak, peaks[s]);
+        bound = std::max(bound, bounds[s]);
     }
     if (done > 0 && bound > 0.0 && peak <= TrustedPeakRatio * bound) {
         std::copy(x0.begin(), x0.end(), block.m_pData);
