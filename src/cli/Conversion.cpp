@@ -66,7 +66,9 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     // Convert enables Save exactly when it made a result.
     if (!form.SaveBtn.Enabled() || !form.ResultSignal) {
         // Convert asks for a source again when the loaded one does not fit the tab's settings.
-        if (platform.Dialogs.size() > dialogs)
+        if (platform.Dialogs.size() > dialogs && platform.Dialogs.back().Title == form.ConvOpenDialog.Title)
+            std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
+        else if (platform.Dialogs.size() > dialogs)
             std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title
                       << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";

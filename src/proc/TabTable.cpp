@@ -1,8 +1,10 @@
 #include "proc/TabTable.h"
 
 #include "core/Assert.h"
+#include "proc/ConvProc.h"
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
+#include "proc/ShuffleProc.h"
 
 namespace {
 
@@ -35,10 +37,18 @@ const TTab kTabs[] = {
     {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
      .SecondPage = "Image 2"},
-    {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ConvProc>(source, result, in.Common, in.Conv);
+     },
+     .Is = IsA<ConvProc>},
     {.Caption = "Models", .Source = skNone, .Result = skWave},
     {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
-    {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ShuffleProc>(source, result, in.Common, in.Shuffle);
+     },
+     .Is = IsA<ShuffleProc>},
     {.Caption = "Envelopes", .Source = skWave, .Result = skPicturePair, .FirstPage = "Magnitude",
      .SecondPage = "Frequency", .Batch = true},
     {.Caption = "Inverse Envelopes", .Source = skPicturePair, .Result = skWave, .FirstPage = "Magnitude",

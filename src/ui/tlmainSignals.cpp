@@ -65,6 +65,8 @@ void TForm1::PrepareSignals()
         SourceSignal->Draw();
     ResultSignal->Draw();
     CreateConversion();
+    // The convolution window is cut again from the file the tab names.
+    ConvBrowseButtonClick(nullptr);
 }
 
 void TForm1::CreateConversion()

@@ -3,7 +3,6 @@
 #include "core/BlockUtils.h"
 #include "proc/ConvControls.h"
 #include "proc/ConvProc.h"
-#include "proc/SizeItems.h"
 #include "signals/ChannelQuestion.h"
 #include "support/TempFolder.h"
 #include "support/WavWriter.h"
@@ -40,8 +39,7 @@ protected:
     void SetUp() override
     {
         ProcTest::SetUp();
-        AddSizeList(conv.ConvSizes, "ConvSizes", &convTab, 64, 16384).SetItemIndex(0);
-        conv.ConvImage.SetBounds(0, 0, 233, 89);
+        UseSize(64);
         ConvProc::WindowChannel = 0;
     }
     void TearDown() override
@@ -99,8 +97,6 @@ protected:
 
     TempFolder folder;
     int files = 0;
-    TControl convTab;
-    TConvControls conv;
     WaveSignal result{nullptr};
 };
 

@@ -39,7 +39,6 @@ protected:
     std::vector<double> Result() const { return Channel(result, 0, 1); }
 
     char savedSeparator = '.';
-    TShuffleControls shuffle;
     WaveSignal result{nullptr};
 };
 
