@@ -47,7 +47,7 @@ std::vector<double> Ramp(int count)
 {
     std::vector<double> samples(count);
     for (int i = 0; i < count; ++i)
-        samples[i] = (i * 7919) % 65536 - 32768;
+        samples[i] = static_cast<double>(static_cast<long long>(i) * 7919 % 65536 - 32768);
     return samples;
 }
 
