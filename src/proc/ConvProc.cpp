@@ -7,7 +7,9 @@
 #include "proc/CommonControls.h"
 #include "proc/ConvControls.h"
 #include "proc/UnitProgress.h"
+#include "signals/ChannelQuestion.h"
 #include "signals/PlotBlock.h"
+#include "signals/WavFile.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -51,6 +53,8 @@ ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& co
 
 bool ConvProc::LoadWindow(const std::string& FileName)
 {
+    if (IsStereoWav(FileName))
+        WindowChannel = AskChannelOf(FileName, WindowChannel) == 1 ? 1 : 0;
     WaveSignal sound(nullptr);
     sound.LoadChannelFromFile(FileName, WindowChannel);
     if (sound.GetCount() == 0)

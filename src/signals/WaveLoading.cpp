@@ -18,9 +18,9 @@ bool IsSupportedFormat(const WavLayout& layout)
 
 void WaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, false); }
 
-void WaveSignal::LoadChannelFromFile(const std::string& path, int& channel) { LoadWav(path, false, &channel); }
+void WaveSignal::LoadChannelFromFile(const std::string& path, int channel) { LoadWav(path, false, channel); }
 
-void WaveSignal::LoadWav(const std::string& path, bool keepChannels, int* offered)
+void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel)
 {
     WavLayout layout;
     if (path.size() < 5 || !ReadWavLayout(path, layout)) {
@@ -34,14 +34,10 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, int* offere
         Application->ShowError("Strange kind of data!");
         return;
     }
-    int channel = -1;
-    if (!keepChannels) {
-        const bool stereo = layout.format.nChannels == 2;
-        channel = stereo && AskChannelOf(path, offered ? *offered : 0) == 1 ? 1 : 0;
-        if (stereo && offered)
-            *offered = channel;
-    }
-    std::vector<std::int16_t> samples = ReadWavSamples(path, layout, channel);
+    int kept = -1;
+    if (!keepChannels)
+        kept = layout.format.nChannels == 2 && (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
+    std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
 
     Stop();
     // The samples in memory: 16-bit PCM.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Block;
@@ -19,8 +20,8 @@ public:
     void Draw(TCanvas* canvas = nullptr) override;
     // Reads one channel of a WAV file; asks which one for a stereo file.
     void LoadFromFile(const std::string& path) override;
-    // The same, offering channel first; a stereo file leaves the chosen one in channel.
-    void LoadChannelFromFile(const std::string& path, int& channel);
+    // Reads channel (0 left, 1 right) of a stereo file without asking.
+    void LoadChannelFromFile(const std::string& path, int channel) override;
     // Writes a WAV file with the canonical 44-byte header.
     void SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
@@ -67,9 +68,9 @@ public:
     WaveFormat m_Format;
 
 protected:
-    // keepChannels: every channel interleaved; otherwise one channel chosen by
-    // the channel question, which offers *channel first and leaves its answer there.
-    void LoadWav(const std::string& path, bool keepChannels, int* channel = nullptr);
+    // keepChannels: every channel interleaved; otherwise one channel of a
+    // stereo file: channel, or without one the channel question's answer.
+    void LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel = std::nullopt);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
 
