@@ -8,6 +8,7 @@
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/PixelMagnitude.h"
+#include "proc/SampleRate.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -15,7 +16,6 @@
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -128,15 +128,6 @@ float OverlapAdd(const double* f, const double* w, double* overlap, float* out, 
     return peak;
 }
 
-int RateOf(float rate)
-{
-    if (rate >= static_cast<float>(INT_MAX))
-        return INT_MAX;
-    if (rate <= static_cast<float>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(rate);
-}
-
 } // namespace
 
 InvFourieProc::InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -238,6 +229,6 @@ bool InvFourieProc::Process()
             out[static_cast<std::size_t>(i) * channels] = 0.0f;
     }
     wav->SetLength(static_cast<int>(length));
-    wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+    wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
     return true;
 }

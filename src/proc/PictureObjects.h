@@ -1,0 +1,165 @@
+#pragma once
+// The objects of a picture column: maximal runs of non-zero rows, followed
+// from column to column so that a stroke keeps one voice, and the voice each
+// of them sings.
+#include "core/MathPolicy.h"
+#include "core/Random.h"
+
+#include <cstdint>
+#include <vector>
+
+class Block;
+
+// One-pole smoother in single precision.
+struct Filter {
+    float state = 0.0f;
+    float feedback = 0.0f;
+    float gain = 1.0f;
+
+    // y := state*feedback + x*gain, kept as the new state.
+    float Apply(float x)
+    {
+        state = state * feedback + x * gain;
+        return state;
+    }
+};
+
+// The smoothing of a track bar at position p: feedback 1.0001 - e^-p.
+Filter SmoothingTemplate(int position);
+
+struct TRange {
+    // The next object at or above p among the first n values of column; p
+    // moves past it. Without one: the terminator (start -1), p unchanged.
+    TRange(const Block& column, int n, int& p);
+
+    // Accord, amplitude, frequency, phases and both filters of source.
+    void CopyState(const TRange& source);
+    // A row drawn with a probability proportional to its value.
+    void PickRandom(const Block& column, float noteScale);
+    // The row swept between the top and bottom edges by sweepStep per sample.
+    void PickSweep(const Block& column, float noteScale, float sweepStep);
+    // 0 leaves the accord as it is.
+    void SetAccord(int value)
+    {
+        if (value != 0)
+            accord = value;
+    }
+    double NextSample();
+    double NextChordSample(bool quint);
+
+    // The same choices over a column given as value(row), for callers that
+    // compute the column's values as they are read.
+    template <class Values>
+    void PickRandomIn(const Values& value, int n, float noteScale);
+    template <class Values>
+    void PickSweepIn(const Values& value, int n, float noteScale, float sweepStep);
+
+    std::int32_t start = -1;
+    std::int32_t end = 0;
+    std::int32_t position = 0;
+    std::int32_t accord = 0; // 0 single tone, 1 major, 2 minor accord
+    float amplitude = 0.0f;
+    float frequency = 0.0f; // radians per sample
+    double phase = 0.0;
+    double accordPhase = 0.0;
+    double quintPhase = 0.0;
+    double sweepPhase = 0.0;
+    Filter ampFilter;
+    Filter freqFilter;
+
+private:
+    // position's frequency, snapped to the note table when noteScale is not 0.
+    void TakeFrequency(int n, float noteScale);
+};
+
+// Neither holds when the objects share rows; single rows one apart count as sharing.
+bool IsBelow(const TRange& a, const TRange& b);
+bool IsAbove(const TRange& a, const TRange& b);
+
+// The nearest entry of the note table 1.71875 * 2^(i/12), i = 0..99; the
+// lower one on a tie.
+float SnapToNote(float x);
+float MajorThirdRatio();
+float MinorThirdRatio();
+float FifthRatio();
+
+// lo + (r mod 10000) * 0.0001 * (hi - lo), r the next random value.
+double RandomBetween(double hi, double lo);
+
+// The objects of one column in ascending order, then the terminator.
+class TRangeArray {
+public:
+    explicit TRangeArray(int capacity);
+
+    // Room for every run of a column of n values and the terminator.
+    static int CapacityFor(int n) { return (n + 1) / 2 + 1; }
+
+    void Clear() { items.clear(); }
+    // The runs of column with the templates' filters; the number of objects.
+    int Build(const Block& column, const Filter& ampTemplate, const Filter& freqTemplate);
+    // Throws Exception "TRangeArray out of dimension" outside 0..count-1.
+    TRange& At(int index);
+    // Every object takes over the state of the lowest previous object not
+    // yet passed that shares rows with it.
+    void Match(const TRangeArray& previous);
+
+    int Count() const { return static_cast<int>(items.size()); }
+    int Capacity() const { return capacity; }
+
+private:
+    int capacity;
+    std::vector<TRange> items;
+};
+
+// The values of a column, pi/n radians per sample apart.
+inline float RowFrequency(int row, int n)
+{
+    return static_cast<float>(row * 3.14159265358979323846 / n);
+}
+
+template <class Values>
+void TRange::PickRandomIn(const Values& value, int n, float noteScale)
+{
+    if (start == end) {
+        position = start;
+        amplitude = static_cast<float>(value(start));
+        TakeFrequency(n, noteScale);
+        return;
+    }
+    double m = value(start);
+    for (int i = start + 1; i <= end; ++i) {
+        const double v = value(i);
+        if (v > m)
+            m = v;
+    }
+    if (!(m > 0.0)) {
+        amplitude = 1e-20f;
+        position = start;
+        return;
+    }
+    const int rows = end - start + 1;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        position = start + Random31() % rows;
+        const float v = static_cast<float>(value(position));
+        const float t = static_cast<float>(RandomBetween(m, 0.0));
+        if (t < v) {
+            amplitude = v;
+            TakeFrequency(n, noteScale);
+            return;
+        }
+    }
+}
+
+template <class Values>
+void TRange::PickSweepIn(const Values& value, int n, float noteScale, float sweepStep)
+{
+    if (start == end) {
+        PickRandomIn(value, n, noteScale);
+        return;
+    }
+    sweepPhase += sweepStep;
+    const float c = static_cast<float>(MCos(sweepPhase));
+    position = static_cast<int>((end - start) * (1.0f + c) * 0.5 + start);
+    TakeFrequency(n, noteScale);
+    amplitude = static_cast<float>(value(position));
+}
