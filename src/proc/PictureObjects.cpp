@@ -47,6 +47,7 @@ TRange::TRange(const Block& column, int n, int& p)
         ++end;
     p = end;
     --end;
+    rowsInverse = UINT64_MAX / static_cast<std::uint64_t>(end - start + 1) + 1;
 }
 
 void TRange::CopyState(const TRange& source)
@@ -62,21 +63,28 @@ void TRange::CopyState(const TRange& source)
     freqFilter = source.freqFilter;
 }
 
+namespace {
+
+// A column block seen as the picks read it.
+struct TBlockColumn {
+    double Value(int r) const { return block[r]; }
+    float Frequency(int r) const { return RowFrequency(r, block.GetSize(), noteScale); }
+    const Block& block;
+    float noteScale;
+};
+
+} // namespace
+
 void TRange::PickRandom(const Block& column, float noteScale)
 {
-    PickRandomIn([&column](int i) { return column[i]; }, column.GetSize(), noteScale);
+    const double largest = start == end ? 0.0 : column.MinMax(start, end).dMax;
+    const auto draw = [] { return Random31(); };
+    PickRandomIn(TBlockColumn{column, noteScale}, largest, draw);
 }
 
 void TRange::PickSweep(const Block& column, float noteScale, float sweepStep)
 {
-    PickSweepIn([&column](int i) { return column[i]; }, column.GetSize(), noteScale, sweepStep);
-}
-
-void TRange::TakeFrequency(int n, float noteScale)
-{
-    frequency = RowFrequency(position, n);
-    if (noteScale != 0.0f)
-        frequency = SnapToNote(frequency * noteScale) / noteScale;
+    PickSweepIn(TBlockColumn{column, noteScale}, sweepStep);
 }
 
 double TRange::NextSample()
@@ -151,8 +159,6 @@ float FifthRatio()
     static const float ratio = static_cast<float>(std::pow(2.0, 7.0 / 12.0));
     return ratio;
 }
-
-double RandomBetween(double hi, double lo) { return lo + (Random31() % 10000) * 0.0001 * (hi - lo); }
 
 TRangeArray::TRangeArray(int capacity) : capacity(capacity)
 {

@@ -47,12 +47,13 @@ struct TRange {
     double NextSample();
     double NextChordSample(bool quint);
 
-    // The same choices over a column given as value(row), for callers that
-    // compute the column's values as they are read.
-    template <class Values>
-    void PickRandomIn(const Values& value, int n, float noteScale);
-    template <class Values>
-    void PickSweepIn(const Values& value, int n, float noteScale, float sweepStep);
+    // The same choices over any column that gives Value(row), a double, and
+    // Frequency(row), the row's snapped frequency; largest is the greatest
+    // value from start to end, draw() the next value of the generator.
+    template <class Column, class Draw>
+    void PickRandomIn(const Column& column, double largest, Draw& draw);
+    template <class Column>
+    void PickSweepIn(const Column& column, float sweepStep);
 
     std::int32_t start = -1;
     std::int32_t end = 0;
@@ -68,8 +69,14 @@ struct TRange {
     Filter freqFilter;
 
 private:
-    // position's frequency, snapped to the note table when noteScale is not 0.
-    void TakeFrequency(int n, float noteScale);
+    // r mod (end - start + 1) by two products (Lemire's fastmod).
+    int RowOffset(std::uint32_t r) const
+    {
+        const std::uint32_t rows = static_cast<std::uint32_t>(end - start + 1);
+        return static_cast<int>((static_cast<unsigned __int128>(rowsInverse * r) * rows) >> 64);
+    }
+
+    std::uint64_t rowsInverse = 0; // 2^64 / rows, rounded up
 };
 
 // Neither holds when the objects share rows; single rows one apart count as sharing.
@@ -83,8 +90,10 @@ float MajorThirdRatio();
 float MinorThirdRatio();
 float FifthRatio();
 
-// lo + (r mod 10000) * 0.0001 * (hi - lo), r the next random value.
-double RandomBetween(double hi, double lo);
+// lo + (r mod 10000) * 0.0001 * (hi - lo).
+inline double Between(int r, double hi, double lo) { return lo + (r % 10000) * 0.0001 * (hi - lo); }
+// Between with r the next random value.
+inline double RandomBetween(double hi, double lo) { return Between(Random31(), hi, lo); }
 
 // The objects of one column in ascending order, then the terminator.
 class TRangeArray {
@@ -111,55 +120,53 @@ private:
     std::vector<TRange> items;
 };
 
-// The values of a column, pi/n radians per sample apart.
-inline float RowFrequency(int row, int n)
+// Row r of n at r*pi/n radians per sample, snapped to the note table at
+// noteScale when that is not 0.
+inline float RowFrequency(int row, int n, float noteScale)
 {
-    return static_cast<float>(row * 3.14159265358979323846 / n);
+    const float f = static_cast<float>(row * 3.14159265358979323846 / n);
+    return noteScale == 0.0f ? f : SnapToNote(f * noteScale) / noteScale;
 }
 
-template <class Values>
-void TRange::PickRandomIn(const Values& value, int n, float noteScale)
+template <class Column, class Draw>
+void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
 {
     if (start == end) {
         position = start;
-        amplitude = static_cast<float>(value(start));
-        TakeFrequency(n, noteScale);
+        amplitude = static_cast<float>(column.Value(start));
+        frequency = column.Frequency(start);
         return;
     }
-    double m = value(start);
-    for (int i = start + 1; i <= end; ++i) {
-        const double v = value(i);
-        if (v > m)
-            m = v;
-    }
+    const double m = largest;
     if (!(m > 0.0)) {
         amplitude = 1e-20f;
         position = start;
         return;
     }
-    const int rows = end - start + 1;
     for (int attempt = 0; attempt < 100000; ++attempt) {
-        position = start + Random31() % rows;
-        const float v = static_cast<float>(value(position));
-        const float t = static_cast<float>(RandomBetween(m, 0.0));
+        position = start + RowOffset(static_cast<std::uint32_t>(draw()));
+        const float v = static_cast<float>(column.Value(position));
+        const float t = static_cast<float>(Between(draw(), m, 0.0));
         if (t < v) {
             amplitude = v;
-            TakeFrequency(n, noteScale);
+            frequency = column.Frequency(position);
             return;
         }
     }
 }
 
-template <class Values>
-void TRange::PickSweepIn(const Values& value, int n, float noteScale, float sweepStep)
+template <class Column>
+void TRange::PickSweepIn(const Column& column, float sweepStep)
 {
     if (start == end) {
-        PickRandomIn(value, n, noteScale);
+        position = start;
+        amplitude = static_cast<float>(column.Value(start));
+        frequency = column.Frequency(start);
         return;
     }
     sweepPhase += sweepStep;
     const float c = static_cast<float>(MCos(sweepPhase));
     position = static_cast<int>((end - start) * (1.0f + c) * 0.5 + start);
-    TakeFrequency(n, noteScale);
-    amplitude = static_cast<float>(value(position));
+    frequency = column.Frequency(position);
+    amplitude = static_cast<float>(column.Value(position));
 }

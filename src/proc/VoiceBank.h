@@ -1,5 +1,6 @@
 #pragma once
-// The oscillators of a column's objects, fed with the rows picked for them.
+// The oscillators of a column's objects, fed with the rows picked for them,
+// four voices at a time.
 #include <cstdint>
 
 struct TRange;
@@ -11,7 +12,8 @@ struct TVoicePick {
     std::int32_t accord;
 };
 
-// Voice i sings length samples from picks[i * length ..]; sum[k] grows by the
-// voices' samples in voice order. With chords an accord voice sings its accord.
+// Voice i of voices[0 .. count-1], count 1..4, sings length samples from
+// picks[i * length ..] into out[i * length ..], as NextChordSample (quint)
+// with chords, else as NextSample, within an ulp of their cosines.
 void SingVoices(TRange* const* voices, int count, const TVoicePick* picks, int length, bool chords, bool quint,
-                double* sum);
+                double* out);
