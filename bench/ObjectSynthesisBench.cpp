@@ -1,7 +1,6 @@
 // The two object syntheses on a picture of strokes and on a striped one,
 // beside a bare bank of as many oscillators singing as many samples.
 #include "proc/CommonControls.h"
-#include "proc/SizeItems.h"
 #include "proc/ThreadsControls.h"
 #include "proc/ThreadsProc.h"
 #include "proc/VibrationsControls.h"
@@ -52,22 +51,10 @@ struct TObjectBench {
     {
         SetPlatform(&platform);
         common.DescribeCommonControls(&panel);
-        AddSizeList(threads.ThreadSizes, "ThreadSizes", &panel, 64, 8192);
+        threads.DescribeThreadsControls(&panel);
+        vibrations.DescribeVibrationsControls(&panel);
         threads.ThreadSizes.SetItemIndex(threads.ThreadSizes.Items().IndexOf(std::to_string(Samples)));
-        threads.ThreadSampleEdit.SetText("44100");
-        AddSizeList(vibrations.VibrSizes, "VibrSizes", &panel, 64, 8192);
         vibrations.VibrSizes.SetItemIndex(vibrations.VibrSizes.Items().IndexOf(std::to_string(Samples)));
-        vibrations.VibrSamplingEdit.SetText("44100");
-        vibrations.VibrPeriodEdit.SetText("100");
-        for (TTrackBar* bar : {&threads.ThreadFreqBar, &threads.ThreadAmplBar, &vibrations.VibrFreqBar,
-                               &vibrations.VibrAmplBar}) {
-            bar->SetMax(7);
-            bar->SetMin(1);
-            bar->SetPosition(5);
-        }
-        threads.ThreadColorCheckBox.SetChecked(true);
-        vibrations.VibrColorCheckBox.SetChecked(true);
-        vibrations.VibrShowCheckBox.SetChecked(true);
     }
     ~TObjectBench() { SetPlatform(nullptr); }
 

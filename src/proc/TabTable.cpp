@@ -3,6 +3,8 @@
 #include "core/Assert.h"
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
+#include "proc/ThreadsProc.h"
+#include "proc/VibrationsProc.h"
 
 namespace {
 
@@ -31,8 +33,16 @@ const TTab kTabs[] = {
     {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true},
     {.Caption = "Stereo", .Source = skNone, .Result = skWave, .Composed = true},
     {.Caption = "Filters", .Source = skPicture, .Result = skPicture},
-    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true},
-    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
+    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ThreadsProc>(source, result, in.Common, in.Threads);
+     },
+     .Is = IsA<ThreadsProc>},
+    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<VibrationsProc>(source, result, in.Common, in.Vibrations);
+     },
+     .Is = IsA<VibrationsProc>},
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
      .SecondPage = "Image 2"},
     {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},

@@ -2,7 +2,6 @@
 
 #include "core/Block.h"
 #include "proc/PictureObjects.h"
-#include "proc/SizeItems.h"
 #include "proc/ThreadsProc.h"
 #include "proc/VibrationsProc.h"
 #include "toolkit/Bitmap.h"
@@ -10,27 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-void ObjectSynthesisTest::SetUp()
-{
-    ProcTest::SetUp();
-    AddSizeList(threads.ThreadSizes, "ThreadSizes", &threadsTab, 64, 8192);
-    threads.ThreadSizes.SetItemIndex(4);
-    threads.ThreadSampleEdit.SetText("44100");
-    for (TTrackBar* bar : {&threads.ThreadFreqBar, &threads.ThreadAmplBar, &vibrations.VibrFreqBar,
-                           &vibrations.VibrAmplBar}) {
-        bar->SetMin(1);
-        bar->SetMax(7);
-        bar->SetPosition(5);
-    }
-    threads.ThreadColorCheckBox.SetChecked(true);
-    AddSizeList(vibrations.VibrSizes, "VibrSizes", &vibrationsTab, 64, 8192);
-    vibrations.VibrSizes.SetItemIndex(4);
-    vibrations.VibrSamplingEdit.SetText("44100");
-    vibrations.VibrPeriodEdit.SetText("100");
-    vibrations.VibrColorCheckBox.SetChecked(true);
-    vibrations.VibrShowCheckBox.SetChecked(true);
-}
 
 bool ObjectSynthesisTest::RunThreads(PictureSignal& picture)
 {

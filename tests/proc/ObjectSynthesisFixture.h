@@ -1,27 +1,18 @@
 #pragma once
-// The surroundings of the two object syntheses: their tabs' controls at the
-// window's defaults, and pictures drawn for them.
+// The surroundings of the two object syntheses, and pictures drawn for them.
 #include "ProcFixture.h"
-#include "proc/ThreadsControls.h"
-#include "proc/VibrationsControls.h"
 
 #include <cstdint>
 #include <vector>
 
 class ObjectSynthesisTest : public ProcTest {
 protected:
-    void SetUp() override;
-
     bool RunThreads(PictureSignal& picture);
     bool RunVibrations(PictureSignal& picture);
     std::vector<double> Samples() const { return Channel(sound, 0, 1); }
     // The sound holds floats normalised, within one step of 16 bits.
     void ExpectSamplesOf(const std::vector<float>& floats) const;
 
-    TControl threadsTab;
-    TControl vibrationsTab;
-    TThreadsControls threads;
-    TVibrationsControls vibrations;
     WaveSignal sound{nullptr};
 };
 
