@@ -65,26 +65,23 @@ struct TObjectBench {
     TVibrationsControls vibrations;
 };
 
-void BM_ThreadsProc(benchmark::State& state)
+template <class TConversion, class TControls>
+void RunObjectSynthesis(benchmark::State& state, TControls TObjectBench::*controls)
 {
     TObjectBench bench;
     PictureSignal picture(nullptr);
     DrawPicture(picture, state.range(0) != 0);
     WaveSignal sound(nullptr);
-    ThreadsProc proc(&picture, &sound, bench.common, bench.threads);
+    TConversion proc(&picture, &sound, bench.common, bench.*controls);
     for (auto _ : state)
         benchmark::DoNotOptimize(proc.Process());
 }
 
+void BM_ThreadsProc(benchmark::State& state) { RunObjectSynthesis<ThreadsProc>(state, &TObjectBench::threads); }
+
 void BM_VibrationsProc(benchmark::State& state)
 {
-    TObjectBench bench;
-    PictureSignal picture(nullptr);
-    DrawPicture(picture, state.range(0) != 0);
-    WaveSignal sound(nullptr);
-    VibrationsProc proc(&picture, &sound, bench.common, bench.vibrations);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(proc.Process());
+    RunObjectSynthesis<VibrationsProc>(state, &TObjectBench::vibrations);
 }
 
 // range(0) voices, each two one-pole filters, a phase step and std::cos per

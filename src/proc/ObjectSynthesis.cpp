@@ -14,6 +14,8 @@
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/ListControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,6 +237,23 @@ private:
 };
 
 } // namespace
+
+TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheckBox& colours, const TCheckBox& quint,
+                                            const TCheckBox& snap, const TCheckBox& show, const TCommonControls& common,
+                                            const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar)
+{
+    TObjectSynthesisSettings settings;
+    settings.blockSize = StrToInt(sizes.Text());
+    settings.colours = colours.Checked();
+    settings.quint = quint.Checked();
+    settings.snap = snap.Checked();
+    settings.show = show.Checked();
+    settings.negative = !common.SpeedButton1.Down();
+    settings.rate = ReadFloat(rate.Text());
+    settings.freqTemplate = SmoothingTemplate(freqBar.Position());
+    settings.ampTemplate = SmoothingTemplate(amplBar.Position());
+    return settings;
+}
 
 bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
                        const TObjectSynthesisSettings& settings)

@@ -5,6 +5,10 @@
 #include "proc/PictureObjects.h"
 
 class PictureSignal;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TTrackBar;
 class WaveSignal;
 struct TCommonControls;
 
@@ -27,6 +31,12 @@ struct TObjectSynthesisSettings {
     Filter ampTemplate;
     Filter freqTemplate;
 };
+
+// The controls both tabs share, read in this order: the block size (strict
+// integer), the options, the polarity, the rate and the two smoothing bars.
+TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheckBox& colours, const TCheckBox& quint,
+                                            const TCheckBox& snap, const TCheckBox& show, const TCommonControls& common,
+                                            const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar);
 
 // The most samples a 16-bit mono WAV file holds.
 constexpr long long MaxWavSamples = (0xFFFFFFFFLL - 36) / 2;

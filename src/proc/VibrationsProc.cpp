@@ -24,19 +24,13 @@ bool VibrationsProc::Process()
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
-    TObjectSynthesisSettings settings;
-    settings.blockSize = StrToInt(m_controls.VibrSizes.Text());
+    const TVibrationsControls& c = m_controls;
+    TObjectSynthesisSettings settings =
+        ReadObjectSettings(c.VibrSizes, c.VibrColorCheckBox, c.VibrQuintCheckBox, c.VibrSnapCheckBox,
+                           c.VibrShowCheckBox, m_common, c.VibrSamplingEdit, c.VibrFreqBar, c.VibrAmplBar);
     settings.rowsByBlock = false;
     settings.choice = rcSweep;
     // A period of 0 raises the division error here, before anything is allocated.
-    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(m_controls.VibrPeriodEdit.Text())));
-    settings.colours = m_controls.VibrColorCheckBox.Checked();
-    settings.quint = m_controls.VibrQuintCheckBox.Checked();
-    settings.snap = m_controls.VibrSnapCheckBox.Checked();
-    settings.show = m_controls.VibrShowCheckBox.Checked();
-    settings.negative = !m_common.SpeedButton1.Down();
-    settings.rate = ReadFloat(m_controls.VibrSamplingEdit.Text());
-    settings.freqTemplate = SmoothingTemplate(m_controls.VibrFreqBar.Position());
-    settings.ampTemplate = SmoothingTemplate(m_controls.VibrAmplBar.Position());
+    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(c.VibrPeriodEdit.Text())));
     return SynthesizeObjects(*pic, *wav, m_common, settings);
 }
