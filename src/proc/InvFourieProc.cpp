@@ -125,8 +125,6 @@ float OverlapAdd(const double* f, const double* w, double* overlap, float* out, 
     return peak;
 }
 
-<<<<<<< HEAD
-=======
 // The shared, read-only inputs of the synthesis and how one tile of columns
 // of one channel is made from them.
 class TColumnSynthesis {
@@ -229,16 +227,6 @@ float CompleteFirstColumn(const double* head, const double* previousTail, float*
     return peak;
 }
 
-int RateOf(float rate)
-{
-    if (rate >= static_cast<float>(INT_MAX))
-        return INT_MAX;
-    if (rate <= static_cast<float>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(rate);
-}
-
->>>>>>> main
 } // namespace
 
 InvFourieProc::InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -352,22 +340,13 @@ bool InvFourieProc::Process()
             for (int i = 0; i < n; ++i)
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
-        wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+        wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
         return true;
     }
 
-<<<<<<< HEAD
-    for (int c = columnsDone; c < channels * width; ++c) {
-        float* out = output.get() + static_cast<std::size_t>(c % width) * n * channels + c / width;
-        for (int i = 0; i < n; ++i)
-            out[static_cast<std::size_t>(i) * channels] = 0.0f;
-    }
-    wav->SetLength(static_cast<int>(length));
-    wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
-=======
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.
-    const float factor = wav->SetFormatForFloats(RateOf(rate), channels, peak);
+    const float factor = wav->SetFormatForFloats(SaturatedRate(rate), channels, peak);
     if (factor == 0.0f)
         return true;
     int unitsDone = 0;
@@ -384,6 +363,5 @@ bool InvFourieProc::Process()
             }
             return true;
         });
->>>>>>> main
     return true;
 }

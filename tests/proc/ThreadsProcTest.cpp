@@ -3,6 +3,7 @@
 #include "core/Block.h"
 #include "core/Errors.h"
 #include "core/Random.h"
+#include "core/ThreadPool.h"
 #include "proc/PictureObjects.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
@@ -210,6 +211,31 @@ TEST_F(ThreadsProcTest, KeepsTheDrawsAndSumsOfThePlainWalk)
         EXPECT_EQ(GetRandomState(), state);
         ExpectSamplesOf(plain);
     }
+}
+
+TEST_F(ThreadsProcTest, EveryThreadCountGivesTheSameSoundAndDraws)
+{
+    SetRandomState(11);
+    auto picture = StrokePicture(30, 70, false);
+    vibrations.VibrShowCheckBox.SetChecked(false);
+    for (const bool sweep : {false, true}) {
+        SCOPED_TRACE(sweep ? "Vibrations" : "Threads");
+        std::vector<double> first;
+        std::uint64_t state = 0;
+        for (const int count : {1, 2, 7}) {
+            SetThreadCount(count);
+            SetRandomState(1);
+            ASSERT_TRUE(sweep ? RunVibrations(*picture) : RunThreads(*picture));
+            if (count == 1) {
+                first = Samples();
+                state = GetRandomState();
+            } else {
+                EXPECT_EQ(Samples(), first) << count << " threads";
+                EXPECT_EQ(GetRandomState(), state) << count << " threads";
+            }
+        }
+    }
+    SetThreadCount(0);
 }
 
 TEST_F(ThreadsProcTest, ShowObjectsMarksACopyInThePreview)
