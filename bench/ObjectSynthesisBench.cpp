@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int Strokes = 50;
 // (range(0) = 0), or every other row lit (1).
 void DrawPicture(PictureSignal& picture, bool striped)
 {
-    TBitmap* bitmap = picture.SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
+    TBitmap* bitmap = &picture.SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
     bitmap->SetSize(Width, Height);
     for (int y = 0; y < Height; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);
