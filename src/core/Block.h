@@ -86,6 +86,11 @@ public:
     // out[i] := next[i]*x + (*this)[i]*(1 - x) for every index of this block,
     // 1 - x taken in single precision.
     void Blend(const Block& next, Block& out, float x) const;
+    // Every element raised to x (the math policy's power); x == 0 gives 1.0 everywhere.
+    Block& RaiseToPower(double x);
+    // Fills destination by linear interpolation over this block, first and last
+    // elements onto first and last; into one element, element 0 is copied.
+    void StretchInto(Block& destination) const;
 
     // Block files (BlockFile.cpp). iCount < 0 reads to the end of the file.
     bool ReadFromFile(const std::string& path, int iStart = 0, int iCount = -1);
