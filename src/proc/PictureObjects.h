@@ -4,25 +4,13 @@
 // of them sings.
 #include "core/MathPolicy.h"
 #include "core/Random.h"
+#include "proc/Filter.h"
 
 #include <cstdint>
 #include <vector>
 
 class Block;
 
-// One-pole smoother in single precision.
-struct Filter {
-    float state = 0.0f;
-    float feedback = 0.0f;
-    float gain = 1.0f;
-
-    // y := state*feedback + x*gain, kept as the new state.
-    float Apply(float x)
-    {
-        state = state * feedback + x * gain;
-        return state;
-    }
-};
 
 // The smoothing of a track bar at position p: feedback 1.0001 - e^-p.
 Filter SmoothingTemplate(int position);
