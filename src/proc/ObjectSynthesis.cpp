@@ -5,7 +5,7 @@
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
-#include "proc/SampleRate.h"
+#include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "proc/VoiceBank.h"
 #include "signals/Intensity.h"
@@ -268,12 +268,8 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
     const int rows = settings.rowsByBlock ? std::min(settings.blockSize, height) : height;
     const int samples = settings.rowsByBlock ? rows : settings.blockSize;
     const long long length = static_cast<long long>(width) * samples;
-    if (length > MaxWavSamples) {
-        Application->ShowError("The sound would have " + IntToStr(width) + " x " + IntToStr(samples) +
-                               " samples, more than the " + std::to_string(MaxWavSamples) +
-                               " a WAV file can hold.");
+    if (!FitsInSound(length))
         return false;
-    }
 
     std::unique_ptr<TBitmap> marked;
     if (settings.show) {

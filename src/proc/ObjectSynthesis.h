@@ -38,11 +38,8 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
                                             const TCheckBox& snap, const TCheckBox& show, const TCommonControls& common,
                                             const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar);
 
-// The most samples a 16-bit mono WAV file holds.
-constexpr long long MaxWavSamples = (0xFFFFFFFFLL - 36) / 2;
-
 // Renders the picture into sound. False, with the result untouched, after
 // "Empty data!" for a picture without pixels or a silent sound, or after the
-// message that the sound would be too long for a WAV file.
+// message that the sound would be too long.
 bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
                        const TObjectSynthesisSettings& settings);

@@ -100,7 +100,7 @@ TEST_F(VibrationsProcTest, BadPeriodsRaiseAndKeepTheResult)
     EXPECT_EQ(Samples(), (std::vector<double>{11, 0}));
 }
 
-TEST_F(VibrationsProcTest, ASoundTooLongForAWavFileIsRefused)
+TEST_F(VibrationsProcTest, ASoundTooLongIsRefusedBeforeItIsMade)
 {
     SelectSize(vibrations.VibrSizes, 8192);
     auto picture = MakePicture(262145, 1, White);
@@ -108,8 +108,7 @@ TEST_F(VibrationsProcTest, ASoundTooLongForAWavFileIsRefused)
     sound.SetLength(2);
     sound.Data()[1] = -3;
     EXPECT_FALSE(RunVibrations(*picture));
-    EXPECT_EQ(LastMessage(),
-              "Error: The sound would have 262145 x 8192 samples, more than the 2147483629 a WAV file can hold.");
+    EXPECT_EQ(LastMessage(), "Error: The sound would have 2147491840 samples; at most 2147483647 fit in one sound.");
     EXPECT_EQ(Samples(), (std::vector<double>{0, -3}));
 }
 
