@@ -146,13 +146,16 @@ public:
             });
             const int spans = (length + SumSpan - 1) / SumSpan;
             ThreadPool().ParallelFor(0, spans, [&](int span, int) {
-                const int end = std::min(length, (span + 1) * SumSpan);
-                for (int k = span * SumSpan; k < end; ++k) {
-                    double sum = 0.0;
-                    for (int i = 0; i < count; ++i)
-                        sum += m_sung[static_cast<std::size_t>(i) * length + k];
-                    out[first + k] = static_cast<float>(sum);
+                const int from = span * SumSpan;
+                const int width = std::min(length - from, SumSpan);
+                double sum[SumSpan] = {};
+                for (int i = 0; i < count; ++i) {
+                    const double* sung = m_sung.data() + static_cast<std::size_t>(i) * length + from;
+                    for (int k = 0; k < width; ++k)
+                        sum[k] += sung[k];
                 }
+                for (int k = 0; k < width; ++k)
+                    out[first + from + k] = static_cast<float>(sum[k]);
             });
         }
     }
