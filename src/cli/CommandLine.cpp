@@ -36,6 +36,7 @@ const char* const kUsage =
     "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
     "                      Batch dialog names them (\"_P\", \"_L\", \"_R\", \"_A\", \"_F\"); a stereo WAV file\n"
     "                      gives one result per channel; existing results are only overwritten with --yes\n"
+    "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
     "Exit status: 0 result saved (with --batch: every source converted), 1 no result or a file could not be\n"
     "read or written, 2 usage error.\n";

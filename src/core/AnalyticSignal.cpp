@@ -22,8 +22,14 @@ TL_INLINE double FrequencyAt(const double* x, const double* y, int i, double pow
     return (x[i] * dy - y[i] * dx) / power;
 }
 
-// m := x^2 + y^2 and y := the frequency, downwards so that y[i - 1] is read
-// before it is replaced. Returns a value that is not finite when a frequency is not.
+TL_INLINE F64x4 Sqrt(F64x4 v)
+{
+    return F64x4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+}
+
+// m := sqrt(x^2 + y^2) and y := the frequency, downwards so that y[i - 1] is
+// read before it is replaced. Returns a value that is not finite when a
+// frequency is not.
 TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, int N)
 {
     F64x4 check{};
@@ -38,7 +44,7 @@ TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, i
         F64x4 frequency;
         __builtin_memcpy(&frequency, &bits, sizeof frequency);
         check += frequency * Splat<F64x4>(0.0);
-        Store(m + i, power);
+        Store(m + i, Sqrt(power));
         Store(y + i, frequency);
     }
     double checkSum = (check[0] + check[1]) + (check[2] + check[3]);
@@ -46,10 +52,20 @@ TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, i
         const double power = x[j] * x[j] + y[j] * y[j];
         const double frequency = FrequencyAt(x, y, j, power);
         checkSum += frequency * 0.0;
-        m[j] = power;
+        m[j] = std::sqrt(power);
         y[j] = frequency;
     }
     return checkSum;
+}
+
+// Four at a time, which is faster here than the library copy of 4h doubles.
+void CopyValues(const double* from, double* to, int count)
+{
+    int i = 0;
+    for (; i + Lanes <= count; i += Lanes)
+        Store(to + i, Load<F64x4>(from + i));
+    for (; i < count; ++i)
+        to[i] = from[i];
 }
 
 } // namespace
@@ -60,8 +76,7 @@ void AnalyticSignal(const Block& x, Block& magnitude, Block& frequency)
     TL_ASSERT(magnitude.GetSize() == N && frequency.GetSize() == N);
     const double* s = x.Data();
     double* m = magnitude.Data();
-    for (int i = 0; i < N; ++i)
-        m[i] = s[i];
+    CopyValues(s, m, N);
     magnitude.m_dStep = 1.0;
     FftForward(magnitude);
     // The spectrum of y is that of x times -i; the pair of the DC and
@@ -79,12 +94,11 @@ void AnalyticSignal(const Block& x, Block& magnitude, Block& frequency)
     frequency.m_eDomain = dmComp;
     FftInverse(frequency);
 
+    // A frequency that is not finite raises its floating-point error.
     if (!std::isfinite(PowerAndFrequency(s, y, m, N))) {
         for (int i = 0; i < N; ++i)
             MCheck(y[i]);
     }
-    for (int i = 0; i < N; ++i)
-        m[i] = std::sqrt(m[i]);
     magnitude.m_eDomain = dmTime;
     magnitude.m_dStep = frequency.m_dStep = x.m_dStep;
 }

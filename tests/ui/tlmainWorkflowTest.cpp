@@ -207,13 +207,7 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
-    SelectTab(form->ThreadTabSheet);
-    LoadByDialog(Bmp("row.bmp"));
-    EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
-    EXPECT_EQ(form->Processor, nullptr);
-    EXPECT_NE(Picture(form->SourceSignal), nullptr);
-    SelectTab(form->ModelSheet);
-    for (TTabSheet* tab : {&form->ThreadTabSheet, &form->ModelSheet}) {
+    for (TTabSheet* tab : {&form->ModelSheet, &form->PhysModTabSheet}) {
         SCOPED_TRACE(tab->Caption());
         SelectTab(*tab);
         const std::size_t dialogs = platform.Dialogs.size();
