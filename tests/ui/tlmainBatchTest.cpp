@@ -10,17 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Samples16 = std::vector<std::int16_t>;
-
-Samples16 Stereo(const Samples16& left, const Samples16& right)
-{
-    Samples16 frames;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        frames.push_back(left[i]);
-        frames.push_back(right[i]);
-    }
-    return frames;
-}
 
 std::string Contents(const std::string& path)
 {
