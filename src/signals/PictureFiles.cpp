@@ -53,8 +53,12 @@ bool PictureSignal::SaveToFile(const std::string& path)
     const TBitmap* bitmap = GetBitmap();
     if (!bitmap)
         return false;
-    const bool saved = WriteThroughTemporary(path, [bitmap](const std::string& temporary) {
-        bitmap->SaveToFile(temporary);
+    const bool png = HasExtension(path, ".PNG");
+    const bool saved = WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
+        if (png)
+            bitmap->SaveToPngFile(temporary);
+        else
+            bitmap->SaveToFile(temporary);
         return true;
     });
     if (!saved)
