@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs each for a
-# short while (FUZZ_SECONDS, 20 by default) from an empty corpus.
+# short while (FUZZ_SECONDS, 20 by default) from an empty corpus and the
+# target's seeds in fuzz/seeds/<target>, if there are any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +17,11 @@ cmake --build "$dir" --target $targets
 export QT_QPA_PLATFORM=offscreen
 for target in $targets; do
   corpus=$(mktemp -d)
+  seeds=()
+  if [ -d "fuzz/seeds/$target" ]; then
+    seeds=("fuzz/seeds/$target")
+  fi
   echo "== $target"
-  "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
