@@ -4,7 +4,14 @@
 
 namespace {
 std::uint64_t g_state = 1;
+
+std::uint64_t SystemSeconds()
+{
+    return static_cast<std::uint64_t>(std::time(nullptr));
 }
+
+TSecondsClock g_clock = SystemSeconds;
+} // namespace
 
 int Random31()
 {
@@ -24,5 +31,10 @@ std::uint64_t GetRandomState()
 
 void RandomizeFromClock()
 {
-    g_state = static_cast<std::uint64_t>(std::time(nullptr));
+    g_state = g_clock();
+}
+
+void SetRandomClock(TSecondsClock clock)
+{
+    g_clock = clock ? clock : SystemSeconds;
 }

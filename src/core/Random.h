@@ -9,3 +9,6 @@ void SetRandomState(std::uint64_t state);
 std::uint64_t GetRandomState();
 // State := the current time in seconds.
 void RandomizeFromClock();
+// The clock RandomizeFromClock reads, in seconds; null restores the system clock.
+using TSecondsClock = std::uint64_t (*)();
+void SetRandomClock(TSecondsClock clock);
