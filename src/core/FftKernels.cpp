@@ -3,7 +3,7 @@
 // as the base instruction set, chosen at run time.
 #include "core/FftKernels.h"
 
-#include "core/SimdV4.h"
+#include "core/Simd.h"
 
 #include <cmath>
 
@@ -11,11 +11,11 @@ namespace {
 
 using namespace simd;
 
-// The kWidth<T> elements ending at p, last first.
+// The kLanes<T> elements ending at p, last first.
 template <class T>
 TL_INLINE T LoadReversed(const double* p)
 {
-    return Reverse(Load<T>(p - (kWidth<T> - 1)));
+    return Reverse(Load<T>(p - (kLanes<T> - 1)));
 }
 
 template <class T>
@@ -73,7 +73,7 @@ TL_INLINE void StoreCx(double* re, double* im, int i, Cx<T> v)
     Store(im + i, v.im);
 }
 
-// One radix-4 pass of stride s and m butterfly groups, kWidth<T> values of q at a time.
+// One radix-4 pass of stride s and m butterfly groups, kLanes<T> values of q at a time.
 template <class T>
 TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const double* ti)
 {
@@ -85,7 +85,7 @@ TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const 
         double* yr = a.outRe + 4 * s * p;
         double* yi = a.outIm + 4 * s * p;
         const int quarter = s * m;
-        for (int q = 0; q < s; q += kWidth<T>) {
+        for (int q = 0; q < s; q += kLanes<T>) {
             const Quad<T> y = Radix4(LoadCx<T>(xr, xi, q), LoadCx<T>(xr, xi, q + quarter),
                                      LoadCx<T>(xr, xi, q + 2 * quarter), LoadCx<T>(xr, xi, q + 3 * quarter), w);
             StoreCx(yr, yi, q, y.y0);
@@ -97,22 +97,22 @@ TL_INLINE void PassOverQ(const Arrays& a, int s, int m, const double* tr, const 
 }
 
 // Lane k of the four rows to out[4k .. 4k+3].
-TL_INLINE void StoreTransposed(double* out, V4 r0, V4 r1, V4 r2, V4 r3)
+TL_INLINE void StoreTransposed(double* out, F64x4 r0, F64x4 r1, F64x4 r2, F64x4 r3)
 {
-    Store(out, V4{r0[0], r1[0], r2[0], r3[0]});
-    Store(out + 4, V4{r0[1], r1[1], r2[1], r3[1]});
-    Store(out + 8, V4{r0[2], r1[2], r2[2], r3[2]});
-    Store(out + 12, V4{r0[3], r1[3], r2[3], r3[3]});
+    Store(out, F64x4{r0[0], r1[0], r2[0], r3[0]});
+    Store(out + 4, F64x4{r0[1], r1[1], r2[1], r3[1]});
+    Store(out + 8, F64x4{r0[2], r1[2], r2[2], r3[2]});
+    Store(out + 12, F64x4{r0[3], r1[3], r2[3], r3[3]});
 }
 
 // The first pass (stride 1), four butterflies p at a time; needs m % 4 == 0.
 TL_INLINE void FirstPassOverP(const Arrays& a, int m, const double* tr, const double* ti)
 {
     for (int p = 0; p < m; p += 4) {
-        const Twiddles<V4> w{Load<V4>(tr + p),         Load<V4>(ti + p),         Load<V4>(tr + m + p),
-                             Load<V4>(ti + m + p),     Load<V4>(tr + 2 * m + p), Load<V4>(ti + 2 * m + p)};
-        const Quad<V4> y = Radix4(LoadCx<V4>(a.inRe, a.inIm, p), LoadCx<V4>(a.inRe, a.inIm, p + m),
-                                  LoadCx<V4>(a.inRe, a.inIm, p + 2 * m), LoadCx<V4>(a.inRe, a.inIm, p + 3 * m), w);
+        const Twiddles<F64x4> w{Load<F64x4>(tr + p),         Load<F64x4>(ti + p),         Load<F64x4>(tr + m + p),
+                             Load<F64x4>(ti + m + p),     Load<F64x4>(tr + 2 * m + p), Load<F64x4>(ti + 2 * m + p)};
+        const Quad<F64x4> y = Radix4(LoadCx<F64x4>(a.inRe, a.inIm, p), LoadCx<F64x4>(a.inRe, a.inIm, p + m),
+                                  LoadCx<F64x4>(a.inRe, a.inIm, p + 2 * m), LoadCx<F64x4>(a.inRe, a.inIm, p + 3 * m), w);
         StoreTransposed(a.outRe + 4 * p, y.y0.re, y.y1.re, y.y2.re, y.y3.re);
         StoreTransposed(a.outIm + 4 * p, y.y0.im, y.y1.im, y.y2.im, y.y3.im);
     }
@@ -122,7 +122,7 @@ TL_INLINE void FirstPassOverP(const Arrays& a, int m, const double* tr, const do
 template <class T>
 TL_INLINE void Radix2Pass(const Arrays& a, int s)
 {
-    for (int q = 0; q < s; q += kWidth<T>) {
+    for (int q = 0; q < s; q += kLanes<T>) {
         const Cx<T> x = LoadCx<T>(a.inRe, a.inIm, q), y = LoadCx<T>(a.inRe, a.inIm, q + s);
         Store(a.outRe + q, x.re + y.re);
         Store(a.outIm + q, x.im + y.im);
@@ -142,7 +142,7 @@ TL_INLINE Cx<double*> ComplexForward(FftPlan& plan)
         const int m = len / 4;
         const Arrays a{in.re, in.im, out.re, out.im};
         if (s >= 4)
-            PassOverQ<V4>(a, s, m, tr, ti);
+            PassOverQ<F64x4>(a, s, m, tr, ti);
         else if (m >= 4)
             FirstPassOverP(a, m, tr, ti);
         else
@@ -154,7 +154,7 @@ TL_INLINE Cx<double*> ComplexForward(FftPlan& plan)
     if (s < plan.n) {
         const Arrays a{in.re, in.im, out.re, out.im};
         if (s >= 4)
-            Radix2Pass<V4>(a, s);
+            Radix2Pass<F64x4>(a, s);
         else
             Radix2Pass<double>(a, s);
         std::swap(in, out);
@@ -162,7 +162,7 @@ TL_INLINE Cx<double*> ComplexForward(FftPlan& plan)
     return in;
 }
 
-// Bin k of the real spectrum from Z[k] and Z[n-k], kWidth<T> bins at a time.
+// Bin k of the real spectrum from Z[k] and Z[n-k], kLanes<T> bins at a time.
 template <class T>
 TL_INLINE void SplitAt(const FftPlan& plan, const Cx<double*>& z, double* x, int k, T g)
 {
@@ -174,7 +174,7 @@ TL_INLINE void SplitAt(const FftPlan& plan, const Cx<double*>& z, double* x, int
     Store(x + n + k, g * (ai - bi + c * (br - ar) - s * (ai + bi)));
 }
 
-// Z[k] of the half-length inverse from bins k and n-k, kWidth<T> at a time;
+// Z[k] of the half-length inverse from bins k and n-k, kLanes<T> at a time;
 // real and imaginary parts go to swapped arrays so the forward passes invert.
 template <class T>
 TL_INLINE void MergeAt(const FftPlan& plan, const double* x, int k, T h)
@@ -214,9 +214,9 @@ TL_SIMD_CLONES void HannPowerKernel(double* x, int n)
     if (n > 0)
         scalarAt(k++);
     for (; k + 4 < n; k += 4) {
-        const V4 cur = Load<V4>(r + k);
-        const V4 re = Smoothed(V4{rPrev, cur[0], cur[1], cur[2]}, cur, Load<V4>(r + k + 1));
-        const V4 im = Smoothed(Load<V4>(s + k - 1), Load<V4>(s + k), Load<V4>(s + k + 1));
+        const F64x4 cur = Load<F64x4>(r + k);
+        const F64x4 re = Smoothed(F64x4{rPrev, cur[0], cur[1], cur[2]}, cur, Load<F64x4>(r + k + 1));
+        const F64x4 im = Smoothed(Load<F64x4>(s + k - 1), Load<F64x4>(s + k), Load<F64x4>(s + k + 1));
         rPrev = cur[3];
         Store(r + k, re * re + im * im);
     }
@@ -229,9 +229,9 @@ TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
     const int n = plan.n;
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-        const V4 v0 = Load<V4>(x + 2 * k), v1 = Load<V4>(x + 2 * k + 4);
-        Store(plan.aRe + k, V4{v0[0], v0[2], v1[0], v1[2]});
-        Store(plan.aIm + k, V4{v0[1], v0[3], v1[1], v1[3]});
+        const F64x4 v0 = Load<F64x4>(x + 2 * k), v1 = Load<F64x4>(x + 2 * k + 4);
+        Store(plan.aRe + k, F64x4{v0[0], v0[2], v1[0], v1[2]});
+        Store(plan.aIm + k, F64x4{v0[1], v0[3], v1[1], v1[3]});
     }
     for (; k < n; ++k) {
         plan.aRe[k] = x[2 * k];
@@ -241,7 +241,7 @@ TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
     const double g = 1.0 / std::sqrt(2.0 * n);
     k = 1;
     for (; k + 4 <= n; k += 4)
-        SplitAt<V4>(plan, z, x, k, Splat<V4>(g));
+        SplitAt<F64x4>(plan, z, x, k, Splat<F64x4>(g));
     for (; k < n; ++k)
         SplitAt<double>(plan, z, x, k, g);
     x[0] = 2.0 * g * (z.re[0] + z.im[0]);
@@ -256,16 +256,16 @@ TL_SIMD_CLONES void RealInverseKernel(FftPlan& plan, double* x)
     plan.aRe[0] = h * (x[0] - x[n]);
     int k = 1;
     for (; k + 4 <= n; k += 4)
-        MergeAt<V4>(plan, x, k, Splat<V4>(h));
+        MergeAt<F64x4>(plan, x, k, Splat<F64x4>(h));
     for (; k < n; ++k)
         MergeAt<double>(plan, x, k, h);
     // The result has real and imaginary parts swapped back.
     const Cx<double*> z = ComplexForward(plan);
     int m = 0;
     for (; m + 4 <= n; m += 4) {
-        const V4 re = Load<V4>(z.im + m), im = Load<V4>(z.re + m);
-        Store(x + 2 * m, V4{re[0], im[0], re[1], im[1]});
-        Store(x + 2 * m + 4, V4{re[2], im[2], re[3], im[3]});
+        const F64x4 re = Load<F64x4>(z.im + m), im = Load<F64x4>(z.re + m);
+        Store(x + 2 * m, F64x4{re[0], im[0], re[1], im[1]});
+        Store(x + 2 * m + 4, F64x4{re[2], im[2], re[3], im[3]});
     }
     for (; m < n; ++m) {
         x[2 * m] = z.im[m];

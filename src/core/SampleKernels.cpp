@@ -1,17 +1,12 @@
 #include "core/SampleKernels.h"
 
-#include "core/SimdV4.h"
+#include "core/Simd.h"
 
 #include <cstddef>
 
 using namespace simd;
 
 namespace {
-
-typedef std::int16_t S4 __attribute__((vector_size(8)));
-typedef std::int32_t I4 __attribute__((vector_size(16)));
-typedef std::int32_t I8 __attribute__((vector_size(32)));
-typedef std::int16_t S8 __attribute__((vector_size(16)));
 
 // Values summed in 32 bits before they are added up: at most 2^16 * 2^15.
 constexpr int SumChunk = 1 << 16;
@@ -29,12 +24,9 @@ TL_SIMD_CLONES std::int64_t SumSamples(const std::int16_t* from, int stride, int
     int m = 0;
     if (stride == 1) {
         while (m + 8 <= count) {
-            I8 partial{};
-            for (const int end = (count - m < SumChunk ? count : m + SumChunk) & ~7; m < end; m += 8) {
-                S8 v;
-                __builtin_memcpy(&v, from + m, sizeof v);
-                partial += __builtin_convertvector(v, I8);
-            }
+            I32x8 partial{};
+            for (const int end = (count - m < SumChunk ? count : m + SumChunk) & ~7; m < end; m += 8)
+                partial += __builtin_convertvector(Load<I16x8>(from + m), I32x8);
             for (int i = 0; i < 8; ++i)
                 sum += partial[i];
         }
@@ -49,10 +41,9 @@ TL_SIMD_CLONES void LoadSamples(double* to, const std::int16_t* from, int stride
     int m = 0;
     if (stride == 1)
         for (; m + 4 <= count; m += 4) {
-            S4 v;
-            __builtin_memcpy(&v, from + m, sizeof v);
             // Through 32-bit integers: straight to doubles is converted one value at a time.
-            Store(to + m, __builtin_convertvector(__builtin_convertvector(v, I4), V4) + shift);
+            const I32x4 v = __builtin_convertvector(Load<I16x4>(from + m), I32x4);
+            Store(to + m, __builtin_convertvector(v, F64x4) + shift);
         }
     for (; m < count; ++m)
         to[m] = Sample(from, stride, m) + shift;

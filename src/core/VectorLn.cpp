@@ -18,21 +18,21 @@ TL_SIMD_CLONES void MLnBlock(const double* x, double* out, int count, double sca
     for (int first = 0; first < count; first += Chunk) {
         const int end = std::min(first + Chunk, count);
         int i = first;
-        I4 bad{};
+        I64x4 bad{};
         for (; i + 4 <= end; i += 4)
-            bad |= ~PositiveFinite(Load<V4>(x + i));
+            bad |= ~PositiveFinite(Load<F64x4>(x + i));
         for (; i < end; ++i)
             bad[0] |= !(x[i] > 0.0 && x[i] <= DBL_MAX);
         if (AnyLane(bad))
             for (i = first; i < end; ++i)
                 MLn(x[i]);
         for (i = first; i + 4 <= end; i += 4)
-            Store(out + i, scale * Ln4(Load<V4>(x + i)));
+            Store(out + i, scale * Ln4(Load<F64x4>(x + i)));
         if (i < end) {
-            V4 tail = Splat<V4>(1.0);
+            F64x4 tail = Splat<F64x4>(1.0);
             for (int j = i; j < end; ++j)
                 tail[j - i] = x[j];
-            const V4 ln = scale * Ln4(tail);
+            const F64x4 ln = scale * Ln4(tail);
             for (int j = i; j < end; ++j)
                 out[j] = ln[j - i];
         }

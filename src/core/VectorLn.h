@@ -3,7 +3,7 @@
 // x = 2^k (1 + f) with 1 + f in [sqrt(2)/2, sqrt(2)), s = f / (2 + f), and
 // ln(1 + f) = f - f^2/2 + s (f^2/2 + R(s^2)). For the kernels of core only.
 #include "core/MathPolicy.h"
-#include "core/SimdV4.h"
+#include "core/Simd.h"
 
 #include <bit>
 #include <cfloat>
@@ -11,21 +11,19 @@
 
 namespace simd {
 
-typedef std::int64_t I4 __attribute__((vector_size(32)));
-
 // All-ones in the lanes that hold positive, finite numbers.
-TL_INLINE I4 PositiveFinite(V4 x)
+TL_INLINE I64x4 PositiveFinite(F64x4 x)
 {
     return (x > 0.0) & (x <= DBL_MAX);
 }
 
-TL_INLINE bool AnyLane(I4 mask)
+TL_INLINE bool AnyLane(I64x4 mask)
 {
     return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
 }
 
 // ln of four positive, finite values; subnormals are scaled up first.
-TL_INLINE V4 Ln4(V4 x)
+TL_INLINE F64x4 Ln4(F64x4 x)
 {
     constexpr double Ln2Hi = 6.93147180369123816490e-01, Ln2Lo = 1.90821492927058770002e-10;
     constexpr double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01;
@@ -40,18 +38,18 @@ TL_INLINE V4 Ln4(V4 x)
     constexpr double Magic = 6755399441055744.0;
     constexpr double TwoTo54 = 18014398509481984.0;
 
-    const I4 tiny = x < DBL_MIN;
+    const I64x4 tiny = x < DBL_MIN;
     x = tiny ? x * TwoTo54 : x;
-    const I4 bits = std::bit_cast<I4>(x);
-    const I4 exponent = (bits - SqrtHalfBits) >> 52;
-    const V4 m = std::bit_cast<V4>(bits - (exponent << 52));
-    const V4 dk = std::bit_cast<V4>(exponent - (tiny & 54) + MagicBits) - Magic;
-    const V4 f = m - 1.0;
-    const V4 s = f / (2.0 + f);
-    const V4 z = s * s;
-    const V4 w = z * z;
-    const V4 r = w * (Lg2 + w * (Lg4 + w * Lg6)) + z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
-    const V4 hfsq = 0.5 * f * f;
+    const I64x4 bits = std::bit_cast<I64x4>(x);
+    const I64x4 exponent = (bits - SqrtHalfBits) >> 52;
+    const F64x4 m = std::bit_cast<F64x4>(bits - (exponent << 52));
+    const F64x4 dk = std::bit_cast<F64x4>(exponent - (tiny & 54) + MagicBits) - Magic;
+    const F64x4 f = m - 1.0;
+    const F64x4 s = f / (2.0 + f);
+    const F64x4 z = s * s;
+    const F64x4 w = z * z;
+    const F64x4 r = w * (Lg2 + w * (Lg4 + w * Lg6)) + z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
+    const F64x4 hfsq = 0.5 * f * f;
     return dk * Ln2Hi - ((hfsq - (s * (hfsq + r) + dk * Ln2Lo)) - f);
 }
 

@@ -5,6 +5,7 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/SampleKernels.h"
+#include "core/Simd.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/UnitProgress.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,10 +29,11 @@ constexpr double SilentBlockOffset = -1000.0;
 constexpr int TileColumns = 4;
 
 // Vectors of 16 bytes, which every x86-64 processor has.
-typedef double D2 __attribute__((vector_size(16)));
-typedef float F4 __attribute__((vector_size(16)));
-typedef std::int32_t I4 __attribute__((vector_size(16)));
-typedef std::uint32_t U4 __attribute__((vector_size(16)));
+using simd::F32x4;
+using simd::F64x2;
+using simd::I32x4;
+using simd::Load;
+using simd::U32x4;
 
 // Grey levels from the stored bin values, with the scale chosen for the run:
 // (x + offset) * k rounded to single precision, truncated to 0 .. 255. On the
@@ -53,18 +54,15 @@ public:
     }
 
     // Of x[0 .. 3].
-    U4 Of4(const double* x) const
+    U32x4 Of4(const double* x) const
     {
-        D2 low, high;
-        std::memcpy(&low, x, sizeof low);
-        std::memcpy(&high, x + 2, sizeof high);
-        low = (low + m_offset) * m_scale;
-        high = (high + m_offset) * m_scale;
-        F4 t = {static_cast<float>(low[0]), static_cast<float>(low[1]), static_cast<float>(high[0]),
+        const F64x2 low = (Load<F64x2>(x) + m_offset) * m_scale;
+        const F64x2 high = (Load<F64x2>(x + 2) + m_offset) * m_scale;
+        F32x4 t = {static_cast<float>(low[0]), static_cast<float>(low[1]), static_cast<float>(high[0]),
                 static_cast<float>(high[1])};
         t = t > 0.0f ? t : 0.0f;
         t = t < 255.0f ? t : 255.0f;
-        const U4 levels = __builtin_convertvector(__builtin_convertvector(t, I4), U4);
+        const U32x4 levels = __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4);
         return m_negative ? 255 - levels : levels;
     }
 
@@ -86,10 +84,10 @@ void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
 }
 
 // Lane r of the four vectors to row r.
-void Transpose(U4& a, U4& b, U4& c, U4& d)
+void Transpose(U32x4& a, U32x4& b, U32x4& c, U32x4& d)
 {
-    const U4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5), cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
-    const U4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7), cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    const U32x4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5), cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const U32x4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7), cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
     a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
     b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
     c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
@@ -126,10 +124,10 @@ void DrawColumns(const TLevelScale& level, const double* tile, std::size_t strid
     for (int k = 0; k < wholeBins; k += 4) {
         for (int t = 0; t < wholeColumns; t += 4) {
             const double* bins = tile + t * stride + k;
-            U4 rows[4] = {pixels4(bins), pixels4(bins + stride), pixels4(bins + 2 * stride), pixels4(bins + 3 * stride)};
+            U32x4 rows[4] = {pixels4(bins), pixels4(bins + stride), pixels4(bins + 2 * stride), pixels4(bins + 3 * stride)};
             Transpose(rows[0], rows[1], rows[2], rows[3]);
             for (int r = 0; r < 4; ++r)
-                std::memcpy(rowOfBin[k + r] + first + t, &rows[r], sizeof rows[r]);
+                simd::Store(rowOfBin[k + r] + first + t, rows[r]);
         }
         for (int t = wholeColumns; t < columns; ++t)
             for (int r = 0; r < 4; ++r)

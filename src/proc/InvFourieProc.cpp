@@ -5,6 +5,7 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/Simd.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/PixelMagnitude.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -68,28 +68,21 @@ std::vector<const std::uint32_t*> RowsOfFrequencies(const TBitmap& bitmap, int n
     return rows;
 }
 
-typedef double D2 __attribute__((vector_size(16)));
-typedef float F4 __attribute__((vector_size(16)));
-
-D2 Load2(const double* p)
-{
-    D2 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-void Store2(double* p, D2 v) { std::memcpy(p, &v, sizeof v); }
+using simd::F32x4;
+using simd::F64x2;
+using simd::Load;
+using simd::Store;
 
 // The packed spectrum of one column: bin i := magnitude m[i] times the
 // phase's cosine and negated sine, odd bins times oddTurn (+1 or -1).
 void BuildFrame(double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn)
 {
-    const D2 turn = {1.0, oddTurn};
+    const F64x2 turn = {1.0, oddTurn};
     int i = 0;
     for (; i + 2 <= n; i += 2) {
-        const D2 magnitude = Load2(m + i);
-        Store2(f + i, Load2(cosine + i) * turn * magnitude);
-        Store2(f + n + i, Load2(minusSine + i) * turn * magnitude);
+        const F64x2 magnitude = Load<F64x2>(m + i);
+        Store(f + i, Load<F64x2>(cosine + i) * turn * magnitude);
+        Store(f + n + i, Load<F64x2>(minusSine + i) * turn * magnitude);
     }
     for (; i < n; ++i) {
         const double t = i % 2 ? oddTurn : 1.0;
@@ -103,19 +96,19 @@ void BuildFrame(double* f, const double* m, const double* cosine, const double* 
 // the largest absolute value written, NaNs passed over.
 float OverlapAdd(const double* f, const double* w, double* overlap, float* out, int n, int channels)
 {
-    F4 largest = {};
+    F32x4 largest = {};
     int i = 0;
     if (channels == 1) {
         for (; i + 4 <= n; i += 4) {
-            const D2 a = Load2(f + i) * Load2(w + i) + Load2(overlap + i);
-            const D2 b = Load2(f + i + 2) * Load2(w + i + 2) + Load2(overlap + i + 2);
-            const F4 samples = {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
+            const F64x2 a = Load<F64x2>(f + i) * Load<F64x2>(w + i) + Load<F64x2>(overlap + i);
+            const F64x2 b = Load<F64x2>(f + i + 2) * Load<F64x2>(w + i + 2) + Load<F64x2>(overlap + i + 2);
+            const F32x4 samples = {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
                                 static_cast<float>(b[1])};
-            std::memcpy(out + i, &samples, sizeof samples);
-            const F4 magnitudes = samples < 0.0f ? -samples : samples;
+            Store(out + i, samples);
+            const F32x4 magnitudes = samples < 0.0f ? -samples : samples;
             largest = magnitudes > largest ? magnitudes : largest;
-            Store2(overlap + i, Load2(f + n + i) * Load2(w + n + i));
-            Store2(overlap + i + 2, Load2(f + n + i + 2) * Load2(w + n + i + 2));
+            Store(overlap + i, Load<F64x2>(f + n + i) * Load<F64x2>(w + n + i));
+            Store(overlap + i + 2, Load<F64x2>(f + n + i + 2) * Load<F64x2>(w + n + i + 2));
         }
     }
     float peak = std::max({largest[0], largest[1], largest[2], largest[3]});

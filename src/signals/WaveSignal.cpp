@@ -2,6 +2,7 @@
 
 #include "core/Block.h"
 #include "core/Numbers.h"
+#include "core/Simd.h"
 #include "signals/EmptyPreview.h"
 #include "toolkit/AudioDevice.h"
 #include "toolkit/Canvas.h"
@@ -10,22 +11,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-typedef float F4 __attribute__((vector_size(16)));
-typedef std::int32_t I4 __attribute__((vector_size(16)));
+using simd::F32x4;
+using simd::I32x4;
+using simd::Load;
 
 // The largest absolute value of count floats, 0 for none; NaNs are passed over.
 float LargestMagnitude(const float* x, std::size_t count)
 {
-    F4 largest[2] = {};
+    F32x4 largest[2] = {};
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8)
         for (int half = 0; half < 2; ++half) {
-            F4 v;
-            std::memcpy(&v, x + i + 4 * half, sizeof v);
+            F32x4 v = Load<F32x4>(x + i + 4 * half);
             v = v < 0.0f ? -v : v;
             largest[half] = v > largest[half] ? v : largest[half];
         }
@@ -121,9 +121,7 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
     const float factor = 32767.0f / peak;
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        F4 v;
-        std::memcpy(&v, buffer + i, sizeof v);
-        const I4 samples = __builtin_convertvector(v * factor, I4);
+        const I32x4 samples = __builtin_convertvector(Load<F32x4>(buffer + i) * factor, I32x4);
         for (int j = 0; j < 4; ++j)
             m_Samples[i + j] = static_cast<std::int16_t>(samples[j]);
     }
