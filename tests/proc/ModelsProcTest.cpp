@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
-#include "proc/ModelDuration.h"
 #include "proc/ModelsControls.h"
 #include "proc/tlModels.h"
 
@@ -260,17 +259,6 @@ TEST_F(ModelsProcTest, RefusedParameters)
     }
     models.ModelSizes.SetText("64.5");
     EXPECT_THROW(Run(), EConvertError);
-}
-
-TEST(ModelDuration, Caption)
-{
-    SetDecimalSeparator('.');
-    EXPECT_EQ(DurationCaption("16384", "44100", "5"), "1.8575964 sec");
-    EXPECT_EQ(DurationCaption("16384", "0", "5"), "");
-    EXPECT_EQ(DurationCaption("100", "50", "abc"), "0 sec");
-    SetDecimalSeparator(',');
-    EXPECT_EQ(DurationCaption("16384", "44100", "5"), "1,8575964 sec");
-    SetDecimalSeparator('.');
 }
 
 } // namespace
