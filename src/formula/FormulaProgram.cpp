@@ -1,6 +1,5 @@
 #include "formula/FormulaProgram.h"
 
-#include "core/Assert.h"
 #include "core/Errors.h"
 #include "core/MathPolicy.h"
 #include "core/Random.h"
@@ -22,44 +21,6 @@ inline double Checked(double x)
 }
 
 } // namespace
-
-TFormulaProgram::TOp TFormulaProgram::OpOf(TNodeKind kind)
-{
-    TL_ASSERT(IsOperator(kind) && kind != TNodeKind::Plus);
-    switch (kind) {
-    case TNodeKind::Add:
-        return TOp::Add;
-    case TNodeKind::Sub:
-        return TOp::Sub;
-    case TNodeKind::Mul:
-        return TOp::Mul;
-    case TNodeKind::Div:
-        return TOp::Div;
-    case TNodeKind::Pow:
-        return TOp::Pow;
-    case TNodeKind::Minus:
-        return TOp::Neg;
-    case TNodeKind::Sin:
-        return TOp::Sin;
-    case TNodeKind::Cos:
-        return TOp::Cos;
-    case TNodeKind::Sqrt:
-        return TOp::Sqrt;
-    case TNodeKind::Exp:
-        return TOp::Exp;
-    case TNodeKind::Sign:
-        return TOp::Sign;
-    case TNodeKind::Rnd:
-        return TOp::Rnd;
-    case TNodeKind::Abs:
-        return TOp::Abs;
-    case TNodeKind::Const:
-    case TNodeKind::Var:
-    case TNodeKind::Plus:
-        break;
-    }
-    return TOp::PushConst;
-}
 
 void TFormulaProgram::Emit(const TInstruction& instruction, int stackChange)
 {
@@ -87,21 +48,21 @@ void TFormulaProgram::Compile(const std::vector<TNode>& nodes, int root)
         const TTask task = tasks.back();
         tasks.pop_back();
         if (task.Node == NoNode) {
-            Emit({TOp::PushConst, 0.0, nullptr}, 1);
+            Emit({TNodeKind::Const, 0.0, nullptr}, 1);
             continue;
         }
         const TNode& node = nodes[task.Node];
         if (task.EmitOp) {
             const bool binary = node.Kind >= TNodeKind::Add && node.Kind <= TNodeKind::Pow;
-            Emit({OpOf(node.Kind), 0.0, nullptr}, binary ? -1 : 0);
+            Emit({node.Kind, 0.0, nullptr}, binary ? -1 : 0);
             continue;
         }
         switch (node.Kind) {
         case TNodeKind::Const:
-            Emit({TOp::PushConst, node.Value, nullptr}, 1);
+            Emit({TNodeKind::Const, node.Value, nullptr}, 1);
             break;
         case TNodeKind::Var:
-            Emit({TOp::PushVar, 0.0, node.Variable}, 1);
+            Emit({TNodeKind::Var, 0.0, node.Variable}, 1);
             break;
         case TNodeKind::Add:
         case TNodeKind::Sub:
@@ -134,55 +95,57 @@ double TFormulaProgram::Run()
     double* sp = m_stack.data();
     for (const TInstruction& in : m_code) {
         switch (in.Op) {
-        case TOp::PushConst:
+        case TNodeKind::Const:
             *sp++ = in.Value;
             break;
-        case TOp::PushVar:
+        case TNodeKind::Var:
             *sp++ = *in.Variable;
             break;
-        case TOp::Add:
+        case TNodeKind::Add:
             --sp;
             sp[-1] = Checked(sp[-1] + sp[0]);
             break;
-        case TOp::Sub:
+        case TNodeKind::Sub:
             --sp;
             sp[-1] = Checked(sp[-1] - sp[0]);
             break;
-        case TOp::Mul:
+        case TNodeKind::Mul:
             --sp;
             sp[-1] = Checked(sp[-1] * sp[0]);
             break;
-        case TOp::Div:
+        case TNodeKind::Div:
             --sp;
             sp[-1] = sp[-1] == 0.0 || std::isnan(sp[-1]) ? 1e30 : Checked(sp[0] / sp[-1]);
             break;
-        case TOp::Pow:
+        case TNodeKind::Pow:
             --sp;
             sp[-1] = MPow(sp[0], sp[-1]);
             break;
-        case TOp::Neg:
+        case TNodeKind::Minus:
             sp[-1] = -sp[-1];
             break;
-        case TOp::Sin:
+        case TNodeKind::Sin:
             sp[-1] = MSin(sp[-1]);
             break;
-        case TOp::Cos:
+        case TNodeKind::Cos:
             sp[-1] = MCos(sp[-1]);
             break;
-        case TOp::Sqrt:
+        case TNodeKind::Sqrt:
             sp[-1] = MSqrt(sp[-1]);
             break;
-        case TOp::Exp:
+        case TNodeKind::Exp:
             sp[-1] = MExp(sp[-1]);
             break;
-        case TOp::Sign:
+        case TNodeKind::Sign:
             sp[-1] = sp[-1] > 0.0 ? 1.0 : sp[-1] == 0.0 ? 0.0 : -1.0;
             break;
-        case TOp::Rnd:
+        case TNodeKind::Rnd:
             sp[-1] = Checked(sp[-1] * (Random31() % 32676) / 32676);
             break;
-        case TOp::Abs:
+        case TNodeKind::Abs:
             sp[-1] = std::fabs(sp[-1]);
+            break;
+        case TNodeKind::Plus:
             break;
         }
     }

@@ -17,30 +17,13 @@ public:
     double Run();
 
 private:
-    enum class TOp : std::uint8_t {
-        PushConst,
-        PushVar,
-        Add,
-        Sub,
-        Mul,
-        Div,
-        Pow,
-        Neg,
-        Sin,
-        Cos,
-        Sqrt,
-        Exp,
-        Sign,
-        Rnd,
-        Abs,
-    };
+    // Constants and variables push their value; Minus negates; Plus is not emitted.
     struct TInstruction {
-        TOp Op;
+        TNodeKind Op;
         double Value;
         const double* Variable;
     };
 
-    static TOp OpOf(TNodeKind kind);
     void Emit(const TInstruction& instruction, int stackChange);
 
     std::vector<TInstruction> m_code;
