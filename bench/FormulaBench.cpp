@@ -1,12 +1,15 @@
 // The formula evaluator against the same expressions written in C++ with the
 // math policy's functions, one block of samples per iteration:
 // 0 the default formula of the custom model, 1 a 19-node arithmetic one.
+// Parsing deep nesting is measured against a flat formula of the same length.
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "formula/TEvaluator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -56,7 +59,29 @@ void BM_FormulaNative(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Parsing 43690 nested levels "-(-(...t...))" against a flat chain
+// "t+t+...+t" of the same length: the same time when parsing is linear.
+void BM_FormulaParse(benchmark::State& state)
+{
+    const int levels = 43690;
+    std::string text;
+    if (state.range(0) == 0) {
+        for (int n = 0; n < levels; ++n)
+            text += "-(";
+        text += "t" + std::string(levels, ')');
+    } else {
+        text = "t";
+        while (text.size() + 2 <= 3 * static_cast<std::size_t>(levels))
+            text += "+t";
+    }
+    for (auto _ : state) {
+        TEvaluator evaluator(text);
+        benchmark::DoNotOptimize(evaluator.Evaluate());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FormulaParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Formula)->ArgsProduct({{0, 1}, {16384, 400000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormulaNative)->ArgsProduct({{0, 1}, {16384, 400000}})->Unit(benchmark::kMicrosecond);

@@ -26,7 +26,7 @@ double TEvaluator::Evaluate()
     return m_program.Run();
 }
 
-int TEvaluator::Parse(const std::string& text, std::map<std::string, double>& variables, std::vector<TNode>& nodes)
+int TEvaluator::Parse(const std::string& text, TVariables& variables, std::vector<TNode>& nodes)
 {
     // Characters up to the space are trimmed at both ends.
     std::string_view trimmed = text;

@@ -22,10 +22,10 @@ public:
     double Evaluate();
 
     // Case-sensitive names; the formula refers to the values in place.
-    std::map<std::string, double> Variables;
+    TVariables Variables;
 
 private:
-    static int Parse(const std::string& text, std::map<std::string, double>& variables, std::vector<TNode>& nodes);
+    static int Parse(const std::string& text, TVariables& variables, std::vector<TNode>& nodes);
     static void InsertNode(std::vector<TNode>& nodes, std::vector<int>& spine, int node);
 
     TFormulaProgram m_program;

@@ -1,6 +1,9 @@
 #pragma once
 // One node of a parsed formula, kept in an arena and linked by index.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 enum class TNodeKind : std::uint8_t {
     Const,
@@ -31,6 +34,9 @@ constexpr std::int64_t SumPriority = 10;
 constexpr std::int64_t ParenthesisStep = 1000;
 
 constexpr int NoNode = -1;
+
+// Variables by name, compared byte by byte; found without a copy of the name.
+using TVariables = std::map<std::string, double, std::less<>>;
 
 struct TNode {
     TNodeKind Kind = TNodeKind::Const;

@@ -34,26 +34,27 @@ TNode MakeNode(TNodeKind kind, std::int64_t priority)
 
 } // namespace
 
-TNodeReader::TNodeReader(std::string_view text, std::map<std::string, double>& variables)
+TNodeReader::TNodeReader(std::string_view text, TVariables& variables)
     : Variables(variables), Text(text)
 {
 }
 
 TNodeReader::TToken TNodeReader::NextToken()
 {
-    const auto at = [this](std::size_t i) { return static_cast<unsigned char>(Text[i]); };
-    while (Pos < Text.size() && IsBlank(at(Pos)))
+    const auto* text = reinterpret_cast<const unsigned char*>(Text.data());
+    const std::size_t length = Text.size();
+    while (Pos < length && IsBlank(text[Pos]))
         ++Pos;
-    if (Pos >= Text.size())
+    if (Pos >= length)
         return {};
     const std::size_t start = Pos++;
-    const unsigned char first = at(start);
-    if (IsOperatorChar(first) || Pos == Text.size())
+    const unsigned char first = text[start];
+    if (IsOperatorChar(first) || Pos == length)
         return {Text.substr(start, 1), 0};
     // Numbers take digits, points and commas; names anything but digits and blanks.
     const bool numeric = IsNumeric(first);
-    for (; Pos < Text.size(); ++Pos) {
-        const unsigned char c = at(Pos);
+    for (; Pos < length; ++Pos) {
+        const unsigned char c = text[Pos];
         const bool extends = !IsOperatorChar(c) && (numeric ? IsNumeric(c) : !IsDigit(c) && !IsBlank(c));
         if (!extends)
             return {Text.substr(start, Pos - start), c};
@@ -77,7 +78,10 @@ TNode TNodeReader::MakeFunction(std::string_view name) const
 TNode TNodeReader::MakeVariable(std::string_view name)
 {
     TNode node = MakeNode(TNodeKind::Var, LeafPriority);
-    node.Variable = &Variables.try_emplace(std::string(name), 0.0).first->second;
+    auto found = Variables.find(name);
+    if (found == Variables.end())
+        found = Variables.emplace(std::string(name), 0.0).first;
+    node.Variable = &found->second;
     return node;
 }
 
@@ -88,9 +92,10 @@ bool TNodeReader::NextNode(TNode& node)
         token = NextToken();
         if (token.Text.empty())
             return false;
-        if (token.Text == "(")
+        const char first = token.Text[0];
+        if (first == '(')
             Depth += ParenthesisStep;
-        else if (token.Text == ")")
+        else if (first == ')')
             Depth -= ParenthesisStep;
         else
             break;

@@ -10,7 +10,7 @@
 
 class TNodeReader {
 public:
-    TNodeReader(std::string_view text, std::map<std::string, double>& variables);
+    TNodeReader(std::string_view text, TVariables& variables);
 
     // The next node, false at the end of the text.
     bool NextNode(TNode& node);
@@ -26,7 +26,7 @@ private:
     TNode MakeFunction(std::string_view name) const;
     TNode MakeVariable(std::string_view name);
 
-    std::map<std::string, double>& Variables;
+    TVariables& Variables;
     std::string_view Text;
     std::size_t Pos = 0;
     std::int64_t Depth = 0;
