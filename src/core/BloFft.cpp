@@ -37,7 +37,7 @@ void FftForward(Block& block)
     if (N == 1)
         block.m_pData[0] *= 2.0;
     else
-        RealForwardKernel(FftPlanFor(N / 2), block.m_pData);
+        RealForwardKernel(FftPlanFor(N / 2), FftScratchFor(N / 2), block.m_pData);
     block.m_dStep = step;
     block.m_eDomain = dmComp;
 }
@@ -50,7 +50,7 @@ void FftInverse(Block& block)
     if (N == 1)
         block.m_pData[0] *= 0.5;
     else
-        RealInverseKernel(FftPlanFor(N / 2), block.m_pData);
+        RealInverseKernel(FftPlanFor(N / 2), FftScratchFor(N / 2), block.m_pData);
     block.m_dStep = step;
     block.m_eDomain = dmTime;
 }

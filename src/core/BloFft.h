@@ -11,5 +11,6 @@ void FftInverse(Block& block);
 void PowerSpectrum(Block& block);
 // FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
 void Spectrum(Block& block, bool bHann, bool bDecibels);
-// Frees the cached twiddle tables and scratch arrays.
+// Forgets the cached twiddle tables (a thread that holds one keeps it)
+// and frees this thread's scratch arrays.
 void ReleaseFftTables();

@@ -131,10 +131,10 @@ TL_INLINE void Radix2Pass(const Arrays& a, int s)
     }
 }
 
-// Unnormalised forward DFT of plan.aRe/aIm; returns the arrays that hold it.
-TL_INLINE Cx<double*> ComplexForward(FftPlan& plan)
+// Unnormalised forward DFT of scratch.aRe/aIm; returns the arrays that hold it.
+TL_INLINE Cx<double*> ComplexForward(const FftPlan& plan, const FftScratch& scratch)
 {
-    Cx<double*> in{plan.aRe, plan.aIm}, out{plan.bRe, plan.bIm};
+    Cx<double*> in{scratch.aRe, scratch.aIm}, out{scratch.bRe, scratch.bIm};
     const double* tr = plan.twRe.data();
     const double* ti = plan.twIm.data();
     int s = 1;
@@ -177,7 +177,7 @@ TL_INLINE void SplitAt(const FftPlan& plan, const Cx<double*>& z, double* x, int
 // Z[k] of the half-length inverse from bins k and n-k, kLanes<T> at a time;
 // real and imaginary parts go to swapped arrays so the forward passes invert.
 template <class T>
-TL_INLINE void MergeAt(const FftPlan& plan, const double* x, int k, T h)
+TL_INLINE void MergeAt(const FftPlan& plan, const FftScratch& scratch, const double* x, int k, T h)
 {
     const int n = plan.n;
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
@@ -185,8 +185,8 @@ TL_INLINE void MergeAt(const FftPlan& plan, const double* x, int k, T h)
     const T c = Load<T>(plan.splitCos.data() + k), s = Load<T>(plan.splitSin.data() + k);
     const T dr = ar - br, di = ai + bi;
     const T oR = dr * c - di * s, oI = dr * s + di * c;
-    Store(plan.aIm + k, h * (ar + br - oI));
-    Store(plan.aRe + k, h * (ai - bi + oR));
+    Store(scratch.aIm + k, h * (ar + br - oI));
+    Store(scratch.aRe + k, h * (ai - bi + oR));
 }
 
 // 0.5 v[k] - 0.25 (v[k-1] + v[k+1]).
@@ -224,20 +224,20 @@ TL_SIMD_CLONES void HannPowerKernel(double* x, int n)
         scalarAt(k);
 }
 
-TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
+TL_SIMD_CLONES void RealForwardKernel(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
     int k = 0;
     for (; k + 4 <= n; k += 4) {
         const F64x4 v0 = Load<F64x4>(x + 2 * k), v1 = Load<F64x4>(x + 2 * k + 4);
-        Store(plan.aRe + k, F64x4{v0[0], v0[2], v1[0], v1[2]});
-        Store(plan.aIm + k, F64x4{v0[1], v0[3], v1[1], v1[3]});
+        Store(scratch.aRe + k, F64x4{v0[0], v0[2], v1[0], v1[2]});
+        Store(scratch.aIm + k, F64x4{v0[1], v0[3], v1[1], v1[3]});
     }
     for (; k < n; ++k) {
-        plan.aRe[k] = x[2 * k];
-        plan.aIm[k] = x[2 * k + 1];
+        scratch.aRe[k] = x[2 * k];
+        scratch.aIm[k] = x[2 * k + 1];
     }
-    const Cx<double*> z = ComplexForward(plan);
+    const Cx<double*> z = ComplexForward(plan, scratch);
     const double g = 1.0 / std::sqrt(2.0 * n);
     k = 1;
     for (; k + 4 <= n; k += 4)
@@ -248,19 +248,19 @@ TL_SIMD_CLONES void RealForwardKernel(FftPlan& plan, double* x)
     x[n] = 2.0 * g * (z.re[0] - z.im[0]);
 }
 
-TL_SIMD_CLONES void RealInverseKernel(FftPlan& plan, double* x)
+TL_SIMD_CLONES void RealInverseKernel(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
     const double h = 0.5 / std::sqrt(2.0 * n);
-    plan.aIm[0] = h * (x[0] + x[n]);
-    plan.aRe[0] = h * (x[0] - x[n]);
+    scratch.aIm[0] = h * (x[0] + x[n]);
+    scratch.aRe[0] = h * (x[0] - x[n]);
     int k = 1;
     for (; k + 4 <= n; k += 4)
-        MergeAt<F64x4>(plan, x, k, Splat<F64x4>(h));
+        MergeAt<F64x4>(plan, scratch, x, k, Splat<F64x4>(h));
     for (; k < n; ++k)
-        MergeAt<double>(plan, x, k, h);
+        MergeAt<double>(plan, scratch, x, k, h);
     // The result has real and imaginary parts swapped back.
-    const Cx<double*> z = ComplexForward(plan);
+    const Cx<double*> z = ComplexForward(plan, scratch);
     int m = 0;
     for (; m + 4 <= n; m += 4) {
         const F64x4 re = Load<F64x4>(z.im + m), im = Load<F64x4>(z.re + m);

@@ -3,24 +3,32 @@
 #include "core/Block.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <numbers>
 
 namespace {
 
 constexpr int kPad = 8;
 
-// Plans by log2 of the complex length.
-std::unique_ptr<FftPlan> g_plans[31];
+// Plans by log2 of the complex length, for every thread.
+std::mutex g_plansMutex;
+std::shared_ptr<const FftPlan> g_plans[31];
+
+// What one thread holds: the plans it has used, so that it takes the lock
+// once per length, and the largest buffers it has needed so far.
+struct TThreadFft {
+    std::shared_ptr<const FftPlan> plans[31];
+    std::unique_ptr<double[]> buffer;
+    std::size_t size = 0;
+};
+thread_local TThreadFft t_fft;
 
 } // namespace
 
-FftPlan::FftPlan(int length) : n(length), splitCos(length), splitSin(length), buffer_(4 * length + 9 * kPad)
+FftPlan::FftPlan(int length) : n(length), splitCos(length), splitSin(length)
 {
-    aRe = buffer_.data();
-    aIm = aRe + length + kPad;
-    bRe = aIm + length + 3 * kPad;
-    bIm = bRe + length + 5 * kPad;
     const double pi = std::numbers::pi;
     for (int len = n; len >= 4; len /= 4) {
         const int m = len / 4;
@@ -37,16 +45,41 @@ FftPlan::FftPlan(int length) : n(length), splitCos(length), splitSin(length), bu
     }
 }
 
-FftPlan& FftPlanFor(int n)
+const FftPlan& FftPlanFor(int n)
 {
-    std::unique_ptr<FftPlan>& plan = g_plans[Log2Exact(n)];
-    if (!plan)
-        plan = std::make_unique<FftPlan>(n);
-    return *plan;
+    const int log2 = Log2Exact(n);
+    std::shared_ptr<const FftPlan>& held = t_fft.plans[log2];
+    if (!held) {
+        const std::lock_guard lock(g_plansMutex);
+        std::shared_ptr<const FftPlan>& shared = g_plans[log2];
+        if (!shared)
+            shared = std::make_shared<const FftPlan>(n);
+        held = shared;
+    }
+    return *held;
+}
+
+FftScratch FftScratchFor(int n)
+{
+    const std::size_t size = 4 * static_cast<std::size_t>(n) + 9 * kPad;
+    if (t_fft.size < size) {
+        t_fft.buffer = std::make_unique<double[]>(size);
+        t_fft.size = size;
+    }
+    FftScratch s;
+    s.aRe = t_fft.buffer.get();
+    s.aIm = s.aRe + n + kPad;
+    s.bRe = s.aIm + n + 3 * kPad;
+    s.bIm = s.bRe + n + 5 * kPad;
+    return s;
 }
 
 void ReleaseFftPlans()
 {
-    for (auto& plan : g_plans)
-        plan.reset();
+    {
+        const std::lock_guard lock(g_plansMutex);
+        for (auto& plan : g_plans)
+            plan.reset();
+    }
+    t_fft = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Twiddles and scratch of the real transform for one complex length n = N/2,
-// built on first use and kept until ReleaseFftPlans.
+// What the real transform of complex length n = N/2 needs: the twiddles,
+// made once per length and shared by every thread, and the buffers of the
+// complex passes, which each thread has of its own.
 #include <vector>
 
 struct FftPlan {
@@ -14,13 +15,20 @@ struct FftPlan {
     std::vector<double> twRe, twIm;
     // Split step: cos and sin of pi k / n.
     std::vector<double> splitCos, splitSin;
-    // Ping-pong buffers of the complex passes, in one allocation and offset
-    // from each other so that equal indexes do not share cache sets.
-    double *aRe, *aIm, *bRe, *bIm;
-
-private:
-    std::vector<double> buffer_;
 };
 
-FftPlan& FftPlanFor(int n);
+// Ping-pong buffers of the complex passes, n values each, in one allocation
+// and offset from each other so that equal indexes do not share cache sets.
+struct FftScratch {
+    double *aRe, *aIm, *bRe, *bIm;
+};
+
+// The plan of complex length n, made by the first thread that needs it and
+// shared with the others; never changed after. The reference stays valid
+// until the calling thread calls ReleaseFftPlans.
+const FftPlan& FftPlanFor(int n);
+// The calling thread's buffers for length n, valid until its next call.
+FftScratch FftScratchFor(int n);
+// Forgets the plans (threads that hold one keep it) and frees the calling
+// thread's buffers.
 void ReleaseFftPlans();

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <complex>
+#include <cstring>
+#include <latch>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -225,4 +229,53 @@ TEST(BloFft, ZeroStepRaisesBeforeTransforming)
     EXPECT_THROW(FftForward(b), EZeroDivide);
     EXPECT_EQ(b[1], 2.0);
     EXPECT_EQ(b.m_eDomain, dmTime);
+}
+
+// Threads that make and use the same plans at once, while another forgets
+// them, get exactly the results of one thread.
+TEST(BloFft, ThreadsSharingPlansGetTheSingleThreadedResults)
+{
+    constexpr int Sizes = 15, Threads = 6, Rounds = 3;
+    std::vector<Block> inputs, forward, inverse, spectrum;
+    for (int s = 0; s < Sizes; ++s) {
+        inputs.push_back(Noise(2 << s, s + 7));
+        forward.push_back(inputs[s]);
+        FftForward(forward[s]);
+        inverse.push_back(forward[s]);
+        FftInverse(inverse[s]);
+        spectrum.push_back(inputs[s]);
+        Spectrum(spectrum[s], true, true);
+    }
+    ReleaseFftTables();
+
+    const auto same = [](const Block& a, const Block& b) {
+        return std::memcmp(a.Data(), b.Data(), sizeof(double) * a.GetSize()) == 0;
+    };
+    std::latch start(Threads + 1);
+    std::atomic<int> working{Threads}, mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            for (int i = 0; i < Rounds * Sizes; ++i) {
+                // Each thread walks the sizes in its own order.
+                const int s = (t * 4 + i * (t % 2 ? 1 : Sizes - 1)) % Sizes;
+                Block b(inputs[s]), p(inputs[s]);
+                FftForward(b);
+                mismatches += !same(b, forward[s]);
+                FftInverse(b);
+                mismatches += !same(b, inverse[s]);
+                Spectrum(p, true, true);
+                mismatches += !same(p, spectrum[s]);
+            }
+            --working;
+        });
+    threads.emplace_back([&] {
+        start.arrive_and_wait();
+        while (working > 0)
+            ReleaseFftTables();
+    });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
 }
