@@ -3,6 +3,7 @@
 #include "core/Assert.h"
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
+#include "proc/tlModels.h"
 
 namespace {
 
@@ -36,8 +37,16 @@ const TTab kTabs[] = {
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
      .SecondPage = "Image 2"},
     {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},
-    {.Caption = "Models", .Source = skNone, .Result = skWave},
-    {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
+    {.Caption = "Models", .Source = skNone, .Result = skWave,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ModelsProc>(source, result, in.Common, in.Models);
+     },
+     .Is = IsA<ModelsProc>},
+    {.Caption = "Physical Models", .Source = skNone, .Result = skWave,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<PhysModelsProc>(source, result, in.Common, in.PhysModels);
+     },
+     .Is = IsA<PhysModelsProc>},
     {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true},
     {.Caption = "Envelopes", .Source = skWave, .Result = skPicturePair, .FirstPage = "Magnitude",
      .SecondPage = "Frequency", .Batch = true},

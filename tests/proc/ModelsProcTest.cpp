@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
-#include "proc/ModelsControls.h"
 #include "proc/tlModels.h"
 
 #include <cmath>
@@ -17,12 +16,6 @@ protected:
     {
         ProcTest::SetUp();
         SetDecimalSeparator('.');
-        models.ModelSizes.SetText("16384");
-        models.ModelsSamplEdit.SetText("44100");
-        models.ModelTypes.SetText("Sinus");
-        models.ModelsParEdit.SetText("10");
-        models.ModelTimes.SetText("5");
-        models.FormulaeEdit.SetText("(sin(t*10050)+sin(t*10000))/(t*10+0,1)");
     }
     void TearDown() override
     {
@@ -62,7 +55,6 @@ protected:
         return high;
     }
 
-    TModelsControls models;
     WaveSignal sound{nullptr};
 };
 
@@ -245,6 +237,7 @@ TEST_F(ModelsProcTest, RefusedParameters)
         {"Custom", "-64", "5", "44100", "Invalid block size."},
         {"Sinus", "400000", "10000", "44100",
          "The result would have 4000000000 samples; a WAV file holds at most 2147483629."},
+        // not one of the list's items
         {"Square", "64", "1", "44100", "Not implemented. Sorry."},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
-#include "proc/PhysModelsControls.h"
 #include "proc/PluckedString.h"
 #include "proc/tlModels.h"
 
@@ -17,15 +16,8 @@ protected:
     void SetUp() override
     {
         ProcTest::SetUp();
+        // The defaults' coefficients are written with a comma.
         SetDecimalSeparator(',');
-        phys.PhysModelSizes.SetText("16384");
-        phys.PhysModelTimes.SetText("5");
-        phys.PhysModelCarrier.SetText("440");
-        phys.PhysModelModulFreq.SetText("7");
-        phys.PhysModelModulAmpl.SetText("100");
-        phys.PhysCoeff1.SetText("0,5");
-        phys.PhysCoeff2.SetText("0,5");
-        phys.PhysModelSampling.SetText("44100");
     }
     void TearDown() override
     {
@@ -34,7 +26,7 @@ protected:
     }
     bool Run()
     {
-        PhysModelsProc proc(nullptr, &sound, common, phys);
+        PhysModelsProc proc(nullptr, &sound, common, physModels);
         return proc.Process();
     }
     std::string Message() const { return platform.Messages.empty() ? "" : platform.Messages.back().Text; }
@@ -46,7 +38,6 @@ protected:
         return peak;
     }
 
-    TPhysModelsControls phys;
     WaveSignal sound{nullptr};
 };
 
@@ -96,7 +87,7 @@ TEST_F(PhysModelsProcTest, ShortDelaysGiveASilentBlockAndSucceed)
 {
     // fc 12000: one draw in the zero-frequency bin, which the mean removal cancels.
     for (const char* carrier : {"12000", "22050", "44100"}) {
-        phys.PhysModelCarrier.SetText(carrier);
+        physModels.PhysModelCarrier.SetText(carrier);
         ASSERT_TRUE(Run()) << carrier;
         EXPECT_EQ(sound.GetCount(), 16384 * 5);
         EXPECT_EQ(Peak(), 0) << carrier;
@@ -107,15 +98,15 @@ TEST_F(PhysModelsProcTest, ShortDelaysGiveASilentBlockAndSucceed)
 TEST_F(PhysModelsProcTest, LongDelaysStayInTheLine)
 {
     // The longest line: a burst of 131072 values of which 100000 fit.
-    phys.PhysModelSampling.SetText("99999");
-    phys.PhysModelCarrier.SetText("1");
-    phys.PhysModelSizes.SetText("1024");
+    physModels.PhysModelSampling.SetText("99999");
+    physModels.PhysModelCarrier.SetText("1");
+    physModels.PhysModelSizes.SetText("1024");
     ASSERT_TRUE(Run());
     EXPECT_GE(Peak(), 32766);
     // The vibrato reaches lengths far beyond the line: limited to it.
-    phys.PhysModelSampling.SetText("44100");
-    phys.PhysModelModulAmpl.SetText("0,9999");
-    phys.PhysModelModulFreq.SetText("1000");
+    physModels.PhysModelSampling.SetText("44100");
+    physModels.PhysModelModulAmpl.SetText("0,9999");
+    physModels.PhysModelModulFreq.SetText("1000");
     ASSERT_TRUE(Run());
 }
 
@@ -134,9 +125,9 @@ TEST_F(PhysModelsProcTest, RefusedParameters)
     };
     for (const Case& c : cases) {
         sound.SetLength(3);
-        phys.PhysModelCarrier.SetText(c.carrier);
-        phys.PhysModelSampling.SetText(c.sampling);
-        phys.PhysModelSizes.SetText(c.size);
+        physModels.PhysModelCarrier.SetText(c.carrier);
+        physModels.PhysModelSampling.SetText(c.sampling);
+        physModels.PhysModelSizes.SetText(c.size);
         EXPECT_FALSE(Run()) << c.message;
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(sound.GetCount(), 3);
@@ -146,8 +137,8 @@ TEST_F(PhysModelsProcTest, RefusedParameters)
 TEST_F(PhysModelsProcTest, AGrowingToneEndsWithOverflow)
 {
     sound.SetLength(3);
-    phys.PhysCoeff1.SetText("2");
-    phys.PhysCoeff2.SetText("2");
+    physModels.PhysCoeff1.SetText("2");
+    physModels.PhysCoeff2.SetText("2");
     EXPECT_THROW(Run(), EOverflow);
     EXPECT_EQ(sound.GetCount(), 3);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);

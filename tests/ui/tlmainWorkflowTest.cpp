@@ -202,17 +202,13 @@ TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
     EXPECT_EQ(form->Processor, nullptr);
     EXPECT_NE(Picture(form->SourceSignal), nullptr);
     SelectTab(form->ModelSheet);
-    for (TTabSheet* tab : {&form->MusicalTabSheet, &form->ModelSheet}) {
-        SCOPED_TRACE(tab->Caption());
-        SelectTab(*tab);
-        const std::size_t dialogs = platform.Dialogs.size();
-        Convert();
-        EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
-        ASSERT_NE(platform.LastMessage(), nullptr);
-        EXPECT_EQ(platform.LastMessage()->Text,
-                  "The conversion of the \"" + tab->Caption() + "\" tab is not available in this version.");
-        EXPECT_FALSE(form->SaveBtn.Enabled());
-    }
+    SelectTab(form->MusicalTabSheet);
+    const std::size_t dialogs = platform.Dialogs.size();
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
+    ASSERT_NE(platform.LastMessage(), nullptr);
+    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Musical\" tab is not available in this version.");
+    EXPECT_FALSE(form->SaveBtn.Enabled());
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
