@@ -33,10 +33,12 @@
 #include "ui/StereoComposer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TSettings;
+class WaveSignal;
 
 // The panels and page controls that hold every other control. A base of
 // TForm1 ahead of the control sets, so that it outlives the controls it parents.
@@ -168,20 +170,32 @@ public:
     void PrepareSignals();
     // Replaces the conversion by the active tab's one over the current signals.
     void CreateConversion();
+    // A signal is replaced or given away only with the conversion that refers
+    // to it: the conversion goes first and, while there is a result, the
+    // active tab's one is made for the new signals.
+    void ReplaceSource(std::unique_ptr<TSignalBase> Source);
+    void ReplaceResult(std::unique_ptr<TSignalBase> Result);
+    // The sound result, given away; null when the result is not a sound.
+    std::unique_ptr<WaveSignal> TakeSoundResult();
 
     // Settings groups: built once, restored at construction, written by Exit.
     void BuildSettingsGroups();
     void RestoreSettings();
     void WriteSettings();
 
-    // Running a conversion.
+    // Running a conversion: Convert runs the active tab's conversion, or
+    // composes the Stereo tab's sound, and says whether a result was produced.
     void RenderBtnClick(TObject* Sender);
+    bool Convert(TObject* Sender);
     bool ProcessorFits();
 
     // Loading sources.
     void LoadBtnClick(TObject* Sender);
-    bool LoadSource();
-    void PrepareSoundSource(const std::string& FileName);
+    // Channel: the channel of a stereo WAV file read as mono; without one the
+    // channel dialog asks.
+    bool LoadSource(std::optional<int> Channel = std::nullopt);
+    // Readies the source for the sound file and returns the channel to load.
+    int PrepareSoundSource(const std::string& FileName, std::optional<int> Channel);
     void LoadSourceFile(const std::string& FileName);
     // Files dropped on the window (delivered through OnDropFiles).
     void DropFiles(const std::vector<std::string>& Files);

@@ -109,10 +109,10 @@ std::vector<double> Channel(const WaveSignal& sound, int ch, int channels)
 std::unique_ptr<PictureSignal> MakePicture(int width, int height, std::uint32_t colour)
 {
     auto picture = std::make_unique<PictureSignal>(nullptr);
-    TBitmap* bitmap = picture->SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
-    bitmap->SetSize(width, height);
+    TBitmap& bitmap = picture->SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
+    bitmap.SetSize(width, height);
     for (int y = 0; y < height; ++y)
-        std::fill(bitmap->ScanLine(y), bitmap->ScanLine(y) + width, 0xFF000000u | colour);
+        std::fill(bitmap.ScanLine(y), bitmap.ScanLine(y) + width, 0xFF000000u | colour);
     return picture;
 }
 
