@@ -207,18 +207,18 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->ThreadTabSheet);
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
     EXPECT_EQ(form->Processor, nullptr);
     EXPECT_NE(Picture(form->SourceSignal), nullptr);
     SelectTab(form->ModelSheet);
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->ThreadTabSheet);
     const std::size_t dialogs = platform.Dialogs.size();
     Convert();
     EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
     ASSERT_NE(platform.LastMessage(), nullptr);
-    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Musical\" tab is not available in this version.");
+    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Threads\" tab is not available in this version.");
     EXPECT_FALSE(form->SaveBtn.Enabled());
 }
 
