@@ -8,6 +8,8 @@
 #include "proc/InvFourieProc.h"
 #include "proc/MorphProc.h"
 #include "proc/MusicalProc.h"
+#include "proc/ThreadsProc.h"
+#include "proc/VibrationsProc.h"
 #include "proc/tlModels.h"
 
 namespace {
@@ -45,8 +47,16 @@ const TTab kTabs[] = {
          return std::make_unique<FilterProc>(source, result, in.Common, in.Filter, in.ProfileCurve);
      },
      .Is = IsA<FilterProc>},
-    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true},
-    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
+    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ThreadsProc>(source, result, in.Common, in.Threads);
+     },
+     .Is = IsA<ThreadsProc>},
+    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<VibrationsProc>(source, result, in.Common, in.Vibrations);
+     },
+     .Is = IsA<VibrationsProc>},
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
      .SecondPage = "Image 2",
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {

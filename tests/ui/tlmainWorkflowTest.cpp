@@ -207,18 +207,18 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
-    SelectTab(form->ThreadTabSheet);
-    LoadByDialog(Bmp("row.bmp"));
+    SelectTab(form->ShuffleTabSheet);
+    LoadByDialog(LongSound("tone.wav"));
     EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
     EXPECT_EQ(form->Processor, nullptr);
-    EXPECT_NE(Picture(form->SourceSignal), nullptr);
+    EXPECT_NE(dynamic_cast<WaveSignal*>(form->SourceSignal.get()), nullptr);
     SelectTab(form->ModelSheet);
-    SelectTab(form->ThreadTabSheet);
+    SelectTab(form->ShuffleTabSheet);
     const std::size_t dialogs = platform.Dialogs.size();
     Convert();
     EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
     ASSERT_NE(platform.LastMessage(), nullptr);
-    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Threads\" tab is not available in this version.");
+    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Shuffle\" tab is not available in this version.");
     EXPECT_FALSE(form->SaveBtn.Enabled());
 }
 
