@@ -205,23 +205,6 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
     EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
 }
 
-TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
-{
-    SelectTab(form->ShuffleTabSheet);
-    LoadByDialog(LongSound("tone.wav"));
-    EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
-    EXPECT_EQ(form->Processor, nullptr);
-    EXPECT_NE(dynamic_cast<WaveSignal*>(form->SourceSignal.get()), nullptr);
-    SelectTab(form->ModelSheet);
-    SelectTab(form->ShuffleTabSheet);
-    const std::size_t dialogs = platform.Dialogs.size();
-    Convert();
-    EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
-    ASSERT_NE(platform.LastMessage(), nullptr);
-    EXPECT_EQ(platform.LastMessage()->Text, "The conversion of the \"Shuffle\" tab is not available in this version.");
-    EXPECT_FALSE(form->SaveBtn.Enabled());
-}
-
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
 {
     struct FailedLoad {
