@@ -1,5 +1,6 @@
 // The convolution of a minute of sound with a window of 16384 samples, beside
 // an overlap-save convolution of the same sizes by FFTW.
+#include "core/BlockUtils.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
@@ -144,7 +145,26 @@ void BM_FftwOverlapSave(benchmark::State& state)
     fftw_free(segment);
 }
 
+// The direct sum of the same sizes, which the overlap-save replaces.
+void BM_ConvolveDirect(benchmark::State& state)
+{
+    const std::vector<std::int16_t> samples = TestSound();
+    const std::vector<std::int16_t> window = TestWindow();
+    Block kernel(WindowSize);
+    for (int m = 0; m < WindowSize; ++m)
+        kernel.Data()[m] = window[m] / 32767.0;
+    Block sound(SoundSamples);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(samples.begin(), samples.end(), sound.Data());
+        state.ResumeTiming();
+        Convolve(sound, kernel, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(sound.Data());
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_ConvProc)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvProc)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveDirect)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FftwOverlapSave)->Arg(1 << 15)->Arg(1 << 16)->Arg(1 << 17)->Unit(benchmark::kMillisecond);

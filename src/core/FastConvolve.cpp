@@ -1,10 +1,11 @@
 #include "core/FastConvolve.h"
 
 #include "core/BloFft.h"
-#include "core/ScaleKernels.h"
+#include "core/Norms.h"
 #include "core/ThreadPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,10 +21,10 @@ constexpr int LargestTransform = 1 << 16;
 // rounding noise; it is summed directly instead.
 constexpr double TrustedPeakRatio = 1 << 18;
 
-int Log2(int n)
+int Log2(std::int64_t n)
 {
     int m = 0;
-    while ((1 << m) < n)
+    while ((std::int64_t{1} << m) < n)
         ++m;
     return m;
 }
@@ -32,7 +33,8 @@ int Log2(int n)
 int TransformLength(int L, int K)
 {
     const int shortest = 1 << Log2(2 * K);
-    const int longest = std::clamp(1 << Log2(L + K - 1), shortest, std::max(shortest, LargestTransform));
+    const int longest = std::clamp(1 << std::min(Log2(std::int64_t{L} + K - 1), 30), shortest,
+                                   std::max(shortest, LargestTransform));
     int best = shortest;
     double bestCost = 0.0;
     for (int N = shortest; N <= longest; N *= 2) {
@@ -87,39 +89,6 @@ void MultiplySpectra(double* x, const double* h, int n)
         x[k] = re;
         x[n + k] = im;
     }
-}
-
-struct TNorms {
-    double l1 = 0.0;
-    double sumSquares = 0.0;
-    double largest = 0.0;
-};
-
-// Of x[0 .. n-1], in four independent lanes.
-TNorms NormsOf(const double* x, int n)
-{
-    double l1[4] = {}, squares[4] = {}, largest[4] = {};
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (int r = 0; r < 4; ++r) {
-            const double v = std::fabs(x[i + r]);
-            l1[r] += v;
-            squares[r] += v * v;
-            largest[r] = largest[r] < v ? v : largest[r];
-        }
-    for (; i < n; ++i) {
-        const double v = std::fabs(x[i]);
-        l1[0] += v;
-        squares[0] += v * v;
-        largest[0] = largest[0] < v ? v : largest[0];
-    }
-    TNorms norms;
-    for (int r = 0; r < 4; ++r) {
-        norms.l1 += l1[r];
-        norms.sumSquares += squares[r];
-        norms.largest = std::max(norms.largest, largest[r]);
-    }
-    return norms;
 }
 
 // Stops Convolve at index Stop when it calls at every index.

@@ -1,6 +1,7 @@
 #include "signals/WaveSignal.h"
 
 #include "core/Block.h"
+#include "core/Norms.h"
 #include "core/Numbers.h"
 #include "core/ScaleKernels.h"
 #include "core/Simd.h"
