@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs each for a
-# short while (FUZZ_SECONDS, 20 by default) from an empty corpus and the
-# target's seeds in fuzz/seeds/<target>, if there are any.
+# short while (FUZZ_SECONDS, 20 by default), from the seeds in fuzz/corpus/TARGET
+# where there are any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +17,9 @@ cmake --build "$dir" --target $targets
 export QT_QPA_PLATFORM=offscreen
 for target in $targets; do
   corpus=$(mktemp -d)
-  seeds=()
-  if [ -d "fuzz/seeds/$target" ]; then
-    seeds=("fuzz/seeds/$target")
-  fi
   echo "== $target"
+  seeds=()
+  if [ -d "fuzz/corpus/$target" ]; then seeds=("fuzz/corpus/$target"); fi
   "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
