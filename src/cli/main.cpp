@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ControlValues.h"
 #include "cli/Conversion.h"
+#include "cli/CurveFiles.h"
 #include "cli/Listings.h"
 #include "cli/OutputFiles.h"
 #include "cli/ProgressLine.h"
@@ -72,6 +73,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
     }
     Form1->PageControl1.Select(&page);
     ApplyAssignments(*Form1, command);
+    if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
         return 0;

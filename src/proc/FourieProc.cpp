@@ -31,7 +31,7 @@ constexpr double SilentBlockOffset = -1000.0;
 // few streams; the rows' cache lines stay cached from one group to the next.
 constexpr int TileColumns = 4;
 // Tiles each thread takes between two looks at progress and Esc.
-constexpr int TilesPerThreadAndChunk = 16;
+constexpr int TilesPerThreadAndChunk = 64;
 
 // Vectors of 16 bytes, which every x86-64 processor has.
 using simd::F32x4;

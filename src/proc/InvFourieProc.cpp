@@ -29,8 +29,15 @@ constexpr double DegreesToRadians = 0.017453292519943295;
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
 constexpr int PrefetchRows = 16;
-// Tiles each thread takes between two looks at progress and Esc.
-constexpr int TilesPerThreadAndChunk = 4;
+// Tiles each thread takes between two looks at progress and Esc: up to 16,
+// fewer when the first and last half-frames that a chunk's tiles leave
+// would pass 2 MiB.
+int TilesPerThreadAndChunk(int threads, int n)
+{
+    constexpr std::size_t EdgeBytes = std::size_t(2) << 20;
+    const std::size_t perTile = 2 * static_cast<std::size_t>(n) * sizeof(double);
+    return static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 16));
+}
 
 // The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
 // its two-bin spectrum.
@@ -280,7 +287,7 @@ bool InvFourieProc::Process()
     // units keep their edges and peaks in slots of their own.
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
-    const int chunk = pool.Threads() * TilesPerThreadAndChunk;
+    const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
     std::vector<double> heads(static_cast<std::size_t>(chunk) * n), tails(static_cast<std::size_t>(chunk) * n);
     std::vector<double> carry(n);
     std::vector<float> peaks(static_cast<std::size_t>(chunk) * TileColumns);

@@ -13,6 +13,7 @@
 #include "proc/FourieControls.h"
 #include "proc/InvEnvelopeControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/MorphCoeffs.h"
 #include "proc/ModelsControls.h"
 #include "proc/MorphControls.h"
 #include "proc/MusicalControls.h"
@@ -124,6 +125,12 @@ public:
     TSaveDialog SaveDialog1; // results
     TOpenDialog OpenDialog2; // channel sounds of the Stereo tab
     TOpenDialog OpenDialog3; // coefficient curves
+    // Where curves are saved; the bitmap view saves its envelopes through the same description.
+    TSaveDialog CurveSaveDialog;
+
+    // The coefficient curves of the "Morphing" tab (11 points) and the "Profile" filter (100 points).
+    std::unique_ptr<MorphCoeffs> MorphCurve;
+    std::unique_ptr<MorphCoeffs> ProfileCurve;
 
     // The current conversion; it refers to the source and result but owns neither.
     std::unique_ptr<TProcessor> Processor;
@@ -203,6 +210,7 @@ public:
     bool DropOneFile(const std::string& FileName);
     bool DropTwoFiles(const std::vector<std::string>& Files);
     void PasteBtnClick(TObject* Sender);
+    // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
     void ResImageDblClick(TObject* Sender);
 
@@ -229,6 +237,16 @@ public:
     void ModelsSamplEditChange(TObject* Sender);
     void ModelTypesChange(TObject* Sender);
     void PhysModelSizesChange(TObject* Sender);
+    // The coefficient curves: table into curve, clicks on the graph, files.
+    void ApplyButtonClick(TObject* Sender);
+    void MorphGraphImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MorphLoadBtnClick(TObject* Sender);
+    void MorphSaveBtnClick(TObject* Sender);
+    void FiltProfApplyBtnClick(TObject* Sender);
+    void FiltProfileImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FileEnvLoadButtonClick(TObject* Sender);
+    void FileEnvSaveButtonClick(TObject* Sender);
+
     void FrontSmoothEdit1Change(TObject* Sender);
     void FrontSmoothEdit2Change(TObject* Sender);
     void BackSmoothEdit1Change(TObject* Sender);
@@ -247,6 +265,10 @@ private:
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.
     void SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner);
+    void WireCurveHandlers();
+    // Curve file dialogs: a curve loaded from the chosen file, or saved to it.
+    void LoadCurve(MorphCoeffs& Curve);
+    void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
 };

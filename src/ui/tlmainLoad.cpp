@@ -2,6 +2,7 @@
 // and the double click on a preview.
 #include "ui/tlmain.h"
 
+#include "proc/FilterProc.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
@@ -168,8 +169,21 @@ void TForm1::PasteBtnClick(TObject*)
 
 void TForm1::UseResultButtonClick(TObject*)
 {
-    // The picture filters are not part of this version, so there is never a
-    // filter result to take over.
+    auto* filter = dynamic_cast<FilterProc*>(Processor.get());
+    auto* result = dynamic_cast<PictureSignal*>(ResultSignal.get());
+    if (!filter || !result || !result->GetBitmap())
+        return;
+    auto emptyResult = std::make_unique<PictureSignal>(ResImage.Canvas());
+    filter->UseResult(emptyResult.get());
+    // The old source goes here, once; the conversion stays and filters the new one.
+    SourceSignal = std::move(ResultSignal);
+    ResultSignal = std::move(emptyResult);
+    SourceSignal->SetCanvas(SrcImage.Canvas());
+    SourceSignal->Draw();
+    ResultSignal->Draw();
+    ShowSourceInfo(*this);
+    ShowPreviewHints(ResultSignal.get(), ResImage, ResImageTwo);
+    SaveBtn.SetEnabled(false);
 }
 
 void TForm1::ResImageDblClick(TObject*)

@@ -29,6 +29,8 @@ void ProcTest::SetUp()
     shuffle.DescribeShuffleControls(&otherTabs);
     envelopes.DescribeEnvelopeControls(&otherTabs);
     invEnvelopes.DescribeInvEnvelopeControls(&otherTabs);
+    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &morph.MorphGraphImage, &morph.MorphCoeffGrid);
+    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &filter.FiltProfileImage, &filter.FiltProfileGrid);
 }
 
 TConversionInputs ProcTest::Inputs()
@@ -48,7 +50,9 @@ TConversionInputs ProcTest::Inputs()
             .Shuffle = shuffle,
             .Envelopes = envelopes,
             .InvEnvelopes = invEnvelopes,
-            .Window = window};
+            .Window = window,
+            .MorphCurve = *morphCurve,
+            .ProfileCurve = *profileCurve};
 }
 
 void ProcTest::TearDown() { SetPlatform(nullptr); }
