@@ -105,8 +105,8 @@ TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
 {
     window->resize(700, 501);
     EXPECT_EQ(Form1->Panel1.Width(), 700 - 255);
-    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), 501 / 2 - 2);
-    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), 501 / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
 }
 
 TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)

@@ -38,7 +38,7 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     LoadByDialog(LongSound("tone.wav"));
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_EQ(platform.Dialogs[0].Title, "Sound source");
-    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|*.wav;*.mp3");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files (*.wav)|*.wav");
     EXPECT_EQ(platform.Dialogs[0].FileName, "") << "the file name field is emptied";
     EXPECT_EQ(form->OpenDialog1.DefaultExt, "wav");
     auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
@@ -47,6 +47,9 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     EXPECT_TRUE(form->RenderBtn.Enabled());
     EXPECT_EQ(form->SrcImage.Hint(), "8192 counts \nDouble click to see the spectrum");
 
+    // Copy and Ext.App follow a result once they have an action.
+    for (TButton* button : {&form->FourieCopyBitBtn, &form->FourieExtAppBitBtn, &form->InvFourieExtAppBitBtn})
+        button->OnClick = [](TObject*) {};
     Convert();
     PictureSignal* result = Picture(form->ResultSignal);
     ASSERT_NE(result, nullptr);
@@ -69,7 +72,9 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
     EXPECT_EQ(platform.Dialogs[0].Filter, IsJpegAvailable()
-                                              ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg"
+                                              ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|"
+                                                "Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                                                "PNG Images (*.png)|*.png"
                                               : "Bitmaps (*.bmp)|*.bmp");
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
@@ -77,7 +82,7 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     EXPECT_TRUE(form->PlayBtn.Enabled());
     EXPECT_TRUE(form->LeftButton.Enabled());
     EXPECT_TRUE(form->RightButton.Enabled());
-    EXPECT_TRUE(form->InvFourieCopyBitBtn.Enabled());
+    EXPECT_FALSE(form->InvFourieCopyBitBtn.Enabled()) << "it has no action";
     EXPECT_FALSE(form->FourieCopyBitBtn.Enabled());
     const int monoCount = ResultSound()->GetCount();
 
