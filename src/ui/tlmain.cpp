@@ -28,12 +28,15 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
     ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
+    BindKeys();
     ThreadColorCheckBoxClick(nullptr);
     VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
-    if (Settings)
+    if (Settings) {
         RestoreSettings();
+        RestoreWindowPlace();
+    }
     AlignRestoredControls();
 }
 
@@ -197,8 +200,10 @@ void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseSignals(); }
 void TForm1::ExitBtnClick(TObject*)
 {
     Close();
-    if (Settings)
+    if (Settings) {
         WriteSettings();
+        WriteWindowPlace();
+    }
 }
 
 void TForm1::AboutBtnClick(TObject*)

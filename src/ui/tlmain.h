@@ -203,6 +203,9 @@ public:
     void BuildSettingsGroups();
     void RestoreSettings();
     void WriteSettings();
+    // The window's place, size and active tab, in a section of their own.
+    void RestoreWindowPlace();
+    void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or
     // composes the Stereo tab's sound, and says whether a result was produced.
@@ -275,6 +278,9 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
+    // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
+    // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
+    void BindKeys();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.

@@ -88,10 +88,51 @@ TEST_F(StatusTest, EnabledButtonsThatCannotActSaySo)
 
     SelectTab(form->InvFourieTabSheet);
     Press(form->PasteBtn);
-    EXPECT_TRUE(platform.HasMessage("Tonalux", "The clipboard holds no picture."));
+    ASSERT_NE(platform.LastMessage(), nullptr);
+    EXPECT_EQ(platform.LastMessage()->Text, "The clipboard holds no picture.");
     SelectTab(form->FilterTabSheet);
     Press(form->UseResultButton);
-    EXPECT_TRUE(platform.HasMessage("Tonalux", "There is no filtered picture to use yet."));
+    EXPECT_EQ(platform.LastMessage()->Text, "There is no filtered picture to use yet.");
+}
+
+} // namespace
+
+namespace {
+
+class KeysTest : public WorkflowTest {};
+
+TEST_F(KeysTest, KeysRunTheButtonsAndWalkTheTabs)
+{
+    form->PageControl1.SetActivePage(&form->FourieTabSheet);
+    EXPECT_TRUE(form->PressShortCut({VK_TAB, true, true}));
+    EXPECT_EQ(form->ActiveCaption(), "Inverse Envelopes") << "back from the first tab to the last";
+    form->PressShortCut({VK_TAB, true});
+    EXPECT_EQ(form->ActiveCaption(), "Fourie");
+    form->PressShortCut({VK_TAB, true});
+    EXPECT_EQ(form->ActiveCaption(), "Inverse Fourie");
+
+    // Disabled buttons stay quiet: nothing is loaded, so nothing converts.
+    form->PressShortCut({VK_RETURN, true});
+    form->PressShortCut({'S', true});
+    form->PressShortCut({VK_SPACE});
+    EXPECT_TRUE(platform.Dialogs.empty());
+
+    platform.PushFile(Bmp("row.bmp"));
+    form->PressShortCut({'O', true});
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
+    form->PressShortCut({VK_RETURN, true});
+    ASSERT_NE(ResultSound(), nullptr);
+    EXPECT_GT(ResultSound()->GetCount(), 0);
+    form->PressShortCut({VK_SPACE});
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+    form->PressShortCut({VK_SPACE});
+    EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
+
+    platform.PushAnswer(IDNO);
+    form->PressShortCut({'Q', true});
+    EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
+    EXPECT_FALSE(form->PressShortCut({'Z', true}));
 }
 
 } // namespace
