@@ -4,13 +4,13 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/SampleKernels.h"
 #include "core/Simd.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/KeptValues.h"
 #include "proc/ParamChecks.h"
+#include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -76,17 +76,6 @@ private:
     double m_offset;
     double m_scale;
 };
-
-// One channel's samples from first on, every channels-th value, into the
-// block, less their mean (summed exactly as integers).
-void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
-{
-    const int N = block.GetSize();
-    const double mean = static_cast<double>(SumSamples(first, channels, N)) / N;
-    LoadSamples(block.Data(), first, channels, N, -mean);
-    block.m_eDomain = dmTime;
-    block.m_dStep = 1.0;
-}
 
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {

@@ -11,11 +11,11 @@
 #include "proc/InvFourieControls.h"
 #include "proc/KeptValues.h"
 #include "proc/ParamChecks.h"
+#include "proc/PictureData.h"
 #include "proc/PixelMagnitude.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
@@ -251,10 +251,8 @@ bool InvFourieProc::Process()
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
     const TBitmap* bitmap = pic->GetBitmap();
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
-        Application->ShowError("Empty data!");
+    if (!HasPictureData(bitmap))
         return false;
-    }
     const bool negative = !m_common.SpeedButton1.Down();
     const bool decibels = m_controls.InvFourieLog.Checked();
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;

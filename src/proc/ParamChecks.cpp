@@ -38,10 +38,15 @@ double ControlFloat(const TControl& Control)
     return ParseNamed(Control, [](const std::string& text) { return StrToFloat(text); });
 }
 
+bool CheckSamplingRate(double Rate)
+{
+    return CheckRange("Sampling rate", Rate, LowestSamplingRate, HighestSamplingRate);
+}
+
 bool ReadSamplingRate(const TControl& Edit, double& Rate)
 {
     Rate = ControlFloat(Edit);
-    return CheckRange("Sampling rate", Rate, LowestSamplingRate, HighestSamplingRate);
+    return CheckSamplingRate(Rate);
 }
 
 bool CheckDecibelRange(double Range)

@@ -19,8 +19,9 @@ constexpr double HighestSamplingRate = 1073741823.0;
 constexpr double LowestDecibelRange = 1.0;
 constexpr double HighestDecibelRange = 1000.0;
 
-// The rate in Edit, parsed strictly; false after the range message when it
-// lies outside the accepted rates.
+// False after the range message when Rate lies outside the accepted rates.
+bool CheckSamplingRate(double Rate);
+// The rate in Edit, parsed strictly, then checked.
 bool ReadSamplingRate(const TControl& Edit, double& Rate);
 // False after the range message when Range lies outside the accepted ranges.
 bool CheckDecibelRange(double Range);
