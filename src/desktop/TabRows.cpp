@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kPaddingX = 8;
-constexpr int kPaddingY = 4;
-
-} // namespace
-
 TTabRows::TTabRows(QWidget* parent) : QWidget(parent)
 {
     setObjectName(ObjectName);
@@ -34,10 +27,32 @@ void TTabRows::setCurrentIndex(int index)
     update();
 }
 
+// As a tab bar sizes its tabs: the text with the style's spaces around it.
 QSize TTabRows::TabSize(int index) const
 {
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.text = m_captions[index];
+    option.shape = QTabBar::RoundedNorth;
     const QFontMetrics metrics = fontMetrics();
-    return QSize(metrics.horizontalAdvance(m_captions[index]) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY);
+    const QSize content(metrics.horizontalAdvance(option.text) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+                        metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
+}
+
+QStyleOptionTab TTabRows::tabOption(int index) const
+{
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.rect = tabRect(index);
+    option.text = m_captions[index];
+    option.shape = QTabBar::RoundedNorth;
+    option.position = QStyleOptionTab::Middle;
+    if (index == m_current)
+        option.state |= QStyle::State_Selected;
+    else
+        option.state &= ~QStyle::State_Selected;
+    return option;
 }
 
 std::vector<QRect> TTabRows::Arrange(int w) const
@@ -89,18 +104,8 @@ int TTabRows::heightForWidth(int w) const
 void TTabRows::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const std::vector<QRect> rects = Arrange(width());
     for (int i = 0; i < count(); ++i) {
-        QStyleOptionTab option;
-        option.initFrom(this);
-        option.rect = rects[i];
-        option.text = m_captions[i];
-        option.shape = QTabBar::RoundedNorth;
-        option.position = QStyleOptionTab::Middle;
-        if (i == m_current)
-            option.state |= QStyle::State_Selected;
-        else
-            option.state &= ~QStyle::State_Selected;
+        const QStyleOptionTab option = tabOption(i);
         style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A tab bar that wraps its tabs into as many rows as its width needs, so that
 // every caption is in sight, as the classic toolkit's multi-line page control.
+#include <QStyleOptionTab>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
     QString tabText(int index) const { return m_captions.value(index); }
     // Where tab index lies at the bar's present width.
     QRect tabRect(int index) const;
+    // How the style draws tab index at its present place.
+    QStyleOptionTab tabOption(int index) const;
     // The height the rows take at width w.
     int heightForWidth(int w) const override;
     bool hasHeightForWidth() const override { return true; }

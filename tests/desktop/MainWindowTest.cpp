@@ -116,7 +116,10 @@ TEST_F(MainWindowTest, AllFourteenTabCaptionsAreInSightAtTheDefaultSize)
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         EXPECT_TRUE(shown.contains(tab)) << bar->tabText(i).toStdString();
-        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
+        // Where the style writes the caption, it is not cut.
+        const QStyleOptionTab option = bar->tabOption(i);
+        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        EXPECT_GE(text.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
         for (int j = i + 1; j < bar->count(); ++j) EXPECT_FALSE(tab.intersects(bar->tabRect(j)));
     }
     // The page below the rows keeps room for its controls.
