@@ -21,7 +21,7 @@ TResultFormat FormatOf(TSignalKind result)
 {
     if (result == skWave)
         return {"a sound", {".wav"}};
-    return {"a picture", {".bmp"}};
+    return {"a picture", {".bmp", ".png"}};
 }
 
 std::string LowerExtension(const std::string& path)

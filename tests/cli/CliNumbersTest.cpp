@@ -52,8 +52,8 @@ TEST_F(CliTest, OutputFilesMustFitTheResultAndBeNoSource)
         std::vector<std::string> Args;
         std::string Reason;
     } cases[] = {
-        {{"--tab", "Fourie", sound, "--out", Path("x.wav")}, "the \"Fourie\" tab makes a picture, written to a file ending in .bmp"},
-        {{"--tab", "Fourie", sound, "--out", Path("x")}, "ending in .bmp"},
+        {{"--tab", "Fourie", sound, "--out", Path("x.wav")}, "the \"Fourie\" tab makes a picture, written to a file ending in .bmp or .png"},
+        {{"--tab", "Fourie", sound, "--out", Path("x")}, "ending in .bmp or .png"},
         {{"--tab", "Inverse Fourie", bmp, "--out", Path("x.bmp")}, "the \"Inverse Fourie\" tab makes a sound, written to a file ending in .wav"},
         {{"--tab", "Models", "--out", Path("x.jpg")}, "makes a sound"},
         {{"--tab", "Envelopes", sound, "--out", Path("m.bmp"), "--out2", Path("f.wav")}, "--out2 " + Path("f.wav")},
