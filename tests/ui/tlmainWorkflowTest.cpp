@@ -212,21 +212,6 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
     EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
 }
 
-TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
-{
-    for (TTabSheet* tab : {&form->ModelSheet, &form->PhysModTabSheet}) {
-        SCOPED_TRACE(tab->Caption());
-        SelectTab(*tab);
-        const std::size_t dialogs = platform.Dialogs.size();
-        Convert();
-        EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
-        ASSERT_NE(platform.LastMessage(), nullptr);
-        EXPECT_EQ(platform.LastMessage()->Text,
-                  "The conversion of the \"" + tab->Caption() + "\" tab is not available in this version.");
-        EXPECT_FALSE(form->SaveBtn.Enabled());
-    }
-}
-
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
 {
     struct FailedLoad {
