@@ -34,6 +34,7 @@ const TTab kTabs[] = {
     {.Caption = "Inverse Fourie", .Source = skPicture, .Result = skWave, .Batch = true, .Copy = true, .ExtApp = true,
      .StereoSide = stResult,
      .WantsStereo = [](const TConversionInputs& in) { return in.InvFourie.InvFourStereo.Checked(); },
+     .SizeList = [](const TConversionInputs& in) -> const TComboBox& { return in.InvFourie.InvFourieSizes; },
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
          return std::make_unique<InvFourieProc>(source, result, in.Common, in.InvFourie);
      },

@@ -38,6 +38,9 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     EXPECT_TRUE(form->RenderBtn.Enabled());
     EXPECT_EQ(form->SrcImage.Hint(), "8192 counts \nDouble click to see the spectrum");
 
+    // Copy and Ext.App follow a result once they have an action.
+    for (TButton* button : {&form->FourieCopyBitBtn, &form->FourieExtAppBitBtn, &form->InvFourieExtAppBitBtn})
+        button->OnClick = [](TObject*) {};
     Convert();
     PictureSignal* result = Picture(form->ResultSignal);
     ASSERT_NE(result, nullptr);
@@ -60,7 +63,9 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
     EXPECT_EQ(platform.Dialogs[0].Filter, IsJpegAvailable()
-                                              ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg"
+                                              ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|"
+                                                "Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                                                "PNG Images (*.png)|*.png"
                                               : "Bitmaps (*.bmp)|*.bmp");
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
@@ -68,7 +73,7 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     EXPECT_TRUE(form->PlayBtn.Enabled());
     EXPECT_TRUE(form->LeftButton.Enabled());
     EXPECT_TRUE(form->RightButton.Enabled());
-    EXPECT_TRUE(form->InvFourieCopyBitBtn.Enabled());
+    EXPECT_FALSE(form->InvFourieCopyBitBtn.Enabled()) << "it has no action";
     EXPECT_FALSE(form->FourieCopyBitBtn.Enabled());
     const int monoCount = ResultSound()->GetCount();
 
