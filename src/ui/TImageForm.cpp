@@ -51,7 +51,7 @@ void TImageForm::BuildForm()
     EscButton.SetCancel(true);
     EscButton.SetDefault(true);
     EscButton.OnClick = [this](TObject* s) { EscButtonClick(s); };
-    AddLabel(Label1, "Label1", &Panel1, "").SetAlign(alClient);
+    AddLabel(Label1, "Label1", &Panel1, "");
 
     Place(HorPanel, "HorPanel", this).SetAlign(alBottom);
     HorPanel.SetHeight(kProfileHeight);
