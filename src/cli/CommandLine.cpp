@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/UsageError.h"
-#include "ui/TabSignals.h"
+#include "proc/TabTable.h"
 
 #include <cstddef>
 
@@ -61,7 +61,8 @@ void CheckComplete(const TCommandLine& command)
     if (command.Action == caConvert) {
         if (command.Tab.empty()) throw TUsageError("--tab is missing");
         if (command.Out.empty()) throw TUsageError("--out is missing");
-        if (!command.Out2.empty() && command.Tab != "Envelopes")
+        const TTab* tab = FindTab(command.Tab);
+        if (!command.Out2.empty() && !(tab && tab->TwoResults()))
             throw TUsageError("--out2 is only for the \"Envelopes\" tab");
         return;
     }
@@ -118,21 +119,22 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
 
 void CheckSourceCount(const TCommandLine& command)
 {
-    const std::string& tab = command.Tab;
+    const TTab* tab = FindTab(command.Tab);
     std::size_t required = 1;
     const char* what = "one source file";
-    if (TabSourceIs(tab, skNone)) {
-        required = 0;
-        what = "no source file";
-    } else if (TabSourceIs(tab, skPicturePair)) {
-        required = 2;
-        what = "two source files";
-    } else if (tab == "Stereo") {
+    if (tab && tab->Composed) {
         required = 2;
         what = "two source files, the left and the right sound";
+    } else if (tab && tab->Source == skNone) {
+        required = 0;
+        what = "no source file";
+    } else if (tab && tab->Source == skPicturePair) {
+        required = 2;
+        what = "two source files";
     }
     if (command.Sources.size() != required)
-        throw TUsageError("the \"" + tab + "\" tab takes " + what + ", not " + std::to_string(command.Sources.size()));
+        throw TUsageError("the \"" + command.Tab + "\" tab takes " + what + ", not " +
+                          std::to_string(command.Sources.size()));
 }
 
 const char* UsageText() { return kUsage; }

@@ -3,6 +3,7 @@
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
+#include "proc/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Application.h"
 #include "ui/Channel.h"
@@ -53,7 +54,7 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
 {
     // The channel of a stereo file read as mono, decided before any load.
     TChannelForm::PresetChannel = command.Channel;
-    if (command.Tab == "Stereo")
+    if (TabNamed(command.Tab).Composed)
         NameStereoSounds(form, command);
     else if (!LoadSources(form, platform, command))
         return 1;

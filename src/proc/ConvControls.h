@@ -14,4 +14,7 @@ struct TConvControls {
     TLabel ConvSizesLabel;
     TComboBox ConvSizes;
     TImage ConvImage;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeConvControls(TControl* Parent);
 };

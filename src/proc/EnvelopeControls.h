@@ -21,4 +21,7 @@ struct TEnvelopeControls {
     TEdit EnvRangeEdit;
     TUpDown EnvRangeUpDown;
     TCheckBox EnvLogCheckBox;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeEnvelopeControls(TControl* Parent);
 };

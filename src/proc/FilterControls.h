@@ -55,4 +55,7 @@ struct TFilterControls {
     TButton FileEnvLoadButton;
     TButton FileEnvSaveButton;
     TRadioGroup FiltEnvDirection;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeFilterControls(TControl* Parent);
 };

@@ -20,4 +20,7 @@ struct TInvEnvelopeControls {
     TLabel InvEnvRangeLabel;
     TEdit InvEnvRangeEdit;
     TUpDown UpDown3;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeInvEnvelopeControls(TControl* Parent);
 };

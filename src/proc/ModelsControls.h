@@ -18,4 +18,7 @@ struct TModelsControls {
     TUpDown UpDown4;
     TEdit FormulaeEdit;
     TLabel DurationText;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeModelsControls(TControl* Parent);
 };

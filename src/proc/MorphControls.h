@@ -18,4 +18,7 @@ struct TMorphControls {
     TButton ApplyButton;
     TButton MorphLoadBtn;
     TButton MorphSaveBtn;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeMorphControls(TControl* Parent);
 };

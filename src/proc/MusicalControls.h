@@ -18,4 +18,7 @@ struct TMusicalControls {
     TLabel MusicalPixelsLabel;
     TComboBox MusicalPixels;
     TCheckBox MusicalLog;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeMusicalControls(TControl* Parent);
 };

@@ -26,4 +26,7 @@ struct TPhysModelsControls {
     TLabel PhysCoeff2Label;
     TEdit PhysCoeff2;
     TLabel PhysDurationText;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribePhysModelsControls(TControl* Parent);
 };

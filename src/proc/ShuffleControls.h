@@ -11,4 +11,7 @@ struct TShuffleControls {
     TEdit ShuffleGranEdit;
     TLabel ShuffleResLabel;
     TEdit ShuffleResEdit;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeShuffleControls(TControl* Parent);
 };

@@ -16,3 +16,11 @@ TComboBox& AddSizeList(TComboBox& List, const char* Name, TControl* Parent, int 
     AddPowerOfTwoSizes(List.Items(), From, To);
     return List;
 }
+
+TComboBox& AddGeneratorSizeList(TComboBox& List, const char* Name, TControl* Parent)
+{
+    return AddList(List, Name, Parent,
+                   {"64", "128", "256", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536", "100000",
+                    "200000", "400000"},
+                   csDropDown);
+}

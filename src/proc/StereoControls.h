@@ -14,4 +14,7 @@ struct TStereoControls {
     TRadioGroup ModeRadio;
     TLabel PauseLabel;
     TEdit PauseEdit;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeStereoControls(TControl* Parent);
 };

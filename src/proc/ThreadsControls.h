@@ -23,4 +23,7 @@ struct TThreadsControls {
     TLabel ThreadRangeLabel;
     TEdit ThreadRangeEdit;
     TUpDown ThreadRangeUpDown;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeThreadsControls(TControl* Parent);
 };

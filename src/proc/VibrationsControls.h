@@ -25,4 +25,7 @@ struct TVibrationsControls {
     TLabel VibrRangeLabel;
     TEdit VibrRangeEdit;
     TUpDown VibrRangeUpDown;
+
+    // Captions, items, defaults and hints, in layout order under Parent.
+    void DescribeVibrationsControls(TControl* Parent);
 };

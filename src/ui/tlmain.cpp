@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsWithoutSource(const std::string& caption)
-{
-    return caption == "Models" || caption == "Physical Models" || caption == "Stereo";
-}
-
 bool IsMonoSound(TSignalBase* signal)
 {
     return dynamic_cast<WaveSignal*>(signal) && !dynamic_cast<StereoWaveSignal*>(signal);
@@ -29,11 +24,7 @@ const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign
 TForm1::TForm1(TSettings* settings) : Settings(settings)
 {
     DescribeForm();
-    ConversionControls.Common = this;
-    ConversionControls.Fourie = this;
-    ConversionControls.InvFourie = this;
     WireHandlers();
-    SelectDefaults();
     ThreadColorCheckBoxClick(nullptr);
     VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
@@ -57,6 +48,32 @@ std::string TForm1::ActiveCaption() const
     const TTabSheet* page = PageControl1.ActivePage();
     return page ? page->Caption() : std::string();
 }
+
+const TTab* TForm1::ActiveTab() const { return FindTab(ActiveCaption()); }
+
+TConversionInputs TForm1::ConversionInputs()
+{
+    return {.Common = *this,
+            .Fourie = *this,
+            .InvFourie = *this,
+            .Musical = *this,
+            .Stereo = *this,
+            .Filter = *this,
+            .Threads = *this,
+            .Vibrations = *this,
+            .Morph = *this,
+            .Conv = *this,
+            .Models = *this,
+            .PhysModels = *this,
+            .Shuffle = *this,
+            .Envelopes = *this,
+            .InvEnvelopes = *this,
+            .Window = *this};
+}
+
+bool TForm1::ShowsWaitCursor() const { return Cursor() == crHourGlass; }
+
+void TForm1::ShowWaitCursor(bool Wait) { SetCursor(Wait ? crHourGlass : crDefault); }
 
 void TForm1::WireHandlers()
 {
@@ -109,22 +126,6 @@ void TForm1::WireHandlers()
     BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
 }
 
-void TForm1::SelectDefaults()
-{
-    MorphStyleComboBox.SetItemIndex(0);
-    EnvRangeEdit.SetEnabled(EnvLogCheckBox.Checked());
-    EnvSizeCombo.SetItemIndex(3);
-    FourieSizes.SetItemIndex(5);
-    InvFourieSizes.SetItemIndex(5);
-    ThreadSizes.SetItemIndex(4);
-    VibrSizes.SetItemIndex(4);
-    ConvSizes.SetItemIndex(3);
-    ModelSizes.SetItemIndex(8);
-    PhysModelSizes.SetItemIndex(8);
-    ModelTypes.SetItemIndex(0);
-    MusicalPixels.SetItemIndex(2);
-}
-
 void TForm1::AlignRestoredControls()
 {
     SpeedButton1Click(nullptr);
@@ -135,8 +136,8 @@ void TForm1::FormActivate(TObject* Sender) { PageControl1Change(Sender); }
 
 void TForm1::PageControl1Change(TObject*)
 {
-    const std::string caption = ActiveCaption();
-    const bool withoutSource = IsWithoutSource(caption);
+    const TTab* tab = ActiveTab();
+    const bool withoutSource = tab && tab->Source == skNone;
     if (RenderBtn.Enabled()) {
         if (!withoutSource)
             RenderBtn.SetEnabled(SourceSignal != nullptr);
@@ -152,13 +153,13 @@ void TForm1::PageControl1Change(TObject*)
         LoadBtn.SetEnabled(true);
     }
     EnableHandOverButtons();
-    BatchBtn.SetEnabled(caption != "Morphing" && caption != "Filters" && caption != "Stereo" &&
-                        caption != "Inverse Envelopes" && caption.find("Models") == std::string::npos);
+    BatchBtn.SetEnabled(!tab || tab->Batch);
 }
 
 void TForm1::EnableHandOverButtons()
 {
-    const bool handOver = ActiveCaption() != "Stereo" && IsMonoSound(ResultSignal.get());
+    const TTab* tab = ActiveTab();
+    const bool handOver = !(tab && tab->Composed) && IsMonoSound(ResultSignal.get());
     LeftButton.SetEnabled(handOver);
     RightButton.SetEnabled(handOver);
 }

@@ -6,6 +6,8 @@
 #include "proc/CommonControls.h"
 #include "proc/ConvControls.h"
 #include "proc/ConversionFactory.h"
+#include "proc/ConversionInputs.h"
+#include "proc/ConversionWindow.h"
 #include "proc/EnvelopeControls.h"
 #include "proc/FilterControls.h"
 #include "proc/FourieControls.h"
@@ -18,6 +20,7 @@
 #include "proc/ProcBase.h"
 #include "proc/ShuffleControls.h"
 #include "proc/StereoControls.h"
+#include "proc/TabTable.h"
 #include "proc/ThreadsControls.h"
 #include "proc/VibrationsControls.h"
 #include "signals/TSignalBase.h"
@@ -85,7 +88,8 @@ class TForm1 : public TForm,
                public TPhysModelsControls,
                public TShuffleControls,
                public TEnvelopeControls,
-               public TInvEnvelopeControls {
+               public TInvEnvelopeControls,
+               public TConversionWindow {
 public:
     // Parameters are restored from settings and written back to it by Exit;
     // without a store the form's defaults stand and nothing is written.
@@ -125,8 +129,10 @@ public:
     std::unique_ptr<TSignalBase> SourceSignal;
     std::unique_ptr<TSignalBase> ResultSignal;
 
-    // The control sets handed to the conversion factory.
-    TConversionControls ConversionControls;
+    // What the conversions read: the control sets and this window.
+    TConversionInputs ConversionInputs();
+    bool ShowsWaitCursor() const override;
+    void ShowWaitCursor(bool Wait) override;
 
     // Where the settings groups are restored from and written to; not owned, may be null.
     TSettings* Settings = nullptr;
@@ -142,6 +148,8 @@ public:
 
     // Caption of the active conversion tab ("" when none is active).
     std::string ActiveCaption() const;
+    // The tab table's row of the active tab; null when none is active.
+    const TTab* ActiveTab() const;
     // Enables LeftButton and RightButton exactly when a mono sound result can
     // go to the Stereo tab from the active tab.
     void EnableHandOverButtons();
@@ -219,22 +227,8 @@ private:
     void DescribeLayout();
     void DescribeCommonButtons();
     void DescribeDialogs();
-    void DescribeMusicalTab();
-    void DescribeStereoTab();
-    void DescribeFilterTab();
-    void DescribeThreadsTab();
-    void DescribeVibrationsTab();
-    void DescribeMorphTab();
-    void DescribeConvTab();
-    void DescribeModelsTab();
-    void DescribePhysModelsTab();
-    void DescribeShuffleTab();
-    void DescribeEnvelopesTab();
-    void DescribeInvEnvelopesTab();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
-    // Selections made once the controls exist.
-    void SelectDefaults();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.

@@ -13,24 +13,23 @@
 #include "toolkit/Clipboard.h"
 #include "ui/Channel.h"
 #include "ui/PreviewHints.h"
-#include "ui/TabSignals.h"
 
 int LastChannel = 0;
 
 namespace {
 
-bool IsSoundTab(const std::string& caption) { return TabSourceIs(caption, skWave); }
+bool IsSoundTab(const TTab* tab) { return tab && tab->Source == skWave; }
 
-bool IsGeneratorTab(const std::string& caption) { return TabSourceIs(caption, skNone); }
+bool IsGeneratorTab(const TTab* tab) { return tab && tab->Generates(); }
 
-bool IsTwoPictureTab(const std::string& caption) { return TabSourceIs(caption, skPicturePair); }
+bool IsTwoPictureTab(const TTab* tab) { return tab && tab->Source == skPicturePair; }
 
 // The extension a dropped file must have on the tab.
-const char* DropExtension(const std::string& caption) { return IsSoundTab(caption) ? ".WAV" : ".BMP"; }
+const char* DropExtension(const TTab* tab) { return IsSoundTab(tab) ? ".WAV" : ".BMP"; }
 
-void SetUpSourceDialog(TOpenDialog& dialog, const std::string& caption)
+void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
 {
-    if (IsSoundTab(caption)) {
+    if (IsSoundTab(tab)) {
         dialog.DefaultExt = "wav";
         dialog.Filter = "Sound files|*.wav;*.mp3";
         dialog.Title = "Sound source";
@@ -68,19 +67,19 @@ void TForm1::LoadBtnClick(TObject*) { LoadSource(); }
 
 bool TForm1::LoadSource()
 {
-    const std::string caption = ActiveCaption();
-    if (IsGeneratorTab(caption)) {
+    const TTab* tab = ActiveTab();
+    if (IsGeneratorTab(tab)) {
         PrepareSignals();
         return true;
     }
-    SetUpSourceDialog(OpenDialog1, caption);
+    SetUpSourceDialog(OpenDialog1, tab);
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute()) return false;
     const std::string fileName = OpenDialog1.FileName;
 
     PrepareSignals();
     if (!SourceSignal) return false;
-    if (IsSoundTab(caption)) PrepareSoundSource(fileName);
+    if (IsSoundTab(tab)) PrepareSoundSource(fileName);
     LoadInto(*SourceSignal, fileName);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
@@ -100,7 +99,8 @@ void TForm1::PrepareSoundSource(const std::string& FileName)
         TChannelForm::PresetChannel = 0;
         return;
     }
-    if (ActiveCaption() == "Fourie" && FourColors.Checked()) {
+    const TTab* tab = ActiveTab();
+    if (tab && tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs())) {
         Processor.reset();
         SourceSignal = std::make_unique<StereoWaveSignal>(SrcImage.Canvas());
         CreateConversion();
@@ -123,10 +123,10 @@ void TForm1::LoadSourceFile(const std::string& FileName)
 
 void TForm1::DropFiles(const std::vector<std::string>& Files)
 {
-    const std::string caption = ActiveCaption();
-    const std::size_t required = IsTwoPictureTab(caption) ? 2 : 1;
+    const TTab* tab = ActiveTab();
+    const std::size_t required = IsTwoPictureTab(tab) ? 2 : 1;
     bool dropped = false;
-    if (!IsGeneratorTab(caption) && caption != "Stereo" && Files.size() == required)
+    if (!(tab && tab->Source == skNone) && Files.size() == required)
         dropped = required == 1 ? DropOneFile(DroppedName(Files, 0)) : DropTwoFiles(Files);
     if (!dropped) {
         Application->Beep();
@@ -145,7 +145,7 @@ std::string TForm1::DroppedName(const std::vector<std::string>& Files, int Index
 
 bool TForm1::DropOneFile(const std::string& FileName)
 {
-    if (!HasExtension(FileName, DropExtension(ActiveCaption()))) return false;
+    if (!HasExtension(FileName, DropExtension(ActiveTab()))) return false;
     PrepareSignals();
     if (!SourceSignal) return false;
     PrepareSoundSource(FileName);
@@ -157,7 +157,7 @@ bool TForm1::DropOneFile(const std::string& FileName)
 bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
 {
     const std::string second = DroppedName(Files, 1);
-    if (!HasExtension(second, DropExtension(ActiveCaption())) || !DropOneFile(DroppedName(Files, 0))) return false;
+    if (!HasExtension(second, DropExtension(ActiveTab())) || !DropOneFile(DroppedName(Files, 0))) return false;
     auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
     if (!pair) return false;
     LoadSecondPicture(*this, *pair, second);

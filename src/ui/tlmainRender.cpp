@@ -10,6 +10,8 @@
 #include "ui/PreviewHints.h"
 #include "ui/ResultPlayback.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool ComposeStereo(TForm1& form)
@@ -30,11 +32,14 @@ bool ComposeStereo(TForm1& form)
     return true;
 }
 
-// The result of "Inverse Fourie" is stereo exactly when InvFourStereo is ticked.
-void MatchInvFourieOutput(TForm1& form)
+bool IsStereoSound(const TSignalBase* signal) { return dynamic_cast<const StereoWaveSignal*>(signal) != nullptr; }
+
+// A tab whose result may be stereo gets the kind its controls ask for.
+void MatchStereoResult(TForm1& form, const TTab& tab)
 {
-    const bool stereo = form.InvFourStereo.Checked();
-    if ((dynamic_cast<StereoWaveSignal*>(form.ResultSignal.get()) != nullptr) == stereo) return;
+    if (tab.StereoSide != stResult) return;
+    const bool stereo = tab.WantsStereo(form.ConversionInputs());
+    if (IsStereoSound(form.ResultSignal.get()) == stereo) return;
     form.Processor.reset();
     if (stereo)
         form.ResultSignal = std::make_unique<StereoWaveSignal>(form.ResImage.Canvas());
@@ -52,7 +57,7 @@ bool RunConversion(TForm1& form)
     }
     if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
     StopResultPlayback(form);
-    if (caption == "Inverse Fourie") MatchInvFourieOutput(form);
+    MatchStereoResult(form, TabNamed(caption));
     if (!form.Processor->Process()) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
@@ -65,18 +70,19 @@ bool RunConversion(TForm1& form)
 // The buttons that follow a new result, and the autoplay.
 void FinishConversion(TForm1& form, TObject* sender)
 {
-    const std::string caption = form.ActiveCaption();
+    const TTab* tab = form.ActiveTab();
     const bool sound = dynamic_cast<WaveSignal*>(form.ResultSignal.get()) != nullptr;
     form.SaveBtn.SetEnabled(true);
     form.PlayBtn.SetEnabled(sound);
     form.EnableHandOverButtons();
     if (sound && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
     ShowPreviewHints(form.ResultSignal.get(), form.ResImage, form.ResImageTwo);
-    form.FourieCopyBitBtn.SetEnabled(caption == "Fourie");
-    form.FourieExtAppBitBtn.SetEnabled(caption == "Fourie");
-    form.InvFourieCopyBitBtn.SetEnabled(caption == "Inverse Fourie");
-    form.InvFourieExtAppBitBtn.SetEnabled(caption == "Inverse Fourie");
-    form.MusicalExtAppBitBtn.SetEnabled(caption == "Musical");
+    // Each tab's Copy and Ext.App buttons work on its own result only.
+    const TControl* page = form.PageControl1.ActivePage();
+    for (TButton* copy : std::initializer_list<TButton*>{&form.FourieCopyBitBtn, &form.InvFourieCopyBitBtn})
+        copy->SetEnabled(tab && tab->Copy && copy->Parent() == page);
+    for (TButton* extApp : {&form.FourieExtAppBitBtn, &form.InvFourieExtAppBitBtn, &form.MusicalExtAppBitBtn})
+        extApp->SetEnabled(tab && tab->ExtApp && extApp->Parent() == page);
 }
 
 } // namespace
@@ -90,13 +96,13 @@ bool TForm1::ProcessorFits()
         return false;
     }
     if (!IsConversionFor(caption, *Processor)) return false;
-    if (caption == "Fourie")
-        return FourColors.Checked() == (dynamic_cast<StereoWaveSignal*>(SourceSignal.get()) != nullptr);
-    return true;
+    const TTab& tab = TabNamed(caption);
+    return tab.StereoSide != stSource || tab.WantsStereo(ConversionInputs()) == IsStereoSound(SourceSignal.get());
 }
 
 void TForm1::RenderBtnClick(TObject* Sender)
 {
-    const bool done = ActiveCaption() == "Stereo" ? ComposeStereo(*this) : RunConversion(*this);
+    const TTab* tab = ActiveTab();
+    const bool done = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
     if (done) FinishConversion(*this, Sender);
 }

@@ -6,7 +6,6 @@
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
-#include "ui/TabSignals.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ std::unique_ptr<TSignalBase> MakeSignal(TSignalKind kind, TImage& first, TImage&
 }
 
 // Shows the second page for a picture pair, captioning both; otherwise only the first.
-void ArrangePages(TSignalKind kind, const TTabSignals& row, TPageControl& pages, TTabSheet& one, TTabSheet& two)
+void ArrangePages(TSignalKind kind, const TTab& row, TPageControl& pages, TTabSheet& one, TTabSheet& two)
 {
     const bool pair = kind == skPicturePair;
     two.SetTabVisible(pair);
@@ -48,10 +47,9 @@ void TForm1::PrepareSignals()
     SrcTabSheetOne.SetTabVisible(true);
     ResTabSheetOne.SetTabVisible(true);
 
-    const std::string caption = ActiveCaption();
-    const TTabSignals* row = FindTabSignals(caption);
-    if (!row) {
-        ShowMessage(caption);
+    const TTab* row = ActiveTab();
+    if (!row || row->Composed) {
+        ShowMessage(ActiveCaption());
         return;
     }
     SourceSignal = MakeSignal(row->Source, SrcImage, SrcImageTwo);
@@ -74,6 +72,7 @@ void TForm1::CreateConversion()
     Processor.reset();
     const std::string caption = ActiveCaption();
     // A tab of the window whose conversion this version lacks has none; Convert says so.
-    if (FindTabSignals(caption) && !ConversionExistsFor(caption)) return;
-    Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionControls);
+    const TTab* tab = FindTab(caption);
+    if (tab && !tab->Composed && !tab->Make) return;
+    Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionInputs());
 }

@@ -4,7 +4,10 @@
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
 #include "proc/ProcBase.h"
+#include "proc/TabTable.h"
 #include "toolkit/Bitmap.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -42,23 +45,22 @@ TEST_F(ProcTest, CheckParamRangeWritesBoundsInTheDefaultFloatFormat)
 
 class FactoryTest : public ProcTest {
 protected:
-    TConversionControls Controls() { return {&common, &fourie, &invFourie}; }
     std::unique_ptr<WaveSignal> sound = MakeSound(std::vector<double>(4096, 0.0), 44100);
     std::unique_ptr<PictureSignal> picture = MakePicture(4, 4, 0);
 };
 
 TEST_F(FactoryTest, CaptionsSelectTheirConversions)
 {
-    EXPECT_TRUE(dynamic_cast<FourieProc*>(CreateConversionFor("Fourie", sound.get(), picture.get(), Controls()).get()));
+    EXPECT_TRUE(dynamic_cast<FourieProc*>(CreateConversionFor("Fourie", sound.get(), picture.get(), Inputs()).get()));
     EXPECT_TRUE(dynamic_cast<InvFourieProc*>(
-        CreateConversionFor("Inverse Fourie", picture.get(), sound.get(), Controls()).get()));
+        CreateConversionFor("Inverse Fourie", picture.get(), sound.get(), Inputs()).get()));
     EXPECT_TRUE(platform.Messages.empty());
 }
 
 TEST_F(FactoryTest, CaptionWithoutConversionIsShownAndMakesNothing)
 {
     for (const char* caption : {"Stereo", "fourie", "Fourie "}) {
-        EXPECT_EQ(CreateConversionFor(caption, sound.get(), picture.get(), Controls()), nullptr);
+        EXPECT_EQ(CreateConversionFor(caption, sound.get(), picture.get(), Inputs()), nullptr);
         EXPECT_EQ(platform.LastMessage()->Text, caption);
     }
 }
@@ -66,13 +68,13 @@ TEST_F(FactoryTest, CaptionWithoutConversionIsShownAndMakesNothing)
 TEST_F(FactoryTest, WrongSignalKindsStopTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(CreateConversionFor("Fourie", picture.get(), picture.get(), Controls()),
+    EXPECT_DEATH(CreateConversionFor("Fourie", picture.get(), picture.get(), Inputs()),
                  "dynamic_cast<WaveSignal\\*>\\(Source\\)");
-    EXPECT_DEATH(CreateConversionFor("Fourie", sound.get(), sound.get(), Controls()),
+    EXPECT_DEATH(CreateConversionFor("Fourie", sound.get(), sound.get(), Inputs()),
                  "dynamic_cast<PictureSignal\\*>\\(Result\\)");
-    EXPECT_DEATH(CreateConversionFor("Inverse Fourie", sound.get(), sound.get(), Controls()),
+    EXPECT_DEATH(CreateConversionFor("Inverse Fourie", sound.get(), sound.get(), Inputs()),
                  "dynamic_cast<PictureSignal\\*>\\(Source\\)");
-    EXPECT_DEATH(CreateConversionFor("Inverse Fourie", picture.get(), picture.get(), Controls()),
+    EXPECT_DEATH(CreateConversionFor("Inverse Fourie", picture.get(), picture.get(), Inputs()),
                  "dynamic_cast<WaveSignal\\*>\\(Result\\)");
 }
 
@@ -122,3 +124,29 @@ TEST_F(ProcTest, RangeSpinnersStepByTenWithinTheirLimits)
 }
 
 } // namespace
+
+TEST_F(ProcTest, WaitCursorIsPutBackOnEveryExit)
+{
+    {
+        TWaitCursor wait(window);
+        EXPECT_TRUE(window.Waiting);
+    }
+    EXPECT_FALSE(window.Waiting);
+    try {
+        TWaitCursor wait(window);
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(window.Waiting);
+    // A nested wait leaves the outer one's cursor.
+    TWaitCursor outer(window);
+    { TWaitCursor inner(window); }
+    EXPECT_TRUE(window.Waiting);
+}
+
+TEST_F(ProcTest, AnUnknownCaptionHasNoRowAndStopsALookupThatNeedsOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EQ(FindTab("Fourie "), nullptr);
+    EXPECT_DEATH(TabNamed("fourie"), "tab");
+}

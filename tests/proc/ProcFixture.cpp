@@ -17,6 +17,38 @@ void ProcTest::SetUp()
     common.DescribeCommonControls(&panel);
     fourie.DescribeFourieControls(&fourieTab);
     invFourie.DescribeInvFourieControls(&invFourieTab);
+    musical.DescribeMusicalControls(&otherTabs);
+    stereo.DescribeStereoControls(&otherTabs);
+    filter.DescribeFilterControls(&otherTabs);
+    threads.DescribeThreadsControls(&otherTabs);
+    vibrations.DescribeVibrationsControls(&otherTabs);
+    morph.DescribeMorphControls(&otherTabs);
+    conv.DescribeConvControls(&otherTabs);
+    models.DescribeModelsControls(&otherTabs);
+    physModels.DescribePhysModelsControls(&otherTabs);
+    shuffle.DescribeShuffleControls(&otherTabs);
+    envelopes.DescribeEnvelopeControls(&otherTabs);
+    invEnvelopes.DescribeInvEnvelopeControls(&otherTabs);
+}
+
+TConversionInputs ProcTest::Inputs()
+{
+    return {.Common = common,
+            .Fourie = fourie,
+            .InvFourie = invFourie,
+            .Musical = musical,
+            .Stereo = stereo,
+            .Filter = filter,
+            .Threads = threads,
+            .Vibrations = vibrations,
+            .Morph = morph,
+            .Conv = conv,
+            .Models = models,
+            .PhysModels = physModels,
+            .Shuffle = shuffle,
+            .Envelopes = envelopes,
+            .InvEnvelopes = invEnvelopes,
+            .Window = window};
 }
 
 void ProcTest::TearDown() { SetPlatform(nullptr); }

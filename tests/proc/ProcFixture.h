@@ -1,9 +1,8 @@
 #pragma once
-// A conversion's surroundings on the headless platform: the described control
-// sets, and signals built in memory.
-#include "proc/CommonControls.h"
-#include "proc/FourieControls.h"
-#include "proc/InvFourieControls.h"
+// A conversion's surroundings on the headless platform: every control set
+// described with its defaults, a window that records its cursor, and signals
+// built in memory.
+#include "proc/ConversionInputs.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -14,6 +13,13 @@
 #include <memory>
 #include <vector>
 
+// Remembers whether it shows the wait cursor.
+struct TRecordingWindow : TConversionWindow {
+    bool ShowsWaitCursor() const override { return Waiting; }
+    void ShowWaitCursor(bool Wait) override { Waiting = Wait; }
+    bool Waiting = false;
+};
+
 class ProcTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,12 +29,29 @@ protected:
     std::string LastMessage() const;
 
     THeadlessPlatform platform;
+    // Every set with the window, as a conversion is given them.
+    TConversionInputs Inputs();
+
     TControl panel;
     TControl fourieTab;
     TControl invFourieTab;
+    TControl otherTabs;
     TCommonControls common;
     TFourieControls fourie;
     TInvFourieControls invFourie;
+    TMusicalControls musical;
+    TStereoControls stereo;
+    TFilterControls filter;
+    TThreadsControls threads;
+    TVibrationsControls vibrations;
+    TMorphControls morph;
+    TConvControls conv;
+    TModelsControls models;
+    TPhysModelsControls physModels;
+    TShuffleControls shuffle;
+    TEnvelopeControls envelopes;
+    TInvEnvelopeControls invEnvelopes;
+    TRecordingWindow window;
 };
 
 // Samples of amplitude * sin(2 pi * cycles * t / period), rounded.

@@ -166,6 +166,18 @@ TEST_F(MainWindowTest, ConvertStaysEnabledAcrossTabsWhileASourceExists)
     EXPECT_FALSE(form->LoadBtn.Enabled());
 }
 
+// A caption misspelt in the tab table or in the form has no partner here.
+TEST_F(MainWindowTest, EveryTabHasItsRowOfTheTabTableInOrder)
+{
+    std::vector<std::string> pages, rows;
+    for (int i = 0; i < form->PageControl1.PageCount(); ++i)
+        pages.push_back(form->PageControl1.Pages(i)->Caption());
+    for (const TTab& row : Tabs())
+        rows.push_back(row.Caption);
+    EXPECT_EQ(rows, pages);
+    EXPECT_EQ(pages, kTabs);
+}
+
 TEST_F(MainWindowTest, BatchOnlyWhereABatchCanRun)
 {
     const std::set<std::string> withoutBatch = {"Morphing", "Filters", "Stereo", "Inverse Envelopes", "Models",

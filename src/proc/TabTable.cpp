@@ -1,0 +1,65 @@
+#include "proc/TabTable.h"
+
+#include "core/Assert.h"
+#include "proc/FourieProc.h"
+#include "proc/InvFourieProc.h"
+
+namespace {
+
+template <class TConversion>
+bool IsA(const TProcessor& processor)
+{
+    return dynamic_cast<const TConversion*>(&processor) != nullptr;
+}
+
+// Searched from the top; the first equal caption wins.
+const TTab kTabs[] = {
+    {.Caption = "Fourie", .Source = skWave, .Result = skPicture, .Batch = true, .Copy = true, .ExtApp = true,
+     .StereoSide = stSource,
+     .WantsStereo = [](const TConversionInputs& in) { return in.Fourie.FourColors.Checked(); },
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<FourieProc>(source, result, in.Common, in.Fourie);
+     },
+     .Is = IsA<FourieProc>},
+    {.Caption = "Inverse Fourie", .Source = skPicture, .Result = skWave, .Batch = true, .Copy = true, .ExtApp = true,
+     .StereoSide = stResult,
+     .WantsStereo = [](const TConversionInputs& in) { return in.InvFourie.InvFourStereo.Checked(); },
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<InvFourieProc>(source, result, in.Common, in.InvFourie);
+     },
+     .Is = IsA<InvFourieProc>},
+    {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true},
+    {.Caption = "Stereo", .Source = skNone, .Result = skWave, .Composed = true},
+    {.Caption = "Filters", .Source = skPicture, .Result = skPicture},
+    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true},
+    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
+    {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
+     .SecondPage = "Image 2"},
+    {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Models", .Source = skNone, .Result = skWave},
+    {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
+    {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Envelopes", .Source = skWave, .Result = skPicturePair, .FirstPage = "Magnitude",
+     .SecondPage = "Frequency", .Batch = true},
+    {.Caption = "Inverse Envelopes", .Source = skPicturePair, .Result = skWave, .FirstPage = "Magnitude",
+     .SecondPage = "Frequency"},
+};
+
+} // namespace
+
+const TTab* FindTab(const std::string& Caption)
+{
+    for (const TTab& tab : kTabs)
+        if (Caption == tab.Caption)
+            return &tab;
+    return nullptr;
+}
+
+const TTab& TabNamed(const std::string& Caption)
+{
+    const TTab* tab = FindTab(Caption);
+    TL_ASSERT(tab);
+    return *tab;
+}
+
+std::span<const TTab> Tabs() { return kTabs; }
