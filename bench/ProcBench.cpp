@@ -1,6 +1,8 @@
-// The two spectral conversions on long signals, beside the bare FFTW
-// transforms of the same size and number that they perform.
+// The two spectral conversions on long signals, with range(0) threads,
+// beside the bare FFTW transforms of the same size and number that they
+// perform.
 #include "core/Random.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/FourieProc.h"
@@ -48,6 +50,7 @@ struct TConversionBench {
 
 void BM_FourieProc(benchmark::State& state)
 {
+    SetThreadCount(static_cast<int>(state.range(0)));
     TConversionBench bench;
     WaveSignal sound(nullptr);
     sound.SetFormatMono16(SoundRate);
@@ -64,6 +67,7 @@ void BM_FourieProc(benchmark::State& state)
 
 void BM_InvFourieProc(benchmark::State& state)
 {
+    SetThreadCount(static_cast<int>(state.range(0)));
     TConversionBench bench;
     PictureSignal picture(nullptr);
     TBitmap* bitmap = picture.SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
@@ -111,6 +115,6 @@ void BM_FftwTransforms(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FourieProc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InvFourieProc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FftwTransforms)->Args({FourieBlocks, 0})->Args({PictureWidth, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvFourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FftwTransforms)->Args({FourieBlocks, 0})->Args({PictureWidth, 1})->UseRealTime()->Unit(benchmark::kMillisecond);

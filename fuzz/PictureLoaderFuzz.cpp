@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int width = 0;
     int height = 0;
     if (tl_decode_picture(path.c_str(), &pixels, &width, &height) == 0) {
-        if (width <= 0 || height <= 0 || static_cast<std::size_t>(width) * height > kMaxDecodedPixels)
+        if (width <= 0 || height <= 0 || IsTooLargePicture(width, height))
             __builtin_trap();
         // Every byte of the buffer is there to be read.
         volatile unsigned char last = pixels[static_cast<std::size_t>(width) * height * 3 - 1];

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
   qt6-base-dev libsdl2-dev libturbojpeg0-dev libpng-dev
   fonts-dejavu-core xvfb xauth
+  sox
 )
 
 missing=()

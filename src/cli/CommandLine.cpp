@@ -4,12 +4,15 @@
 #include "proc/TabTable.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace {
 
+constexpr int kMaxThreads = 1024;
+
 const char* const kUsage =
     "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
-    "                   [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
+    "                   [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
     "       tonalux-cli --list-tabs\n"
     "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
     "       tonalux-cli --help\n"
@@ -21,6 +24,7 @@ const char* const kUsage =
     "                      SpeedButton1; for a list an item's text, or #N for its item N (from 0)\n"
     "  --channel left|right  the channel of a stereo WAV file read as mono (left by default)\n"
     "  --yes               answer questions Yes (they are answered No otherwise)\n"
+    "  --threads N         convert with N threads (as many as the machine has cores by default)\n"
     "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
     "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
     "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
@@ -46,6 +50,20 @@ int ChannelNamed(const std::string& name)
     if (name == "left") return 0;
     if (name == "right") return 1;
     throw TUsageError("--channel takes left or right, not \"" + name + "\"");
+}
+
+int ThreadCount(const std::string& text)
+{
+    std::size_t end = 0;
+    int threads = 0;
+    try {
+        threads = std::stoi(text, &end);
+    } catch (const std::exception&) {
+        end = 0;
+    }
+    if (end == 0 || end != text.size() || threads < 1 || threads > kMaxThreads)
+        throw TUsageError("--threads takes a number from 1 to " + std::to_string(kMaxThreads) + ", not \"" + text + "\"");
+    return threads;
 }
 
 // Which of the exclusive actions; a second one is an error.
@@ -104,6 +122,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             command.Channel = ChannelNamed(OptionValue(args, i));
         } else if (arg == "--yes") {
             command.AnswerYes = true;
+        } else if (arg == "--threads") {
+            command.Threads = ThreadCount(OptionValue(args, i));
         } else if (arg == "--out") {
             command.Out = OptionValue(args, i);
         } else if (arg == "--out2") {

@@ -19,6 +19,8 @@ struct TCommandLine {
     int Channel = 0;
     // Questions are answered Yes instead of No.
     bool AnswerYes = false;
+    // Threads of the conversions; 0: as many as the machine has cores.
+    int Threads = 0;
     std::vector<std::string> Sources;
     std::string Out;
     std::string Out2;

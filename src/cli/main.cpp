@@ -8,6 +8,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
+#include "core/ThreadPool.h"
 #include "toolkit/Application.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQt);
     QGuiApplication app(qtArgc, qtArgv);
 
+    if (command.Threads > 0) SetThreadCount(command.Threads);
     TProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0);
     TCliPlatform platform(command.AnswerYes, progress);
     SetPlatform(&platform);

@@ -6,8 +6,10 @@
 #include "core/Numbers.h"
 #include "core/SampleKernels.h"
 #include "core/Simd.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
+#include "proc/KeptValues.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -27,6 +29,8 @@ constexpr double SilentBlockOffset = -1000.0;
 // Columns drawn together: few enough that the stored values are read as a
 // few streams; the rows' cache lines stay cached from one group to the next.
 constexpr int TileColumns = 4;
+// Tiles each thread takes between two looks at progress and Esc.
+constexpr int TilesPerThreadAndChunk = 16;
 
 // Vectors of 16 bytes, which every x86-64 processor has.
 using simd::F32x4;
@@ -82,6 +86,46 @@ void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
     block.m_eDomain = dmTime;
     block.m_dStep = 1.0;
 }
+
+// The bin values of one block of the sound, each channel's n after the other's.
+class TBlockAnalysis {
+public:
+    TBlockAnalysis(const std::int16_t* samples, int n, int channels, bool decibels)
+        : m_samples(samples), m_n(n), m_channels(channels), m_decibels(decibels)
+    {
+    }
+
+    // Block b into values, its channels' largest values into maxima; block
+    // is the transform's working storage, of 2 n elements.
+    void Analyse(Block& block, int b, double* values, double* maxima) const
+    {
+        for (int j = 0; j < m_channels; ++j) {
+            LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
+            Spectrum(block, true, m_decibels);
+            if (!m_decibels)
+                block.SignedSqrt();
+            double* bins = values + static_cast<std::size_t>(j) * m_n;
+            std::copy(block.Data(), block.Data() + m_n, bins);
+            const double blockMax = *std::max_element(bins, bins + m_n);
+            maxima[j] = blockMax;
+            if (m_decibels && blockMax == 0.0)
+                std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
+        }
+    }
+
+private:
+    const std::int16_t* m_samples;
+    int m_n;
+    int m_channels;
+    bool m_decibels;
+};
+
+// What each thread of the pool works in.
+struct TWorkerScratch {
+    TWorkerScratch(int N, std::size_t values) : block(N), values(values) {}
+    Block block;
+    std::vector<double> values;
+};
 
 // Lane r of the four vectors to row r.
 void Transpose(U32x4& a, U32x4& b, U32x4& c, U32x4& d)
@@ -172,35 +216,54 @@ bool FourieProc::Process()
     const double timeScale = MDiv(N, rate);
     const double freqScale = rate / N;
 
-    Block block(N);
     // Bin values by block; a line more than the channels' bins per block keeps
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
-    // Every value read later is written first.
-    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(blockStride * blocks);
+    const TBlockAnalysis analysis(wav->Data(), n, channels, decibels);
+    // The values of every block when they fit the limit; otherwise each
+    // pass analyses its tiles again into the worker's own store.
+    const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();
+    const std::unique_ptr<double[]> store =
+        std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
+    TThreadPool& pool = ThreadPool();
+    std::vector<TWorkerScratch> scratch;
+    for (int worker = 0; worker < pool.Threads(); ++worker)
+        scratch.emplace_back(N, keep ? 0 : TileColumns * blockStride);
+    const auto valuesOfTile = [&](int tile, int worker) {
+        return keep ? store.get() + tile * TileColumns * blockStride : scratch[worker].values.data();
+    };
+    const int tiles = (blocks + TileColumns - 1) / TileColumns;
+    const auto analyseTile = [&](int tile, int worker, double* maxima) {
+        const int first = tile * TileColumns;
+        const int columns = std::min(TileColumns, blocks - first);
+        double* values = valuesOfTile(tile, worker);
+        for (int t = 0; t < columns; ++t)
+            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride,
+                             maxima + static_cast<std::size_t>(first + t) * channels);
+    };
+
+    // First pass: the largest value, taken block by block in order, with a
+    // step and a look for Esc after each block as a loop over them gives.
+    std::vector<double> blockMaxima(static_cast<std::size_t>(blocks) * channels);
     TUnitProgress progress(m_common.ProgressBar1, blocks);
     float maximum = -1e20f;
     int analysed = 0;
-    const std::int16_t* samples = wav->Data();
-    while (analysed < blocks) {
-        const int b = analysed;
-        for (int j = 0; j < channels; ++j) {
-            LoadWithoutMean(block, samples + static_cast<std::size_t>(b) * n * channels + j, channels);
-            Spectrum(block, true, decibels);
-            if (!decibels)
-                block.SignedSqrt();
-            double* values = store.get() + b * blockStride + static_cast<std::size_t>(j) * n;
-            std::copy(block.Data(), block.Data() + n, values);
-            const double blockMax = *std::max_element(values, values + n);
-            if (blockMax > maximum)
-                maximum = static_cast<float>(blockMax);
-            if (decibels && blockMax == 0.0)
-                std::for_each(values, values + n, [](double& x) { x += SilentBlockOffset; });
-        }
-        ++analysed;
-        if (progress.StepAndPollEscape())
-            break;
-    }
+    const int chunk = pool.Threads() * TilesPerThreadAndChunk;
+    pool.ParallelForInChunks(
+        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker, blockMaxima.data()); },
+        [&](int, int endTile) {
+            for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
+                for (int j = 0; j < channels; ++j) {
+                    const double blockMax = blockMaxima[static_cast<std::size_t>(analysed) * channels + j];
+                    if (blockMax > maximum)
+                        maximum = static_cast<float>(blockMax);
+                }
+                ++analysed;
+                if (progress.StepAndPollEscape())
+                    return false;
+            }
+            return true;
+        });
 
     if (maximum == 0.0f) {
         progress.Restart();
@@ -216,14 +279,22 @@ bool FourieProc::Process()
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap->ScanLine(n - 1 - k);
 
-    // A few neighbouring columns at a time.
+    // Second pass: a few neighbouring columns at a time.
     progress.Restart();
-    for (int first = 0; first < analysed; first += TileColumns) {
-        const int columns = std::min(TileColumns, analysed - first);
-        DrawColumns(level, store.get() + first * blockStride, blockStride, columns, n, channels, rowOfBin.data(), first);
-        for (int t = 0; t < columns; ++t)
-            progress.Step();
-    }
+    pool.ParallelForInChunks(
+        (analysed + TileColumns - 1) / TileColumns, chunk,
+        [&](int tile, int worker) {
+            if (!keep)
+                analyseTile(tile, worker, blockMaxima.data());
+            const int first = tile * TileColumns;
+            DrawColumns(level, valuesOfTile(tile, worker), blockStride, std::min(TileColumns, analysed - first), n,
+                        channels, rowOfBin.data(), first);
+        },
+        [&](int firstTile, int endTile) {
+            for (int b = firstTile * TileColumns; b < std::min(analysed, endTile * TileColumns); ++b)
+                progress.Step();
+            return true;
+        });
     bitmap->Changed();
     return true;
 }

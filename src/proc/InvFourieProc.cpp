@@ -6,8 +6,10 @@
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/Simd.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/KeptValues.h"
 #include "proc/PixelMagnitude.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -27,6 +29,8 @@ constexpr double DegreesToRadians = 0.017453292519943295;
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
 constexpr int PrefetchRows = 16;
+// Tiles each thread takes between two looks at progress and Esc.
+constexpr int TilesPerThreadAndChunk = 4;
 
 // The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
 // its two-bin spectrum.
@@ -121,6 +125,108 @@ float OverlapAdd(const double* f, const double* w, double* overlap, float* out, 
     return peak;
 }
 
+// The shared, read-only inputs of the synthesis and how one tile of columns
+// of one channel is made from them.
+class TColumnSynthesis {
+public:
+    TColumnSynthesis(std::vector<const std::uint32_t*> rows, int n, int width, int channels, bool negative,
+                     bool decibels, float range)
+        : m_rows(std::move(rows)), m_n(n), m_width(width), m_window(2 * n),
+          m_cosine(n), m_minusSine(n)
+    {
+        MakeSynthesisWindow(m_window);
+        for (int j = 0; j < channels; ++j)
+            m_magnitudes.emplace_back(channels == 1 ? pcIntensity : j == 0 ? pcRed : pcBlue, negative, decibels,
+                                      range);
+        // Whole degrees, drawn once for all columns and both channels; kept as
+        // the cosine and the negated sine.
+        for (int i = 0; i < n; ++i) {
+            const double phase = (Random31() % 360) * DegreesToRadians;
+            m_cosine[i] = MCos(phase);
+            m_minusSine[i] = -MSin(phase);
+        }
+    }
+
+    // The working storage of one thread.
+    struct TWorker {
+        TWorker(int n, std::size_t floats)
+            : frame(2 * n), tile(TileColumns * (static_cast<std::size_t>(n) + 8)), floats(floats)
+        {
+        }
+        Block frame;
+        std::vector<double> tile;
+        std::vector<float> floats;
+    };
+
+    // Columns first .. first + columns - 1 of channel j. The first column's
+    // windowed first half goes to head, since the half it overlaps is the
+    // previous tile's; each later column goes to out + t * columnStride,
+    // every stride-th value, its largest magnitude to peaks[t]. tail keeps
+    // the last column's second half.
+    void Tile(TWorker& worker, int j, int first, int columns, double* head, double* tail, float* out,
+              std::size_t columnStride, int stride, float* peaks) const
+    {
+        const int n = m_n;
+        // Magnitudes of the columns at once, so that each row of pixels is
+        // fetched once for all of them; a line more than n per column keeps
+        // the columns off the same cache sets.
+        const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
+        const TPixelMagnitude& magnitude = m_magnitudes[j];
+        for (int i = 0; i < n; ++i) {
+            // Rows lie far apart: ask for a later one while this one is read.
+            if (i + PrefetchRows < n && m_rows[i + PrefetchRows])
+                __builtin_prefetch(m_rows[i + PrefetchRows] + first);
+            if (m_rows[i]) {
+                magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
+            } else {
+                for (int t = 0; t < columns; ++t)
+                    worker.tile[t * tileStride + i] = magnitude.NoData();
+            }
+        }
+        double* f = worker.frame.Data();
+        const double* w = m_window.Data();
+        for (int t = 0; t < columns; ++t) {
+            // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
+            // half a turn more with every column, counted over both channels.
+            const int c = j * m_width + first + t;
+            BuildFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
+                       c % 2 == 0 ? -1.0 : 1.0);
+            worker.frame.m_eDomain = dmComp;
+            FftInverse(worker.frame);
+            if (t == 0) {
+                for (int i = 0; i < n; ++i) {
+                    head[i] = f[i] * w[i];
+                    tail[i] = f[n + i] * w[n + i];
+                }
+            } else {
+                peaks[t] = OverlapAdd(f, w, tail, out + t * columnStride, n, stride);
+            }
+        }
+    }
+
+private:
+    std::vector<const std::uint32_t*> m_rows;
+    int m_n;
+    int m_width;
+    Block m_window;
+    std::vector<double> m_cosine, m_minusSine;
+    std::vector<TPixelMagnitude> m_magnitudes;
+};
+
+// The first column of a tile: its first half plus the previous tile's last
+// second half (none at a channel's start), as floats to out, every
+// stride-th value. Returns the largest magnitude.
+float CompleteFirstColumn(const double* head, const double* previousTail, float* out, int n, int stride)
+{
+    float peak = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float sample = static_cast<float>(head[i] + (previousTail ? previousTail[i] : 0.0));
+        out[static_cast<std::size_t>(i) * stride] = sample;
+        peak = std::max(peak, std::fabs(sample));
+    }
+    return peak;
+}
+
 int RateOf(float rate)
 {
     if (rate >= static_cast<float>(INT_MAX))
@@ -160,77 +266,111 @@ bool InvFourieProc::Process()
     const float shiftHz = ReadFloat(m_controls.InvFourieTransposeEdit.Text());
     const float range = ReadFloat(m_controls.InvFourieRange.Text());
     const float rate = ReadFloat(m_controls.InvFourieSampling.Text());
-    const std::vector<const std::uint32_t*> rows =
-        RowsOfFrequencies(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n));
+    const TColumnSynthesis synthesis(RowsOfFrequencies(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n)),
+                                     n, width, channels, negative, decibels, range);
 
-    Block window(N);
-    MakeSynthesisWindow(window);
-    const double* w = window.Data();
-    Block frame(N);
-    double* f = frame.Data();
-    std::vector<double> overlap(n);
-
-    // Whole degrees, drawn once for all columns and both channels; kept as
-    // the cosine and the negated sine.
-    std::vector<double> cosine(n), minusSine(n);
-    for (int i = 0; i < n; ++i) {
-        const double phase = (Random31() % 360) * DegreesToRadians;
-        cosine[i] = MCos(phase);
-        minusSine[i] = -MSin(phase);
-    }
-
-    // Every value is written, by a column or as the silence of columns left out by Esc.
+    // The floats of the whole sound when they fit the limit; otherwise the
+    // first pass finds their peak and the second makes them again and
+    // stores them as samples.
     const std::size_t length = static_cast<std::size_t>(channels) * n * width;
-    const std::unique_ptr<float[]> output = std::make_unique_for_overwrite<float[]>(length);
+    const bool keep = length * sizeof(float) <= KeptValuesLimit();
+    // Every value is written, by a column or as the silence of columns left out by Esc.
+    const std::unique_ptr<float[]> output = std::make_unique_for_overwrite<float[]>(keep ? length : 0);
+    TThreadPool& pool = ThreadPool();
+    std::vector<TColumnSynthesis::TWorker> workers;
+    for (int worker = 0; worker < pool.Threads(); ++worker)
+        workers.emplace_back(n, keep ? 0 : static_cast<std::size_t>(TileColumns) * n);
+
+    // Units: the tiles of channel 0, then those of channel 1. A chunk's
+    // units keep their edges and peaks in slots of their own.
+    const int tiles = (width + TileColumns - 1) / TileColumns;
+    const int units = tiles * channels;
+    const int chunk = pool.Threads() * TilesPerThreadAndChunk;
+    std::vector<double> heads(static_cast<std::size_t>(chunk) * n), tails(static_cast<std::size_t>(chunk) * n);
+    std::vector<double> carry(n);
+    std::vector<float> peaks(static_cast<std::size_t>(chunk) * TileColumns);
+    // Columns synthesised, counted over both channels; in the second pass
+    // only these are stored.
     int columnsDone = 0;
+    const auto run = [&](int unit, int worker, float factor) {
+        const int j = unit / tiles, first = unit % tiles * TileColumns;
+        const int columns = std::min(TileColumns, width - first);
+        const std::size_t slot = unit % chunk;
+        TColumnSynthesis::TWorker& scratch = workers[worker];
+        float* out = keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
+        synthesis.Tile(scratch, j, first, columns, heads.data() + slot * n, tails.data() + slot * n, out,
+                       keep ? static_cast<std::size_t>(n) * channels : n, keep ? channels : 1,
+                       peaks.data() + slot * TileColumns);
+        if (factor != 0.0f)
+            for (int t = 1; t < columns && j * width + first + t < columnsDone; ++t)
+                wav->StoreFloats(scratch.floats.data() + static_cast<std::size_t>(t) * n, n, factor,
+                                 (static_cast<std::size_t>(first + t) * n) * channels + j, channels);
+    };
+    // The first column of each unit, in unit order, to out or as samples.
+    std::vector<float> firstColumn(n);
+    const auto complete = [&](int unit, float factor) {
+        const int j = unit / tiles, first = unit % tiles * TileColumns;
+        const std::size_t slot = unit % chunk;
+        const double* previous = first == 0 ? nullptr : slot == 0 ? carry.data() : tails.data() + (slot - 1) * n;
+        const std::size_t position = static_cast<std::size_t>(first) * n * channels + j;
+        float* out = keep ? output.get() + position : firstColumn.data();
+        peaks[slot * TileColumns] = CompleteFirstColumn(heads.data() + slot * n, previous, out, n, keep ? channels : 1);
+        if (factor != 0.0f)
+            wav->StoreFloats(firstColumn.data(), n, factor, position, channels);
+        if (slot + 1 == static_cast<std::size_t>(chunk) || unit + 1 == units)
+            std::copy(tails.data() + slot * n, tails.data() + slot * n + n, carry.data());
+    };
+
+    // First pass: the peak, column by column in order, with a step and a look
+    // for Esc after each column as a loop over them gives.
     TUnitProgress progress(m_common.ProgressBar1, width * channels);
-    // Magnitudes of a few neighbouring columns at a time, so that each row of
-    // pixels is fetched once for all of them.
-    // A line more than n per column keeps the columns off the same cache sets.
-    const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
-    std::vector<double> tile(TileColumns * tileStride);
-    bool stopped = false;
     float peak = 0.0f;
-    for (int j = 0; j < channels && !stopped; ++j) {
-        const TPixelMagnitude magnitude(channels == 1 ? pcIntensity : j == 0 ? pcRed : pcBlue, negative, decibels,
-                                        range);
-        std::fill(overlap.begin(), overlap.end(), 0.0);
-        for (int first = 0; first < width && !stopped; first += TileColumns) {
-            const int columns = std::min(TileColumns, width - first);
-            for (int i = 0; i < n; ++i) {
-                // Rows lie far apart: ask for a later one while this one is read.
-                if (i + PrefetchRows < n && rows[i + PrefetchRows])
-                    __builtin_prefetch(rows[i + PrefetchRows] + first);
-                if (rows[i]) {
-                    magnitude.Convert(rows[i] + first, columns, tile.data() + i, tileStride);
-                } else {
-                    for (int t = 0; t < columns; ++t)
-                        tile[t * tileStride + i] = magnitude.NoData();
+    pool.ParallelForInChunks(
+        units, chunk, [&](int unit, int worker) { run(unit, worker, 0.0f); },
+        [&](int firstUnit, int endUnit) {
+            for (int unit = firstUnit; unit < endUnit; ++unit) {
+                complete(unit, 0.0f);
+                const std::size_t slot = unit % chunk;
+                const int columns = std::min(TileColumns, width - unit % tiles * TileColumns);
+                for (int t = 0; t < columns; ++t) {
+                    peak = std::max(peak, peaks[slot * TileColumns + t]);
+                    ++columnsDone;
+                    if (progress.StepAndPollEscape())
+                        return false;
                 }
             }
-            for (int t = 0; t < columns && !stopped; ++t) {
-                const int k = first + t;
-                const double* m = tile.data() + t * tileStride;
-                // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
-                // half a turn more with every column.
-                BuildFrame(f, m, cosine.data(), minusSine.data(), n, columnsDone % 2 == 0 ? -1.0 : 1.0);
-                frame.m_eDomain = dmComp;
-                FftInverse(frame);
-                peak = std::max(peak, OverlapAdd(f, w, overlap.data(),
-                                                 output.get() + static_cast<std::size_t>(k) * n * channels + j, n,
-                                                 channels));
-                ++columnsDone;
-                stopped = progress.StepAndPollEscape();
-            }
+            return true;
+        });
+
+    wav->SetLength(static_cast<int>(length));
+    if (keep) {
+        for (int c = columnsDone; c < channels * width; ++c) {
+            float* out = output.get() + static_cast<std::size_t>(c % width) * n * channels + c / width;
+            for (int i = 0; i < n; ++i)
+                out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
+        wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+        return true;
     }
 
-    for (int c = columnsDone; c < channels * width; ++c) {
-        float* out = output.get() + static_cast<std::size_t>(c % width) * n * channels + c / width;
-        for (int i = 0; i < n; ++i)
-            out[static_cast<std::size_t>(i) * channels] = 0.0f;
-    }
-    wav->SetLength(static_cast<int>(length));
-    wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+    // Second pass: the columns done again, stored as samples; those left
+    // out by Esc stay silent.
+    const float factor = wav->SetFormatForFloats(RateOf(rate), channels, peak);
+    if (factor == 0.0f)
+        return true;
+    int unitsDone = 0;
+    while (unitsDone < units && (unitsDone / tiles) * width + unitsDone % tiles * TileColumns < columnsDone)
+        ++unitsDone;
+    progress.Restart();
+    pool.ParallelForInChunks(
+        unitsDone, chunk, [&](int unit, int worker) { run(unit, worker, factor); },
+        [&](int firstUnit, int endUnit) {
+            for (int unit = firstUnit; unit < endUnit; ++unit) {
+                complete(unit, factor);
+                for (int t = 0; t < std::min(TileColumns, width - unit % tiles * TileColumns); ++t)
+                    progress.Step();
+            }
+            return true;
+        });
     return true;
 }

@@ -5,10 +5,12 @@
 #include "signals/TJpegLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/PictureLimits.h"
 
 namespace {
 
 // The picture in the file, or null when it cannot be read or decoded.
+// Throws EPictureTooLarge for a BMP above the bound.
 std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path)
 {
     if (!HasExtension(path, ".BMP"))
@@ -16,6 +18,8 @@ std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path)
     auto bitmap = std::make_unique<TBitmap>();
     try {
         bitmap->LoadFromFile(path);
+    } catch (const EPictureTooLarge&) {
+        throw;
     } catch (const Exception&) {
         return nullptr;
     }
@@ -26,7 +30,13 @@ std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path)
 
 void PictureSignal::LoadFromFile(const std::string& path)
 {
-    std::unique_ptr<TBitmap> picture = ReadPictureFile(path);
+    std::unique_ptr<TBitmap> picture;
+    try {
+        picture = ReadPictureFile(path);
+    } catch (const EPictureTooLarge& e) {
+        Application->ShowError(path + " is " + e.Message());
+        return;
+    }
     if (!picture) {
         Application->ShowError("Can not load " + path);
         return;

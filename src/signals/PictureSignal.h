@@ -17,7 +17,8 @@ public:
     // The bitmap stretched over the canvas, or the empty picture.
     void Draw(TCanvas* canvas = nullptr) override;
     // ".bmp" through the bitmap, anything else through the picture decoder.
-    // A file that cannot be read shows "Can not load <path>" and changes nothing.
+    // A file that cannot be read shows "Can not load <path>", a BMP above
+    // kMaxPicturePixels "<path> is too large: W x H pixels"; either changes nothing.
     void LoadFromFile(const std::string& path) override;
     // Always a 24-bit BMP file, whatever the extension; nothing without a bitmap.
     void SaveToFile(const std::string& path) override;

@@ -182,9 +182,15 @@ bool WriteWavFile(const std::string& path, const WaveFormat& format, const std::
     std::memcpy(header + 36, "data", 4);
     PutLe32(header + 40, dataBytes);
     bool ok = std::fwrite(header, sizeof header, 1, file.get()) == 1;
-    std::vector<std::uint8_t> bytes(dataBytes);
-    for (int i = 0; i < count; ++i)
-        PutLe16(&bytes[2 * static_cast<std::size_t>(i)], static_cast<std::uint16_t>(samples[i]));
-    ok = ok && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size());
+    // A piece at a time: the samples are never copied whole.
+    constexpr int kPieceSamples = 1 << 16;
+    std::vector<std::uint8_t> bytes(2 * static_cast<std::size_t>(std::min(std::max(count, 0), kPieceSamples)));
+    for (int first = 0; ok && first < count; first += kPieceSamples) {
+        const int pieceSamples = std::min(kPieceSamples, count - first);
+        for (int i = 0; i < pieceSamples; ++i)
+            PutLe16(&bytes[2 * static_cast<std::size_t>(i)], static_cast<std::uint16_t>(samples[first + i]));
+        const std::size_t pieceBytes = 2 * static_cast<std::size_t>(pieceSamples);
+        ok = std::fwrite(bytes.data(), 1, pieceBytes, file.get()) == pieceBytes;
+    }
     return std::fclose(file.release()) == 0 && ok;
 }

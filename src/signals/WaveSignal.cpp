@@ -110,24 +110,37 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels)
 
 bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, float peak)
 {
+    const float factor = SetFormatForFloats(rate, channels, peak);
+    if (factor == 0.0f)
+        return false;
+    StoreFloats(buffer, m_Samples.size(), factor, 0, 1);
+    return true;
+}
+
+float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
+{
     SetFormatMono16(rate);
     m_Format.nChannels = static_cast<std::uint16_t>(channels);
     m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
     m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
-    const std::size_t count = m_Samples.size();
     if (peak == 0.0f)
-        return false;
+        return 0.0f;
     Stop();
-    const float factor = 32767.0f / peak;
+    return 32767.0f / peak;
+}
+
+void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
+{
+    std::int16_t* samples = m_Samples.data() + first;
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const I32x4 samples = __builtin_convertvector(Load<F32x4>(buffer + i) * factor, I32x4);
-        for (int j = 0; j < 4; ++j)
-            m_Samples[i + j] = static_cast<std::int16_t>(samples[j]);
-    }
+    if (stride == 1)
+        for (; i + 4 <= count; i += 4) {
+            const I32x4 values = __builtin_convertvector(Load<F32x4>(floats + i) * factor, I32x4);
+            for (int j = 0; j < 4; ++j)
+                samples[i + j] = static_cast<std::int16_t>(values[j]);
+        }
     for (; i < count; ++i)
-        m_Samples[i] = static_cast<std::int16_t>(buffer[i] * factor);
-    return true;
+        samples[i * stride] = static_cast<std::int16_t>(floats[i] * factor);
 }
 
 int WaveSignal::GetMaxSample() const { return m_Format.wBitsPerSample / 8 == 1 ? 255 : 32767; }

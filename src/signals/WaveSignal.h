@@ -37,6 +37,14 @@ public:
     // The same for a caller that knows peak, the largest absolute value of the
     // floats (NaNs passed over), so that they are read only once.
     bool SetFromFloats(const float* buffer, int rate, int channels, float peak);
+    // For a caller that stores the floats itself: the format SetFromFloats
+    // sets, and the factor that scales floats of that peak to samples; 0 for
+    // a peak of 0, when the samples are to stay as they are.
+    float SetFormatForFloats(int rate, int channels, float peak);
+    // count floats times factor into the samples from first on, every
+    // stride-th one, as SetFromFloats stores them. Threads may store
+    // disjoint samples at once.
+    void StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride);
     // 255 for 8-bit formats, else 32767.
     int GetMaxSample() const;
 

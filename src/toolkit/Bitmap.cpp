@@ -1,22 +1,21 @@
 #include "toolkit/Bitmap.h"
 #include "core/Errors.h"
+#include "toolkit/BmpHeader.h"
 #include "toolkit/BmpWriter.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/PictureLimits.h"
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
 
 namespace {
-// 2 GiB of pixels at most.
-constexpr long long kMaxPixels = 1LL << 29;
-
 // White pixels unless the caller writes every one itself.
 QImage NewImage(int width, int height, bool white = true)
 {
     if (width <= 0 || height <= 0) return QImage();
-    QImage image;
-    if (static_cast<long long>(width) * height <= kMaxPixels) image = QImage(width, height, QImage::Format_RGB32);
+    if (IsTooLargePicture(width, height)) throw EPictureTooLarge(width, height);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw Exception("Not enough memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels");
@@ -92,6 +91,15 @@ void TBitmap::LoadFromFile(const std::string& path)
     QString name = QString::fromStdString(path);
     QFileInfo info(name);
     if (!info.isFile() || !info.isReadable()) throw Exception("Cannot open file \"" + path + "\"");
+    TBmpClaim claim;
+    long long fileSize = 0;
+    if (ReadBmpClaim(path, claim, fileSize)) {
+        if (IsTooLargePicture(claim.width, claim.height)) throw EPictureTooLarge(claim.width, claim.height);
+        // Uncompressed rows cannot hold more pixels than the file has bytes for.
+        if (!claim.compressed && claim.bytesNeeded > fileSize) throw Exception("Bitmap image is not valid");
+    }
+    // Every picture up to the bound, 32 bits a pixel (the reader's own limit is in MiB).
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
     QImageReader reader(name, "bmp");
     QImage image = reader.read();
     if (image.isNull()) throw Exception("Bitmap image is not valid");

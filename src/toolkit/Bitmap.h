@@ -24,8 +24,8 @@ public:
     int Height() const { return m_image.height(); }
     bool Empty() const { return m_image.isNull(); }
     // Keeps the pixels that stay inside; negative sizes count as 0. Throws
-    // Exception (bitmap unchanged) above 2^29 pixels or when the memory for
-    // the pixels is not there.
+    // (bitmap unchanged) EPictureTooLarge above kMaxPicturePixels, Exception
+    // when the memory for the pixels is not there.
     void SetSize(int width, int height);
     // A new size whose pixels are left unset, for a caller that writes every
     // one before anything reads them; throws as SetSize does.
@@ -42,7 +42,9 @@ public:
     const std::uint32_t* ScanLine(int y) const;
 
     // Reads any BMP that Qt reads. Throws Exception when the file cannot be
-    // opened or is not a valid bitmap; the bitmap is then unchanged.
+    // opened or is not a valid bitmap (also when its headers claim more
+    // uncompressed pixels than its bytes hold), EPictureTooLarge above
+    // kMaxPicturePixels; the bitmap is then unchanged.
     void LoadFromFile(const std::string& path);
     // Writes a 24-bit uncompressed BMP. Throws Exception when the file cannot be created.
     void SaveToFile(const std::string& path) const;

@@ -29,7 +29,7 @@ bool WriteBmp24(const QImage& source, const std::string& path)
     const std::uint32_t dataSize = stride * height;
 
     std::vector<unsigned char> out;
-    out.reserve(kHeaderSize + dataSize);
+    out.reserve(kHeaderSize);
     out.push_back('B');
     out.push_back('M');
     Put32(out, kHeaderSize + dataSize);
@@ -46,18 +46,21 @@ bool WriteBmp24(const QImage& source, const std::string& path)
     Put32(out, kPixelsPerMetre);
     Put32(out, 0);
     Put32(out, 0);
-    for (std::uint32_t y = height; y-- > 0;) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(static_cast<int>(y)));
-        for (std::uint32_t x = 0; x < width; ++x) {
-            out.push_back(static_cast<unsigned char>(row[x] & 0xFF));
-            out.push_back(static_cast<unsigned char>((row[x] >> 8) & 0xFF));
-            out.push_back(static_cast<unsigned char>((row[x] >> 16) & 0xFF));
-        }
-        for (std::uint32_t pad = width * 3; pad < stride; ++pad) out.push_back(0);
-    }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return false;
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    // One row at a time: the file is never held in memory.
+    std::vector<unsigned char> line(stride, 0);
+    for (std::uint32_t y = height; y-- > 0 && file;) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(static_cast<int>(y)));
+        unsigned char* p = line.data();
+        for (std::uint32_t x = 0; x < width; ++x, p += 3) {
+            p[0] = static_cast<unsigned char>(row[x] & 0xFF);
+            p[1] = static_cast<unsigned char>((row[x] >> 8) & 0xFF);
+            p[2] = static_cast<unsigned char>((row[x] >> 16) & 0xFF);
+        }
+        file.write(reinterpret_cast<const char*>(line.data()), static_cast<std::streamsize>(stride));
+    }
     file.close();
     return static_cast<bool>(file);
 }

@@ -40,6 +40,18 @@ TEST_F(CliTest, SoundBecomesAPictureAndThePictureBecomesTheSoundAgain)
     EXPECT_NEAR(ZeroCrossings(back.Samples), expected, expected * 0.05);
 }
 
+TEST_F(CliTest, AnyNumberOfThreadsWritesTheSameFiles)
+{
+    const std::string sound = Wav("sine.wav", Sine(44100, 50.0));
+    for (const char* threads : {"1", "3"}) {
+        const std::string picture = Path(std::string("sine") + threads + ".bmp");
+        ASSERT_EQ(Run({"--tab", "Fourie", "--threads", threads, sound, "--out", picture}).Status, 0);
+        ASSERT_EQ(Run({"--tab", "Inverse Fourie", "--threads", threads, picture, "--out", Path(std::string("back") + threads + ".wav")}).Status, 0);
+    }
+    EXPECT_EQ(ReadText(Path("sine1.bmp")), ReadText(Path("sine3.bmp")));
+    EXPECT_EQ(ReadText(Path("back1.wav")), ReadText(Path("back3.wav")));
+}
+
 TEST_F(CliTest, SetSelectsAListItemByItsTextOrByItsIndex)
 {
     const std::string sound = Wav("sine.wav", Sine(8192, 50.0));

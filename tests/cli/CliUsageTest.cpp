@@ -18,6 +18,8 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         {{"--tab", "Stereo", sound, "--out", out}, "the \"Stereo\" tab takes two source files"},
         {{"--tab", "Models", sound, "--out", out}, "takes no source file, not 1"},
         {{"--tab", "Fourie", "--channel", "middle", sound, "--out", out}, "--channel takes left or right"},
+        {{"--tab", "Fourie", "--threads", "0", sound, "--out", out}, "--threads takes a number from 1 to 1024, not \"0\""},
+        {{"--tab", "Fourie", "--threads", "2x", sound, "--out", out}, "--threads takes a number from 1 to 1024"},
         {{"--tab", "Fourie", sound, "--out", out, "--out2", out}, "--out2 is only for the \"Envelopes\" tab"},
         {{"--tab", "Fourie", "--set", "FourieSizes", sound, "--out", out}, "--set needs NAME=VALUE"},
         {{"--tab", "Fourie", "--set", "NoSuchControl=1", sound, "--out", out}, "unknown control \"NoSuchControl\""},

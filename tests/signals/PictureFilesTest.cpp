@@ -4,6 +4,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Color.h"
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -174,6 +175,75 @@ TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
         EXPECT_EQ(picture.GetBitmap(), nullptr);
         EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
     }
+}
+
+// The 54 bytes of a BMP's headers and a few bytes of pixels.
+Bytes BmpHeaders(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression)
+{
+    Bytes b = {'B', 'M'};
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(0, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(static_cast<std::uint32_t>(width), 4), put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2), put(bits, 2), put(compression, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+    b.resize(b.size() + 64, 0);
+    return b;
+}
+
+// Beyond the bound a BMP is refused by its size; below it, an uncompressed
+// one must carry its pixels, while a run-length coded one needs not.
+TEST_F(PictureFilesTest, BmpSizesAreBoundedByMemoryAndByTheFile)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* message; // after the path
+    } cases[] = {
+        {"wide.bmp", BmpHeaders(20000, 20000, 24, 0), " is too large: 20000 x 20000 pixels"},
+        {"topdown.bmp", BmpHeaders(16385, -16384, 24, 0), " is too large: 16385 x 16384 pixels"},
+        {"rle.bmp", BmpHeaders(300000, 1000, 8, 1), " is too large: 300000 x 1000 pixels"},
+        {"short.bmp", BmpHeaders(5000, 5000, 24, 0), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        PictureSignal picture(nullptr);
+        const std::string path = WriteFile(c.name, c.bytes);
+        picture.LoadFromFile(path);
+        EXPECT_EQ(picture.GetBitmap(), nullptr);
+        const std::string expected = c.message ? "Error: " + path + c.message : "Error: Can not load " + path;
+        EXPECT_EQ(Messages(), std::vector<std::string>{expected});
+    }
+}
+
+// A spectrogram of more than 2^26 pixels, as a long sound gives, is written
+// and read back unchanged.
+TEST_F(PictureFilesTest, APictureOfMoreThanTwoToThe26PixelsIsReadBack)
+{
+    const int width = 65600, height = 1024;
+    ASSERT_GT(static_cast<long long>(width) * height, 1LL << 26);
+    PictureSignal written(nullptr);
+    auto* bitmap = new TBitmap();
+    bitmap->SetSizeForOverwrite(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = bitmap->ScanLine(y);
+        for (int x = 0; x < width; ++x)
+            row[x] = 0xFF000000u | ((x * 7u + y) & 0xFFFFFFu);
+    }
+    written.SetBitmap(bitmap);
+    const std::string path = PathOf("long.bmp");
+    written.SaveToFile(path);
+
+    PictureSignal read(nullptr);
+    read.LoadFromFile(path);
+    EXPECT_TRUE(platform.Messages.empty());
+    ASSERT_NE(read.GetBitmap(), nullptr);
+    ASSERT_EQ(read.GetWidth(), width);
+    ASSERT_EQ(read.GetHeight(), height);
+    for (int y = 0; y < height; ++y)
+        ASSERT_EQ(std::memcmp(read.GetBitmap()->ScanLine(y), bitmap->ScanLine(y), width * 4u), 0) << "row " << y;
 }
 
 TEST_F(PictureFilesTest, LoadingIntoAPictureKeepsItsBitmapObject)

@@ -31,7 +31,7 @@ unsigned char* AllocatePixels(long width, long height, std::size_t fileSize)
     if (width <= 0 || height <= 0)
         return nullptr;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (pixels > kMaxDecodedPixels || pixels / kMaxPixelsPerFileByte > fileSize)
+    if (IsTooLargePicture(width, height) || pixels / kMaxPixelsPerFileByte > fileSize)
         return nullptr;
     return static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 3));
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The C interface of the picture decoder module, opened at run time.
+#include "toolkit/PictureLimits.h"
+
 #include <cstddef>
 
 #define TL_DECODER_EXPORT __attribute__((visibility("default")))
@@ -19,7 +21,6 @@ typedef void (*TFreePictureFn)(unsigned char*);
 inline constexpr const char* kDecodePictureSymbol = "tl_decode_picture";
 inline constexpr const char* kFreePictureSymbol = "tl_free_picture";
 
-// Pictures above this many pixels, or with more pixels per byte of their file
+// Pictures above kMaxPicturePixels, or with more pixels per byte of their file
 // than any real compression gives, are refused before anything is allocated.
-inline constexpr std::size_t kMaxDecodedPixels = std::size_t(1) << 26;
 inline constexpr std::size_t kMaxPixelsPerFileByte = 16384;
