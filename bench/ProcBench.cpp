@@ -70,10 +70,10 @@ void BM_InvFourieProc(benchmark::State& state)
     SetThreadCount(static_cast<int>(state.range(0)));
     TConversionBench bench;
     PictureSignal picture(nullptr);
-    TBitmap* bitmap = picture.SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
-    bitmap->SetSize(PictureWidth, Rows);
+    TBitmap& bitmap = picture.SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
+    bitmap.SetSize(PictureWidth, Rows);
     for (int y = 0; y < Rows; ++y) {
-        std::uint32_t* row = bitmap->ScanLine(y);
+        std::uint32_t* row = bitmap.ScanLine(y);
         for (int x = 0; x < PictureWidth; ++x) {
             const std::uint32_t grey = static_cast<std::uint32_t>((x * 7 + y * 13) % 256);
             row[x] = 0xFF000000u | grey << 16 | grey << 8 | grey;

@@ -12,9 +12,9 @@ namespace {
 constexpr int kWidth = 2584;
 constexpr int kHeight = 1024;
 
-TBitmap* NoisePicture()
+std::unique_ptr<TBitmap> NoisePicture()
 {
-    auto* bitmap = new TBitmap(kWidth, kHeight);
+    auto bitmap = std::make_unique<TBitmap>(kWidth, kHeight);
     std::uint32_t state = 12345;
     for (int y = 0; y < kHeight; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);
@@ -43,7 +43,7 @@ BENCHMARK(BM_ReadColumns)->Unit(benchmark::kMillisecond);
 // The same intensities, row by row in memory order: the least any reading can cost.
 void BM_ReadPixelsInMemoryOrder(benchmark::State& state)
 {
-    TBitmap* bitmap = NoisePicture();
+    const std::unique_ptr<TBitmap> bitmap = NoisePicture();
     const QImage& image = bitmap->Image();
     std::vector<double> values(static_cast<std::size_t>(kWidth) * kHeight);
     for (auto _ : state) {
@@ -56,7 +56,6 @@ void BM_ReadPixelsInMemoryOrder(benchmark::State& state)
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    delete bitmap;
 }
 BENCHMARK(BM_ReadPixelsInMemoryOrder)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CurveFiles.h"
 #include "cli/UsageError.h"
 #include "proc/TabTable.h"
 
@@ -12,7 +13,7 @@ constexpr int kMaxThreads = 1024;
 
 const char* const kUsage =
     "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
-    "                   [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
+    "                   [--curve NAME=FILE]... [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
     "       tonalux-cli --list-tabs\n"
     "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
     "       tonalux-cli --help\n"
@@ -21,7 +22,10 @@ const char* const kUsage =
     "  --settings FILE     restore the parameters from this settings file; without it the defaults apply\n"
     "  --set NAME=VALUE    set one control, as in the settings file: text for an edit, yes or no for a\n"
     "                      check box, an index for a radio group, a position for a track bar, 1 or 0 for\n"
-    "                      SpeedButton1; for a list an item's text, or #N for its item N (from 0)\n"
+    "                      SpeedButton1; for a list an item's text, or #N for its item N (from 0); for a\n"
+    "                      page control inside a tab (FiltersPageControl) a page's caption, or #N\n"
+    "  --curve NAME=FILE   load the curve MorphCurve or ProfileCurve from a block file (*.env), as its\n"
+    "                      Load button does\n"
     "  --channel left|right  the channel of a stereo WAV file read as mono (left by default)\n"
     "  --yes               answer questions Yes (they are answered No otherwise)\n"
     "  --threads N         convert with N threads (as many as the machine has cores by default)\n"
@@ -38,10 +42,11 @@ const std::string& OptionValue(const std::vector<std::string>& args, std::size_t
     return args[++i];
 }
 
-std::pair<std::string, std::string> Assignment(const std::string& text)
+std::pair<std::string, std::string> Assignment(const std::string& text, const std::string& option, const char* form)
 {
     const std::size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) throw TUsageError("--set needs NAME=VALUE, not \"" + text + "\"");
+    if (equals == std::string::npos || equals == 0)
+        throw TUsageError(option + " needs " + form + ", not \"" + text + "\"");
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
@@ -117,7 +122,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             command.SettingsFile = OptionValue(args, i);
             if (command.SettingsFile.empty()) throw TUsageError("--settings needs a file name");
         } else if (arg == "--set") {
-            command.Assignments.push_back(Assignment(OptionValue(args, i)));
+            command.Assignments.push_back(Assignment(OptionValue(args, i), arg, "NAME=VALUE"));
+        } else if (arg == "--curve") {
+            command.Curves.push_back(Assignment(OptionValue(args, i), arg, "NAME=FILE"));
+            CheckCurveName(command.Curves.back().first);
         } else if (arg == "--channel") {
             command.Channel = ChannelNamed(OptionValue(args, i));
         } else if (arg == "--yes") {

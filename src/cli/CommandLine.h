@@ -15,6 +15,8 @@ struct TCommandLine {
     std::string SettingsFile;
     // The --set assignments as NAME and VALUE, in their order.
     std::vector<std::pair<std::string, std::string>> Assignments;
+    // The --curve files as curve NAME and FILE, in their order.
+    std::vector<std::pair<std::string, std::string>> Curves;
     // The channel of a stereo WAV read as mono: 0 left, 1 right.
     int Channel = 0;
     // Questions are answered Yes instead of No.

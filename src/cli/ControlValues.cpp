@@ -5,6 +5,7 @@
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
 #include "toolkit/ListControls.h"
+#include "toolkit/PageControl.h"
 #include "toolkit/RangeControls.h"
 
 #include <charconv>
@@ -34,24 +35,45 @@ std::optional<int> WholeNumber(const std::string& text)
                       "), which takes " + takes);
 }
 
-// The index value names among the items: "#N", or an item's text; for a
-// radio group also a plain index. None when it names no item; a "#N" that
+// The index value names among the items of owner: "#N", or an item's text;
+// with plainIndex also a plain index. None when it names no item; a "#N" that
 // is no index of the items is refused.
-std::optional<int> ItemIndexOf(const TItemsControl& list, const std::string& value, bool plainIndex)
+std::optional<int> ItemIndexOf(const TControl& owner, const std::vector<std::string>& items, const std::string& value,
+                               bool plainIndex)
 {
-    const int count = list.Items().Count();
+    const int count = static_cast<int>(items.size());
     const auto inRange = [count](std::optional<int> index) { return index && *index >= 0 && *index < count; };
     if (value.size() > 1 && value[0] == '#') {
         if (const std::optional<int> index = WholeNumber(value.substr(1))) {
             if (!inRange(index))
-                throw TUsageError(list.Name() + " has no item " + value + " (its items are #0 to #" +
+                throw TUsageError(owner.Name() + " has no item " + value + " (its items are #0 to #" +
                                   std::to_string(count - 1) + ")");
             return index;
         }
     }
-    if (const int found = list.Items().IndexOf(value); found >= 0) return found;
+    for (int i = 0; i < count; ++i)
+        if (items[i] == value) return i;
     if (const std::optional<int> index = WholeNumber(value); plainIndex && inRange(index)) return index;
     return std::nullopt;
+}
+
+std::optional<int> ItemIndexOf(const TItemsControl& list, const std::string& value, bool plainIndex)
+{
+    return ItemIndexOf(list, list.Items().Items(), value, plainIndex);
+}
+
+// A page control inside a tab: which of its pages is shown is a parameter of the tab.
+const TPageControl* InnerPageControl(const TControl& control)
+{
+    const auto* pages = control.ClassName() == "TPageControl" ? dynamic_cast<const TPageControl*>(&control) : nullptr;
+    return pages && dynamic_cast<const TTabSheet*>(control.Parent()) ? pages : nullptr;
+}
+
+std::vector<std::string> PageCaptions(const TPageControl& pages)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < pages.PageCount(); ++i) captions.push_back(pages.Pages(i)->Caption());
+    return captions;
 }
 
 // Each returns the user's change to the value, or refuses the value.
@@ -75,6 +97,13 @@ std::function<void()> ComboBoxChange(TComboBox& combo, const std::string& value)
         return [&combo, i = *index] { combo.Select(i); };
     if (combo.Style() == csDropDownList) Refuse(combo, value, "one of its items or #N");
     return [&combo, value] { combo.Edit(value); };
+}
+
+std::function<void()> PageChange(TPageControl& pages, const std::string& value)
+{
+    const std::optional<int> index = ItemIndexOf(pages, PageCaptions(pages), value, false);
+    if (!index) Refuse(pages, value, "the caption of one of its pages or #N");
+    return [&pages, page = pages.Pages(*index)] { pages.Select(page); };
 }
 
 std::function<void()> TrackBarChange(TTrackBar& bar, const std::string& value)
@@ -103,7 +132,7 @@ void CollectSettable(TControl& root, std::vector<TControl*>& found)
 
 } // namespace
 
-bool IsSettable(const TControl& control) { return StoredValue(control).has_value(); }
+bool IsSettable(const TControl& control) { return StoredValue(control).has_value() || InnerPageControl(control); }
 
 TControl* FindControl(TControl& root, const std::string& name)
 {
@@ -124,11 +153,14 @@ std::string ControlValue(const TControl& control)
 {
     // A list is given its item, where the settings file keeps the index.
     if (control.ClassName() == "TComboBox") return control.Text();
+    if (const TPageControl* pages = InnerPageControl(control))
+        return pages->ActivePage() ? pages->ActivePage()->Caption() : std::string();
     return StoredValue(control).value_or(control.Text());
 }
 
 std::vector<std::string> ControlItems(const TControl& control)
 {
+    if (const TPageControl* pages = InnerPageControl(control)) return PageCaptions(*pages);
     const auto* list = dynamic_cast<const TItemsControl*>(&control);
     return list ? list->Items().Items() : std::vector<std::string>();
 }
@@ -141,5 +173,6 @@ std::function<void()> ChangeTo(TControl& control, const std::string& value)
     if (auto* combo = As<TComboBox>(control, "TComboBox")) return ComboBoxChange(*combo, value);
     if (auto* bar = As<TTrackBar>(control, "TTrackBar")) return TrackBarChange(*bar, value);
     if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) return SpeedButtonChange(*button, value);
+    if (InnerPageControl(control)) return PageChange(static_cast<TPageControl&>(control), value);
     throw TUsageError(control.Name() + " (" + control.ClassName() + ") cannot be set");
 }

@@ -6,7 +6,7 @@
 #include "proc/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Application.h"
-#include "ui/Channel.h"
+#include "signals/ChannelQuestion.h"
 #include "ui/tlmain.h"
 
 #include <iostream>
@@ -29,7 +29,7 @@ bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& comma
     for (const std::string& source : command.Sources) platform.PushFile(source);
     const std::size_t before = platform.Messages.size();
     bool loaded = false;
-    Application->Dispatch([&] { loaded = form.LoadSource(); });
+    Application->Dispatch([&] { loaded = form.LoadSource(command.Channel); });
     return loaded && !platform.ErrorShownSince(before);
 }
 
@@ -38,10 +38,16 @@ bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& comman
     const std::size_t before = platform.Messages.size();
     auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get());
     const bool saved = Application->Dispatch([&] {
-        if (pair) pair->m_bFirst = true;
-        form.ResultSignal->SaveToFile(command.Out);
-        if (pair && !command.Out2.empty()) {
-            pair->m_bFirst = false;
+        if (!pair) {
+            form.ResultSignal->SaveToFile(command.Out);
+            return;
+        }
+        {
+            TPictureSelection first(*pair, true);
+            pair->SaveToFile(command.Out);
+        }
+        if (!command.Out2.empty()) {
+            TPictureSelection second(*pair, false);
             pair->SaveToFile(command.Out2);
         }
     });
@@ -52,8 +58,9 @@ bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& comman
 
 int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress, const TCommandLine& command)
 {
-    // The channel of a stereo file read as mono, decided before any load.
-    TChannelForm::PresetChannel = command.Channel;
+    // The channel of a stereo file read as mono: given to the source's load,
+    // and the answer to the loader's question for the Stereo tab's sounds.
+    SetChannelQuestion([channel = command.Channel](const std::string&) { return channel; });
     if (TabNamed(command.Tab).Composed)
         NameStereoSounds(form, command);
     else if (!LoadSources(form, platform, command))
@@ -61,10 +68,10 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
 
     const std::size_t dialogs = platform.Dialogs.size();
     progress.Attach(form.ProgressBar1);
-    Application->Dispatch([&] { form.RenderBtnClick(nullptr); });
+    bool produced = false;
+    Application->Dispatch([&] { produced = form.Convert(nullptr); });
     progress.Detach();
-    // Convert enables Save exactly when it made a result.
-    if (!form.SaveBtn.Enabled() || !form.ResultSignal) {
+    if (!produced) {
         // Convert asks for a source again when the loaded one does not fit the tab's settings.
         if (platform.Dialogs.size() > dialogs)
             std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ControlValues.h"
 #include "cli/Conversion.h"
+#include "cli/CurveFiles.h"
 #include "cli/Listings.h"
 #include "cli/ProgressLine.h"
 #include "cli/TabPages.h"
@@ -68,6 +69,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
     if (command.Action == caConvert) CheckSourceCount(command);
     Form1->PageControl1.Select(&page);
     ApplyAssignments(*Form1, command);
+    if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
         return 0;

@@ -83,6 +83,11 @@ public:
     // Sample standard deviation (n-1); a single element divides by zero.
     double StdDev(int iKd = 0, int iKf = -1) const;
     Block& Differentiate();
+    // Every element raised to x (the math policy's power); x == 0 gives 1.0 everywhere.
+    Block& RaiseToPower(double x);
+    // Fills destination by linear interpolation over this block, first and last
+    // elements onto first and last; into one element, element 0 is copied.
+    void StretchInto(Block& destination) const;
 
     // Block files (BlockFile.cpp). iCount < 0 reads to the end of the file.
     bool ReadFromFile(const std::string& path, int iStart = 0, int iCount = -1);

@@ -10,6 +10,7 @@
 #include "proc/InvEnvelopeControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/ModelsControls.h"
+#include "proc/MorphCoeffs.h"
 #include "proc/MorphControls.h"
 #include "proc/MusicalControls.h"
 #include "proc/PhysModelsControls.h"
@@ -35,4 +36,7 @@ struct TConversionInputs {
     TEnvelopeControls& Envelopes;
     TInvEnvelopeControls& InvEnvelopes;
     TConversionWindow& Window;
+    // The coefficient curves of the "Morphing" tab and of the "Profile" filter.
+    const MorphCoeffs& MorphCurve;
+    const MorphCoeffs& ProfileCurve;
 };

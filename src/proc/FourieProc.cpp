@@ -272,12 +272,12 @@ bool FourieProc::Process()
     }
 
     const TLevelScale level(decibels, range, maximum, negative);
-    TBitmap* bitmap = pic->SetBitmapAndScales(new TBitmap(), timeScale, freqScale);
+    TBitmap& bitmap = pic->SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
     // Every pixel is drawn below; columns of blocks left out by Esc are not there.
-    bitmap->SetSizeForOverwrite(analysed, n);
+    bitmap.SetSizeForOverwrite(analysed, n);
     std::vector<std::uint32_t*> rowOfBin(n);
     for (int k = 0; k < n; ++k)
-        rowOfBin[k] = bitmap->ScanLine(n - 1 - k);
+        rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
 
     // Second pass: a few neighbouring columns at a time.
     progress.Restart();
@@ -295,6 +295,6 @@ bool FourieProc::Process()
                 progress.Step();
             return true;
         });
-    bitmap->Changed();
+    bitmap.Changed();
     return true;
 }

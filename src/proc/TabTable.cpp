@@ -1,8 +1,10 @@
 #include "proc/TabTable.h"
 
 #include "core/Assert.h"
+#include "proc/FilterProc.h"
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
+#include "proc/MorphProc.h"
 
 namespace {
 
@@ -30,11 +32,19 @@ const TTab kTabs[] = {
      .Is = IsA<InvFourieProc>},
     {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true},
     {.Caption = "Stereo", .Source = skNone, .Result = skWave, .Composed = true},
-    {.Caption = "Filters", .Source = skPicture, .Result = skPicture},
+    {.Caption = "Filters", .Source = skPicture, .Result = skPicture,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<FilterProc>(source, result, in.Common, in.Filter, in.ProfileCurve);
+     },
+     .Is = IsA<FilterProc>},
     {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true},
     {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
-     .SecondPage = "Image 2"},
+     .SecondPage = "Image 2",
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<MorphProc>(source, result, in.Common, in.Morph, in.MorphCurve);
+     },
+     .Is = IsA<MorphProc>},
     {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},
     {.Caption = "Models", .Source = skNone, .Result = skWave},
     {.Caption = "Physical Models", .Source = skNone, .Result = skWave},

@@ -4,7 +4,7 @@
 
 DblPictureSignal::DblPictureSignal(TCanvas* canvas, TCanvas* canvas2) : PictureSignal(canvas), m_pCanvas2(canvas2) {}
 
-DblPictureSignal::~DblPictureSignal() { delete m_pBitmap2; }
+DblPictureSignal::~DblPictureSignal() = default;
 
 void DblPictureSignal::Draw(TCanvas* canvas)
 {
@@ -13,25 +13,19 @@ void DblPictureSignal::Draw(TCanvas* canvas)
         return;
     }
     if (m_pCanvas)
-        DrawPicture(*m_pCanvas, m_pBitmap);
+        DrawPicture(*m_pCanvas, m_pBitmap.get());
     if (m_pCanvas2)
-        DrawPicture(*m_pCanvas2, m_pBitmap2);
+        DrawPicture(*m_pCanvas2, m_pBitmap2.get());
 }
 
 TCanvas* DblPictureSignal::GetCanvas() { return m_bFirst ? m_pCanvas : m_pCanvas2; }
 
-void DblPictureSignal::SetBitmap(TBitmap* bitmap)
-{
-    if (m_bFirst)
-        m_pBitmap = bitmap;
-    else
-        m_pBitmap2 = bitmap;
-}
+void DblPictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap) { (m_bFirst ? m_pBitmap : m_pBitmap2) = std::move(bitmap); }
 
-TBitmap* DblPictureSignal::GetBitmap() { return m_bFirst ? m_pBitmap : m_pBitmap2; }
+TBitmap* DblPictureSignal::GetBitmap() { return (m_bFirst ? m_pBitmap : m_pBitmap2).get(); }
 
 void DblPictureSignal::ShowInfo(TControl* first, TControl* second)
 {
-    SetSizeHint(first, m_pBitmap);
-    SetSizeHint(second, m_pBitmap2);
+    SetSizeHint(first, m_pBitmap.get());
+    SetSizeHint(second, m_pBitmap2.get());
 }

@@ -12,7 +12,7 @@ public:
     // own preview canvas.
     void Draw(TCanvas* canvas = nullptr) override;
     TCanvas* GetCanvas() override;
-    void SetBitmap(TBitmap* bitmap) override;
+    void SetBitmap(std::unique_ptr<TBitmap> bitmap) override;
     TBitmap* GetBitmap() override;
     using PictureSignal::ShowInfo;
     // Each control's hint from its own picture.
@@ -23,5 +23,21 @@ public:
 
 protected:
     TCanvas* m_pCanvas2; // not owned
-    TBitmap* m_pBitmap2 = nullptr; // owned
+    std::unique_ptr<TBitmap> m_pBitmap2;
+};
+
+// Selects one picture of a pair for its lifetime, then the one selected before.
+class TPictureSelection {
+public:
+    TPictureSelection(DblPictureSignal& pair, bool first) : m_pair(pair), m_wasFirst(pair.m_bFirst)
+    {
+        pair.m_bFirst = first;
+    }
+    ~TPictureSelection() { m_pair.m_bFirst = m_wasFirst; }
+    TPictureSelection(const TPictureSelection&) = delete;
+    TPictureSelection& operator=(const TPictureSelection&) = delete;
+
+private:
+    DblPictureSignal& m_pair;
+    bool m_wasFirst;
 };

@@ -14,7 +14,7 @@ namespace {
 std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path)
 {
     if (!HasExtension(path, ".BMP"))
-        return std::unique_ptr<TBitmap>(JpegLoader().Decode(path));
+        return JpegLoader().Decode(path);
     auto bitmap = std::make_unique<TBitmap>();
     try {
         bitmap->LoadFromFile(path);
@@ -44,7 +44,7 @@ void PictureSignal::LoadFromFile(const std::string& path)
     if (TBitmap* bitmap = GetBitmap())
         bitmap->Assign(*picture);
     else
-        SetBitmap(picture.release());
+        SetBitmap(std::move(picture));
 }
 
 void PictureSignal::SaveToFile(const std::string& path)

@@ -23,7 +23,7 @@ const std::uint32_t* PixelRow(const QImage& image, int y)
 
 PictureSignal::PictureSignal(TCanvas* canvas) : TSignalBase(canvas) {}
 
-PictureSignal::~PictureSignal() { delete m_pBitmap; }
+PictureSignal::~PictureSignal() = default;
 
 void PictureSignal::Draw(TCanvas* canvas)
 {
@@ -53,9 +53,9 @@ void PictureSignal::SetSizeHint(TControl* control, TBitmap* bitmap)
     control->SetHint(IntToStr(bitmap->Width()) + " X " + IntToStr(bitmap->Height()) + "\nDouble click to enlarge");
 }
 
-void PictureSignal::SetBitmap(TBitmap* bitmap) { m_pBitmap = bitmap; }
+void PictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap) { m_pBitmap = std::move(bitmap); }
 
-TBitmap* PictureSignal::GetBitmap() { return m_pBitmap; }
+TBitmap* PictureSignal::GetBitmap() { return m_pBitmap.get(); }
 
 int PictureSignal::GetWidth()
 {
@@ -112,14 +112,14 @@ const QImage& PictureSignal::Pixels()
     return bitmap->Image();
 }
 
-TBitmap* PictureSignal::SetBitmapAndScales(TBitmap* bitmap, double timeScale, double freqScale)
+TBitmap& PictureSignal::SetBitmapAndScales(std::unique_ptr<TBitmap> bitmap, double timeScale, double freqScale)
 {
-    if (GetBitmap() != bitmap)
-        delete GetBitmap();
+    TL_ASSERT(bitmap);
+    TBitmap& held = *bitmap;
     m_dTimeScale = timeScale;
     m_dFreqScale = freqScale;
-    SetBitmap(bitmap);
-    return bitmap;
+    SetBitmap(std::move(bitmap));
+    return held;
 }
 
 std::unique_ptr<Block> PictureSignal::PixelsToBlock(double a, double b)

@@ -24,8 +24,9 @@ public:
     void SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".
     void ShowInfo(TControl* control) override;
-    // Takes ownership; the bitmap held before is not freed here.
-    virtual void SetBitmap(TBitmap* bitmap);
+    // Holds bitmap in place of the bitmap held before, which is freed.
+    virtual void SetBitmap(std::unique_ptr<TBitmap> bitmap);
+    // Not owned by the caller; null without a bitmap.
     virtual TBitmap* GetBitmap();
     // 0 without a bitmap.
     virtual int GetWidth();
@@ -37,8 +38,8 @@ public:
     // Row y (from the top) into block from the left. Returns the values read.
     virtual int ReadRow(Block& block, int y);
 
-    // Frees the current bitmap, stores the scales, then SetBitmap. Returns bitmap.
-    TBitmap* SetBitmapAndScales(TBitmap* bitmap, double timeScale, double freqScale);
+    // Stores the scales, then SetBitmap. Returns the bitmap now held.
+    TBitmap& SetBitmapAndScales(std::unique_ptr<TBitmap> bitmap, double timeScale, double freqScale);
     // width * height values a + b * intensity, column by column from the left,
     // each from its top pixel down.
     std::unique_ptr<Block> PixelsToBlock(double a, double b);
@@ -52,5 +53,5 @@ protected:
     static void DrawPicture(TCanvas& canvas, TBitmap* bitmap);
     static void SetSizeHint(TControl* control, TBitmap* bitmap);
 
-    TBitmap* m_pBitmap = nullptr; // owned
+    std::unique_ptr<TBitmap> m_pBitmap;
 };

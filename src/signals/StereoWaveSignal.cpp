@@ -20,3 +20,5 @@ void StereoWaveSignal::Draw(TCanvas* canvas)
 }
 
 void StereoWaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, true); }
+
+void StereoWaveSignal::LoadChannelFromFile(const std::string& path, int) { LoadFromFile(path); }

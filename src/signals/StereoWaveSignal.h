@@ -10,4 +10,6 @@ public:
     // Left channel in the upper half, right in the lower.
     void Draw(TCanvas* canvas = nullptr) override;
     void LoadFromFile(const std::string& path) override;
+    // Every channel, whatever the channel given.
+    void LoadChannelFromFile(const std::string& path, int channel) override;
 };

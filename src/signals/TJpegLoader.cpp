@@ -38,7 +38,7 @@ void TJpegLoader::Close()
     m_free = nullptr;
 }
 
-TBitmap* TJpegLoader::Decode(const std::string& path) const
+std::unique_ptr<TBitmap> TJpegLoader::Decode(const std::string& path) const
 {
     if (!m_decode)
         return nullptr;
@@ -47,7 +47,7 @@ TBitmap* TJpegLoader::Decode(const std::string& path) const
     int height = 0;
     if (m_decode(path.c_str(), &pixels, &width, &height) != 0)
         return nullptr;
-    auto* bitmap = new TBitmap(width, height);
+    auto bitmap = std::make_unique<TBitmap>(width, height);
     const unsigned char* p = pixels;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);

@@ -3,6 +3,7 @@
 // the end. Missing module: pictures other than BMP cannot be loaded.
 #include "signals/decoder/PictureDecoder.h"
 
+#include <memory>
 #include <string>
 
 class TBitmap;
@@ -20,7 +21,7 @@ public:
     void Close();
     bool IsAvailable() const { return m_decode != nullptr; }
     // A new 32-bit bitmap decoded from the picture file, or null.
-    TBitmap* Decode(const std::string& path) const;
+    std::unique_ptr<TBitmap> Decode(const std::string& path) const;
 
 private:
     void* m_hModule = nullptr;

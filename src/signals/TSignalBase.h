@@ -16,6 +16,9 @@ public:
     // draws the picture of an empty signal: grey with both diagonals.
     virtual void Draw(TCanvas* canvas = nullptr);
     virtual void LoadFromFile(const std::string& path) = 0;
+    // The same with the channel (0 left, 1 right) that a sound read as mono
+    // takes from a stereo file; other signals load as LoadFromFile.
+    virtual void LoadChannelFromFile(const std::string& path, int) { LoadFromFile(path); }
     virtual void SaveToFile(const std::string& path) = 0;
     virtual TCanvas* GetCanvas() { return m_pCanvas; }
     virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }

@@ -18,7 +18,9 @@ bool IsSupportedFormat(const WavLayout& layout)
 
 void WaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, false); }
 
-void WaveSignal::LoadWav(const std::string& path, bool keepChannels)
+void WaveSignal::LoadChannelFromFile(const std::string& path, int channel) { LoadWav(path, false, channel); }
+
+void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel)
 {
     WavLayout layout;
     if (path.size() < 5 || !ReadWavLayout(path, layout)) {
@@ -32,10 +34,10 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels)
         Application->ShowError("Strange kind of data!");
         return;
     }
-    int channel = -1;
+    int kept = -1;
     if (!keepChannels)
-        channel = layout.format.nChannels == 2 && AskChannelOf(path) == 1 ? 1 : 0;
-    std::vector<std::int16_t> samples = ReadWavSamples(path, layout, channel);
+        kept = layout.format.nChannels == 2 && (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
+    std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
 
     Stop();
     // The samples in memory: 16-bit PCM.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Block;
@@ -19,6 +20,8 @@ public:
     void Draw(TCanvas* canvas = nullptr) override;
     // Reads one channel of a WAV file; asks which one for a stereo file.
     void LoadFromFile(const std::string& path) override;
+    // Reads channel (0 left, 1 right) of a stereo file without asking.
+    void LoadChannelFromFile(const std::string& path, int channel) override;
     // Writes a WAV file with the canonical 44-byte header.
     void SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
@@ -65,9 +68,9 @@ public:
     WaveFormat m_Format;
 
 protected:
-    // keepChannels: every channel interleaved; otherwise one channel chosen by
-    // the channel question.
-    void LoadWav(const std::string& path, bool keepChannels);
+    // keepChannels: every channel interleaved; otherwise one channel of a
+    // stereo file: channel, or without one the channel question's answer.
+    void LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel = std::nullopt);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
 

@@ -35,10 +35,6 @@ void TChannelForm::BuildForm()
 
 void TChannelForm::AskChannel(const std::string& fileName, int& channel)
 {
-    if (PresetChannel != -1) {
-        channel = PresetChannel;
-        return;
-    }
     m_pAnswer = &channel;
     FileEdit.SetText(fileName);
     const bool right = channel == 1;

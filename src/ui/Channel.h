@@ -12,9 +12,9 @@ public:
     TChannelForm();
     ~TChannelForm() override;
 
-    // The preset channel when there is one; otherwise the dialog, with the
-    // button of channel's value focused and default. A click on Left or Right
-    // writes 0 or 1 into channel; closing otherwise leaves it as it was.
+    // The dialog, with the button of channel's value focused and default. A
+    // click on Left or Right writes 0 or 1 into channel; closing otherwise
+    // leaves it as it was.
     void AskChannel(const std::string& fileName, int& channel);
 
     void LeftButtonClick(TObject* Sender);
@@ -23,8 +23,6 @@ public:
     TEdit FileEdit;
     TButton LeftButton;
     TButton RightButton;
-    // The channel already chosen for the file being loaded: -1 none, 0 left, 1 right.
-    inline static int PresetChannel = -1;
 
 private:
     void BuildForm();

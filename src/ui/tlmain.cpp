@@ -24,6 +24,8 @@ const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign
 TForm1::TForm1(TSettings* settings) : Settings(settings)
 {
     DescribeForm();
+    MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
+    ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
     ThreadColorCheckBoxClick(nullptr);
     VibrLogCheckBoxClick(nullptr);
@@ -68,7 +70,9 @@ TConversionInputs TForm1::ConversionInputs()
             .Shuffle = *this,
             .Envelopes = *this,
             .InvEnvelopes = *this,
-            .Window = *this};
+            .Window = *this,
+            .MorphCurve = *MorphCurve,
+            .ProfileCurve = *ProfileCurve};
 }
 
 bool TForm1::ShowsWaitCursor() const { return Cursor() == crHourGlass; }
@@ -124,6 +128,7 @@ void TForm1::WireHandlers()
     FrontSmoothEdit2.OnChange = [this](TObject* s) { FrontSmoothEdit2Change(s); };
     BackSmoothEdit1.OnChange = [this](TObject* s) { BackSmoothEdit1Change(s); };
     BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
+    WireCurveHandlers();
 }
 
 void TForm1::AlignRestoredControls()

@@ -13,6 +13,7 @@
 #include "proc/FourieControls.h"
 #include "proc/InvEnvelopeControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/MorphCoeffs.h"
 #include "proc/ModelsControls.h"
 #include "proc/MorphControls.h"
 #include "proc/MusicalControls.h"
@@ -33,10 +34,12 @@
 #include "ui/StereoComposer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TSettings;
+class WaveSignal;
 
 // The panels and page controls that hold every other control. A base of
 // TForm1 ahead of the control sets, so that it outlives the controls it parents.
@@ -122,6 +125,12 @@ public:
     TSaveDialog SaveDialog1; // results
     TOpenDialog OpenDialog2; // channel sounds of the Stereo tab
     TOpenDialog OpenDialog3; // coefficient curves
+    // Where curves are saved; the bitmap view saves its envelopes through the same description.
+    TSaveDialog CurveSaveDialog;
+
+    // The coefficient curves of the "Morphing" tab (11 points) and the "Profile" filter (100 points).
+    std::unique_ptr<MorphCoeffs> MorphCurve;
+    std::unique_ptr<MorphCoeffs> ProfileCurve;
 
     // The current conversion; it refers to the source and result but owns neither.
     std::unique_ptr<TProcessor> Processor;
@@ -168,20 +177,32 @@ public:
     void PrepareSignals();
     // Replaces the conversion by the active tab's one over the current signals.
     void CreateConversion();
+    // A signal is replaced or given away only with the conversion that refers
+    // to it: the conversion goes first and, while there is a result, the
+    // active tab's one is made for the new signals.
+    void ReplaceSource(std::unique_ptr<TSignalBase> Source);
+    void ReplaceResult(std::unique_ptr<TSignalBase> Result);
+    // The sound result, given away; null when the result is not a sound.
+    std::unique_ptr<WaveSignal> TakeSoundResult();
 
     // Settings groups: built once, restored at construction, written by Exit.
     void BuildSettingsGroups();
     void RestoreSettings();
     void WriteSettings();
 
-    // Running a conversion.
+    // Running a conversion: Convert runs the active tab's conversion, or
+    // composes the Stereo tab's sound, and says whether a result was produced.
     void RenderBtnClick(TObject* Sender);
+    bool Convert(TObject* Sender);
     bool ProcessorFits();
 
     // Loading sources.
     void LoadBtnClick(TObject* Sender);
-    bool LoadSource();
-    void PrepareSoundSource(const std::string& FileName);
+    // Channel: the channel of a stereo WAV file read as mono; without one the
+    // channel dialog asks.
+    bool LoadSource(std::optional<int> Channel = std::nullopt);
+    // Readies the source for the sound file and returns the channel to load.
+    int PrepareSoundSource(const std::string& FileName, std::optional<int> Channel);
     void LoadSourceFile(const std::string& FileName);
     // Files dropped on the window (delivered through OnDropFiles).
     void DropFiles(const std::vector<std::string>& Files);
@@ -189,6 +210,7 @@ public:
     bool DropOneFile(const std::string& FileName);
     bool DropTwoFiles(const std::vector<std::string>& Files);
     void PasteBtnClick(TObject* Sender);
+    // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
     void ResImageDblClick(TObject* Sender);
 
@@ -215,6 +237,16 @@ public:
     void ModelsSamplEditChange(TObject* Sender);
     void ModelTypesChange(TObject* Sender);
     void PhysModelSizesChange(TObject* Sender);
+    // The coefficient curves: table into curve, clicks on the graph, files.
+    void ApplyButtonClick(TObject* Sender);
+    void MorphGraphImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MorphLoadBtnClick(TObject* Sender);
+    void MorphSaveBtnClick(TObject* Sender);
+    void FiltProfApplyBtnClick(TObject* Sender);
+    void FiltProfileImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FileEnvLoadButtonClick(TObject* Sender);
+    void FileEnvSaveButtonClick(TObject* Sender);
+
     void FrontSmoothEdit1Change(TObject* Sender);
     void FrontSmoothEdit2Change(TObject* Sender);
     void BackSmoothEdit1Change(TObject* Sender);
@@ -233,6 +265,10 @@ private:
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.
     void SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner);
+    void WireCurveHandlers();
+    // Curve file dialogs: a curve loaded from the chosen file, or saved to it.
+    void LoadCurve(MorphCoeffs& Curve);
+    void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
 };

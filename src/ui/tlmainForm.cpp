@@ -3,6 +3,7 @@
 #include "ui/tlmain.h"
 
 #include "toolkit/FormDescription.h"
+#include "ui/EnvelopeDialogs.h"
 
 #include <initializer_list>
 
@@ -137,7 +138,6 @@ void TForm1::DescribeDialogs()
     OpenDialog2.Filter = "Sound files (*.wav)|*.wav";
     OpenDialog2.DefaultExt = "wav";
     OpenDialog2.Options = ofPathMustExist | ofFileMustExist;
-    OpenDialog3.Filter = "Envelope files (*.env)|*.env";
-    OpenDialog3.DefaultExt = "env";
-    OpenDialog3.Options = ofPathMustExist | ofFileMustExist;
+    DescribeEnvelopeOpenDialog(OpenDialog3);
+    DescribeEnvelopeSaveDialog(CurveSaveDialog);
 }

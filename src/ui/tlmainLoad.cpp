@@ -2,6 +2,7 @@
 // and the double click on a preview.
 #include "ui/tlmain.h"
 
+#include "proc/FilterProc.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
@@ -40,15 +41,6 @@ void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
     dialog.Title = "Picture source";
 }
 
-// Loads a file into the source; the channel preset lasts for this load only.
-void LoadInto(TSignalBase& source, const std::string& fileName)
-{
-    struct TPresetReset {
-        ~TPresetReset() { TChannelForm::PresetChannel = -1; }
-    } presetReset;
-    source.LoadFromFile(fileName);
-}
-
 // The second picture of a two-picture source.
 void LoadSecondPicture(TForm1& form, DblPictureSignal& pair, const std::string& fileName)
 {
@@ -65,7 +57,7 @@ void ShowSourceInfo(TForm1& form) { ShowPreviewHints(form.SourceSignal.get(), fo
 
 void TForm1::LoadBtnClick(TObject*) { LoadSource(); }
 
-bool TForm1::LoadSource()
+bool TForm1::LoadSource(std::optional<int> Channel)
 {
     const TTab* tab = ActiveTab();
     if (IsGeneratorTab(tab)) {
@@ -79,8 +71,8 @@ bool TForm1::LoadSource()
 
     PrepareSignals();
     if (!SourceSignal) return false;
-    if (IsSoundTab(tab)) PrepareSoundSource(fileName);
-    LoadInto(*SourceSignal, fileName);
+    const int channel = IsSoundTab(tab) ? PrepareSoundSource(fileName, Channel) : 0;
+    SourceSignal->LoadChannelFromFile(fileName, channel);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
@@ -93,21 +85,19 @@ bool TForm1::LoadSource()
     return true;
 }
 
-void TForm1::PrepareSoundSource(const std::string& FileName)
+int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> Channel)
 {
-    if (!IsStereoWav(FileName)) {
-        TChannelForm::PresetChannel = 0;
-        return;
-    }
+    if (!IsStereoWav(FileName)) return 0;
     const TTab* tab = ActiveTab();
     if (tab && tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs())) {
-        Processor.reset();
-        SourceSignal = std::make_unique<StereoWaveSignal>(SrcImage.Canvas());
-        CreateConversion();
-        return;
+        ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
+        return 0;
     }
-    if (ChannelForm) ChannelForm->AskChannel(FileName, LastChannel);
-    TChannelForm::PresetChannel = LastChannel;
+    if (Channel)
+        LastChannel = *Channel;
+    else if (ChannelForm)
+        ChannelForm->AskChannel(FileName, LastChannel);
+    return LastChannel;
 }
 
 void TForm1::LoadSourceFile(const std::string& FileName)
@@ -148,8 +138,8 @@ bool TForm1::DropOneFile(const std::string& FileName)
     if (!HasExtension(FileName, DropExtension(ActiveTab()))) return false;
     PrepareSignals();
     if (!SourceSignal) return false;
-    PrepareSoundSource(FileName);
-    LoadInto(*SourceSignal, FileName);
+    const int channel = PrepareSoundSource(FileName, std::nullopt);
+    SourceSignal->LoadChannelFromFile(FileName, channel);
     SourceSignal->Draw();
     return true;
 }
@@ -172,15 +162,28 @@ void TForm1::PasteBtnClick(TObject*)
     if (!picture) return;
     auto bitmap = std::make_unique<TBitmap>();
     if (!Clipboard()->GetBitmap(*bitmap)) return;
-    picture->SetBitmapAndScales(bitmap.release(), 1.0, 1.0);
+    picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
     picture->Draw();
     RenderBtn.SetEnabled(true);
 }
 
 void TForm1::UseResultButtonClick(TObject*)
 {
-    // The picture filters are not part of this version, so there is never a
-    // filter result to take over.
+    auto* filter = dynamic_cast<FilterProc*>(Processor.get());
+    auto* result = dynamic_cast<PictureSignal*>(ResultSignal.get());
+    if (!filter || !result || !result->GetBitmap())
+        return;
+    auto emptyResult = std::make_unique<PictureSignal>(ResImage.Canvas());
+    filter->UseResult(emptyResult.get());
+    // The old source goes here, once; the conversion stays and filters the new one.
+    SourceSignal = std::move(ResultSignal);
+    ResultSignal = std::move(emptyResult);
+    SourceSignal->SetCanvas(SrcImage.Canvas());
+    SourceSignal->Draw();
+    ResultSignal->Draw();
+    ShowSourceInfo(*this);
+    ShowPreviewHints(ResultSignal.get(), ResImage, ResImageTwo);
+    SaveBtn.SetEnabled(false);
 }
 
 void TForm1::ResImageDblClick(TObject*)

@@ -17,9 +17,7 @@ namespace {
 bool ComposeStereo(TForm1& form)
 {
     if (!form.Composer.IsReady()) return false;
-    StopResultPlayback(form);
-    form.Processor.reset();
-    form.ResultSignal.reset();
+    form.ReplaceResult(nullptr);
     const bool loop = form.ModeRadio.ItemIndex() == 0;
     std::unique_ptr<StereoWaveSignal> result = form.Composer.Compose(form.ResImage.Canvas(), loop, ReadDouble(form.PauseEdit.Text()));
     if (!result) {
@@ -27,7 +25,7 @@ bool ComposeStereo(TForm1& form)
         form.PlayBtn.SetEnabled(false);
         return false;
     }
-    form.ResultSignal = std::move(result);
+    form.ReplaceResult(std::move(result));
     form.ResultSignal->Draw();
     return true;
 }
@@ -40,12 +38,10 @@ void MatchStereoResult(TForm1& form, const TTab& tab)
     if (tab.StereoSide != stResult) return;
     const bool stereo = tab.WantsStereo(form.ConversionInputs());
     if (IsStereoSound(form.ResultSignal.get()) == stereo) return;
-    form.Processor.reset();
     if (stereo)
-        form.ResultSignal = std::make_unique<StereoWaveSignal>(form.ResImage.Canvas());
+        form.ReplaceResult(std::make_unique<StereoWaveSignal>(form.ResImage.Canvas()));
     else
-        form.ResultSignal = std::make_unique<WaveSignal>(form.ResImage.Canvas());
-    form.CreateConversion();
+        form.ReplaceResult(std::make_unique<WaveSignal>(form.ResImage.Canvas()));
 }
 
 bool RunConversion(TForm1& form)
@@ -100,9 +96,12 @@ bool TForm1::ProcessorFits()
     return tab.StereoSide != stSource || tab.WantsStereo(ConversionInputs()) == IsStereoSound(SourceSignal.get());
 }
 
-void TForm1::RenderBtnClick(TObject* Sender)
+void TForm1::RenderBtnClick(TObject* Sender) { Convert(Sender); }
+
+bool TForm1::Convert(TObject* Sender)
 {
     const TTab* tab = ActiveTab();
     const bool done = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
     if (done) FinishConversion(*this, Sender);
+    return done;
 }

@@ -6,6 +6,7 @@
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
+#include "ui/ResultPlayback.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ void TForm1::PrepareSignals()
         ShowMessage(ActiveCaption());
         return;
     }
+    // Released above, the source is referred to by no conversion yet.
     SourceSignal = MakeSignal(row->Source, SrcImage, SrcImageTwo);
-    ResultSignal = MakeSignal(row->Result, ResImage, ResImageTwo);
+    ReplaceResult(MakeSignal(row->Result, ResImage, ResImageTwo));
     ArrangePages(row->Source, *row, SrcPageControl, SrcTabSheetOne, SrcTabSheetTwo);
     ArrangePages(row->Result, *row, ResPageControl, ResTabSheetOne, ResTabSheetTwo);
     if (row->Source == skNone) {
@@ -64,15 +66,38 @@ void TForm1::PrepareSignals()
     if (SourceSignal)
         SourceSignal->Draw();
     ResultSignal->Draw();
-    CreateConversion();
 }
 
 void TForm1::CreateConversion()
 {
     Processor.reset();
     const std::string caption = ActiveCaption();
-    // A tab of the window whose conversion this version lacks has none; Convert says so.
+    // A tab of the window whose conversion this version lacks has none; Convert
+    // says so. The window composes the Stereo tab's result without one.
     const TTab* tab = FindTab(caption);
-    if (tab && !tab->Composed && !tab->Make) return;
+    if (tab && (tab->Composed || !tab->Make)) return;
     Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionInputs());
+}
+
+void TForm1::ReplaceSource(std::unique_ptr<TSignalBase> Source)
+{
+    Processor.reset();
+    SourceSignal = std::move(Source);
+    if (ResultSignal) CreateConversion();
+}
+
+void TForm1::ReplaceResult(std::unique_ptr<TSignalBase> Result)
+{
+    StopResultPlayback(*this);
+    Processor.reset();
+    ResultSignal = std::move(Result);
+    if (ResultSignal) CreateConversion();
+}
+
+std::unique_ptr<WaveSignal> TForm1::TakeSoundResult()
+{
+    if (!dynamic_cast<WaveSignal*>(ResultSignal.get())) return nullptr;
+    StopResultPlayback(*this);
+    Processor.reset();
+    return std::unique_ptr<WaveSignal>(static_cast<WaveSignal*>(ResultSignal.release()));
 }

@@ -20,7 +20,7 @@ void HandResultTo(TForm1& form, TStereoChannel channel)
 {
     if (!dynamic_cast<WaveSignal*>(form.ResultSignal.get())) return;
     form.HandOverResult();
-    form.Composer.TakeSound(std::unique_ptr<WaveSignal>(static_cast<WaveSignal*>(form.ResultSignal.release())), channel);
+    form.Composer.TakeSound(form.TakeSoundResult(), channel);
 }
 
 } // namespace
@@ -31,14 +31,13 @@ void TForm1::LeftButtonClick(TObject*) { HandResultTo(*this, scLeft); }
 void TForm1::RightButtonClick(TObject*) { HandResultTo(*this, scRight); }
 
 // Readies the window to give its sound result away: the playback stops, the
-// preview shows an empty signal, the conversion that refers to the sound goes
-// and nothing that needs the result stays enabled.
+// preview shows an empty signal and nothing that needs the result stays
+// enabled. TakeSoundResult then gives the sound away with its conversion.
 void TForm1::HandOverResult()
 {
     if (!ResultSignal) return;
     StopResultPlayback(*this);
     ResultSignal->TSignalBase::Draw();
-    Processor.reset();
     for (TControl* button : std::initializer_list<TControl*>{&SaveBtn, &PlayBtn, &LeftButton, &RightButton, &RenderBtn})
         button->SetEnabled(false);
     ResImage.SetShowHint(false);

@@ -296,3 +296,34 @@ TEST(BlockDeathTest, RangesBeyondTheBlockNeverTouchMemory)
     EXPECT_DEATH(b.Fill(1.0, -3, 2), "iKd >= 0 && iKf < m_iSize");
     EXPECT_DEATH(b.Copy(small), "iKf < source.m_iSize");
 }
+
+TEST(BlockStretchTest, StretchIntoMapsFirstAndLastElements)
+{
+    struct Case {
+        std::vector<double> from;
+        int size;
+        std::vector<double> into;
+    };
+    const Case cases[] = {
+        {{0.0, 1.0}, 5, {0.0, 0.25, 0.5, 0.75, 1.0}},
+        {{2.0, 4.0, 8.0}, 3, {2.0, 4.0, 8.0}},
+        {{0.0, 3.0, 6.0, 9.0}, 2, {0.0, 9.0}},
+        {{7.0, 1.0}, 1, {7.0}},
+        {{0.5}, 4, {0.5, 0.5, 0.5, 0.5}},
+    };
+    for (const Case& c : cases) {
+        Block into(c.size);
+        MakeBlock(c.from).StretchInto(into);
+        EXPECT_EQ(std::vector<double>(into.Data(), into.Data() + into.GetSize()), c.into) << c.size;
+    }
+}
+
+TEST(BlockStretchTest, RaiseToPowerFollowsTheMathPolicy)
+{
+    Block b = MakeBlock({4.0, 0.0, -4.0});
+    b.RaiseToPower(0.5);
+    EXPECT_EQ(std::vector<double>(b.Data(), b.Data() + 3), (std::vector<double>{2.0, 0.0, 0.0}));
+    b = MakeBlock({4.0, 0.0, -4.0});
+    b.RaiseToPower(0.0);
+    EXPECT_EQ(std::vector<double>(b.Data(), b.Data() + 3), (std::vector<double>{1.0, 1.0, 1.0}));
+}

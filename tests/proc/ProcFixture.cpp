@@ -29,6 +29,8 @@ void ProcTest::SetUp()
     shuffle.DescribeShuffleControls(&otherTabs);
     envelopes.DescribeEnvelopeControls(&otherTabs);
     invEnvelopes.DescribeInvEnvelopeControls(&otherTabs);
+    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &morph.MorphGraphImage, &morph.MorphCoeffGrid);
+    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &filter.FiltProfileImage, &filter.FiltProfileGrid);
 }
 
 TConversionInputs ProcTest::Inputs()
@@ -48,7 +50,9 @@ TConversionInputs ProcTest::Inputs()
             .Shuffle = shuffle,
             .Envelopes = envelopes,
             .InvEnvelopes = invEnvelopes,
-            .Window = window};
+            .Window = window,
+            .MorphCurve = *morphCurve,
+            .ProfileCurve = *profileCurve};
 }
 
 void ProcTest::TearDown() { SetPlatform(nullptr); }
@@ -109,10 +113,10 @@ std::vector<double> Channel(const WaveSignal& sound, int ch, int channels)
 std::unique_ptr<PictureSignal> MakePicture(int width, int height, std::uint32_t colour)
 {
     auto picture = std::make_unique<PictureSignal>(nullptr);
-    TBitmap* bitmap = picture->SetBitmapAndScales(new TBitmap(), 1.0, 1.0);
-    bitmap->SetSize(width, height);
+    TBitmap& bitmap = picture->SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
+    bitmap.SetSize(width, height);
     for (int y = 0; y < height; ++y)
-        std::fill(bitmap->ScanLine(y), bitmap->ScanLine(y) + width, 0xFF000000u | colour);
+        std::fill(bitmap.ScanLine(y), bitmap.ScanLine(y) + width, 0xFF000000u | colour);
     return picture;
 }
 

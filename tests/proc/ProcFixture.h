@@ -52,6 +52,8 @@ protected:
     TEnvelopeControls envelopes;
     TInvEnvelopeControls invEnvelopes;
     TRecordingWindow window;
+    std::unique_ptr<MorphCoeffs> morphCurve;
+    std::unique_ptr<MorphCoeffs> profileCurve;
 };
 
 // Samples of amplitude * sin(2 pi * cycles * t / period), rounded.

@@ -139,9 +139,10 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         PictureSignal picture(nullptr);
-        auto* before = new TBitmap(2, 1);
+        auto held = std::make_unique<TBitmap>(2, 1);
+        TBitmap* before = held.get();
         before->ScanLine(0)[1] = 0xFF123456u;
-        picture.SetBitmap(before);
+        picture.SetBitmap(std::move(held));
         const std::string path = WriteFile(c.name, c.bytes);
         picture.LoadFromFile(path);
         EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
@@ -225,14 +226,15 @@ TEST_F(PictureFilesTest, APictureOfMoreThanTwoToThe26PixelsIsReadBack)
     const int width = 65600, height = 1024;
     ASSERT_GT(static_cast<long long>(width) * height, 1LL << 26);
     PictureSignal written(nullptr);
-    auto* bitmap = new TBitmap();
+    auto held = std::make_unique<TBitmap>();
+    TBitmap* bitmap = held.get();
     bitmap->SetSizeForOverwrite(width, height);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);
         for (int x = 0; x < width; ++x)
             row[x] = 0xFF000000u | ((x * 7u + y) & 0xFFFFFFu);
     }
-    written.SetBitmap(bitmap);
+    written.SetBitmap(std::move(held));
     const std::string path = PathOf("long.bmp");
     written.SaveToFile(path);
 
@@ -249,8 +251,9 @@ TEST_F(PictureFilesTest, APictureOfMoreThanTwoToThe26PixelsIsReadBack)
 TEST_F(PictureFilesTest, LoadingIntoAPictureKeepsItsBitmapObject)
 {
     PictureSignal picture(nullptr);
-    auto* bitmap = new TBitmap(1, 1);
-    picture.SetBitmap(bitmap);
+    auto held = std::make_unique<TBitmap>(1, 1);
+    TBitmap* bitmap = held.get();
+    picture.SetBitmap(std::move(held));
     picture.LoadFromFile(DataFile("bits24.bmp"));
     EXPECT_EQ(picture.GetBitmap(), bitmap);
     EXPECT_EQ(ColoursOf(*bitmap), kEight);
@@ -260,12 +263,12 @@ TEST_F(PictureFilesTest, LoadingIntoAPictureKeepsItsBitmapObject)
 TEST_F(PictureFilesTest, SavedPictureIsAnUncompressed24BitBmp)
 {
     PictureSignal picture(nullptr);
-    auto* bitmap = new TBitmap(3, 2);
+    auto bitmap = std::make_unique<TBitmap>(3, 2);
     const std::uint32_t pixels[2][3] = {{0xFF010203u, 0xFF040506u, 0xFF070809u}, {0xFF0A0B0Cu, 0xFF0D0E0Fu, 0xFF101112u}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             bitmap->ScanLine(y)[x] = pixels[y][x];
-    picture.SetBitmap(bitmap);
+    picture.SetBitmap(std::move(bitmap));
     const std::string path = PathOf("saved.jpg");
     picture.SaveToFile(path);
 

@@ -134,10 +134,10 @@ TEST_F(PreviewTest, SilenceIsOnePixelAtMidHeightInEveryColumn)
 TEST_F(PreviewTest, PicturesAreStretchedOverTheCanvas)
 {
     PictureSignal picture(nullptr);
-    auto* bitmap = new TBitmap(2, 1);
+    auto bitmap = std::make_unique<TBitmap>(2, 1);
     bitmap->ScanLine(0)[0] = 0xFFFF0000u;
     bitmap->ScanLine(0)[1] = 0xFF0000FFu;
-    picture.SetBitmap(bitmap);
+    picture.SetBitmap(std::move(bitmap));
     TBitmap canvas(20, 10);
     picture.Draw(canvas.Canvas());
     EXPECT_EQ(At(canvas, 0, 0), 0xFFFF0000u);
@@ -151,9 +151,9 @@ TEST_F(PreviewTest, DoublePictureDrawsEachPictureOnItsOwnCanvas)
     TBitmap first(4, 4);
     TBitmap second(4, 4);
     DblPictureSignal pair(first.Canvas(), second.Canvas());
-    auto* red = new TBitmap(1, 1);
+    auto red = std::make_unique<TBitmap>(1, 1);
     red->ScanLine(0)[0] = 0xFFFF0000u;
-    pair.SetBitmap(red);
+    pair.SetBitmap(std::move(red));
     pair.m_bFirst = false;
     pair.Draw();
     EXPECT_FALSE(pair.m_bFirst);

@@ -17,9 +17,9 @@ Values SamplesOf(const WaveSignal& s) { return Values(s.Data(), s.Data() + s.Get
 std::vector<double> ValuesOf(const Block& b) { return std::vector<double>(b.Data(), b.Data() + b.GetSize()); }
 
 // A bitmap whose pixel (x, y) has the grey level 10 * y + x (for small sizes).
-TBitmap* GreyRamp(int width, int height)
+std::unique_ptr<TBitmap> GreyRamp(int width, int height)
 {
-    auto* bitmap = new TBitmap(width, height);
+    auto bitmap = std::make_unique<TBitmap>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::uint32_t g = static_cast<std::uint32_t>((10 * y + x) & 0xFF);
@@ -120,10 +120,10 @@ TEST_F(SignalModelTest, ReadColumnReadsFromTheBottomRow)
 TEST_F(SignalModelTest, ReadColumnGivesTheColoursWhenAllThreeArraysAreThere)
 {
     PictureSignal picture(nullptr);
-    auto* bitmap = new TBitmap(1, 2);
+    auto bitmap = std::make_unique<TBitmap>(1, 2);
     bitmap->ScanLine(0)[0] = 0xFFFF8000u; // top: orange
     bitmap->ScanLine(1)[0] = 0xFF0000FFu; // bottom: blue
-    picture.SetBitmap(bitmap);
+    picture.SetBitmap(std::move(bitmap));
     Block block(2);
     float blue[2] = {9, 9};
     float green[2] = {9, 9};
@@ -169,15 +169,14 @@ TEST_F(SignalModelTest, SetBitmapAndScalesReplacesTheBitmap)
     EXPECT_EQ(picture.GetBitmap(), nullptr);
     EXPECT_EQ(picture.GetWidth(), 0);
     picture.SetBitmap(GreyRamp(2, 2));
-    TBitmap* next = new TBitmap(5, 7);
-    EXPECT_EQ(picture.SetBitmapAndScales(next, 0.25, 43.0), next);
+    auto held = std::make_unique<TBitmap>(5, 7);
+    TBitmap* next = held.get();
+    EXPECT_EQ(&picture.SetBitmapAndScales(std::move(held), 0.25, 43.0), next);
     EXPECT_EQ(picture.GetBitmap(), next);
     EXPECT_EQ(picture.GetWidth(), 5);
     EXPECT_EQ(picture.GetHeight(), 7);
     EXPECT_EQ(picture.m_dTimeScale, 0.25);
     EXPECT_EQ(picture.m_dFreqScale, 43.0);
-    EXPECT_EQ(picture.SetBitmapAndScales(next, 1.0, 1.0), next);
-    EXPECT_EQ(picture.GetWidth(), 5);
 }
 
 TEST_F(SignalModelTest, DoublePictureActsOnTheSelectedPicture)
@@ -201,6 +200,12 @@ TEST_F(SignalModelTest, DoublePictureActsOnTheSelectedPicture)
     EXPECT_EQ(first.Hint(), "2 X 3\nDouble click to enlarge");
     EXPECT_EQ(second.Hint(), "4 X 1\nDouble click to enlarge");
     EXPECT_TRUE(second.ShowHint());
+
+    {
+        TPictureSelection other(pair, false);
+        EXPECT_EQ(pair.GetWidth(), 4);
+    }
+    EXPECT_TRUE(pair.m_bFirst) << "the selection ends with its scope";
 }
 
 TEST_F(SignalModelTest, HintsDescribeTheSignal)
@@ -219,7 +224,7 @@ TEST_F(SignalModelTest, HintsDescribeTheSignal)
     PictureSignal picture(nullptr);
     picture.ShowInfo(&control);
     EXPECT_FALSE(control.ShowHint());
-    picture.SetBitmap(new TBitmap(640, 480));
+    picture.SetBitmap(std::make_unique<TBitmap>(640, 480));
     picture.ShowInfo(&control);
     EXPECT_TRUE(control.ShowHint());
     EXPECT_EQ(control.Hint(), "640 X 480\nDouble click to enlarge");

@@ -15,7 +15,6 @@ protected:
     void SetUp() override { SetPlatform(&platform); }
     void TearDown() override
     {
-        TChannelForm::PresetChannel = -1;
         SetPlatform(nullptr);
     }
     // The user's action inside the next showing of the dialog.
@@ -25,16 +24,6 @@ protected:
     }
     THeadlessPlatform platform;
 };
-
-TEST_F(ChannelDialogTest, APresetChannelIsTakenWithoutAsking)
-{
-    TChannelForm dialog;
-    TChannelForm::PresetChannel = 1;
-    int channel = 0;
-    dialog.AskChannel("song.wav", channel);
-    EXPECT_EQ(channel, 1);
-    EXPECT_EQ(platform.ModalRuns, 0);
-}
 
 TEST_F(ChannelDialogTest, TheClickedButtonGivesTheChannel)
 {
@@ -110,13 +99,12 @@ TEST_F(ChannelDialogTest, TheWavLoaderAsksThroughTheDialog)
         ASSERT_EQ(right.GetCount(), 2);
         EXPECT_EQ(right.Data()[1], -20);
 
-        TChannelForm::PresetChannel = 0;
+        // A channel given to the load is taken without asking.
         WaveSignal left(nullptr);
-        left.LoadFromFile(path);
+        left.LoadChannelFromFile(path, 0);
         ASSERT_EQ(left.GetCount(), 2);
         EXPECT_EQ(left.Data()[1], 20);
         EXPECT_EQ(platform.ModalRuns, 1);
-        TChannelForm::PresetChannel = -1;
     }
     // Without the dialog the left channel is kept.
     WaveSignal later(nullptr);

@@ -13,9 +13,9 @@ std::vector<unsigned char> FileBytes(const std::string& path)
 }
 
 // A bitmap of one colour.
-TBitmap* Plain(int width, int height, std::uint32_t colour)
+std::unique_ptr<TBitmap> Plain(int width, int height, std::uint32_t colour)
 {
-    auto* bitmap = new TBitmap(width, height);
+    auto bitmap = std::make_unique<TBitmap>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) bitmap->ScanLine(y)[x] = colour;
     return bitmap;

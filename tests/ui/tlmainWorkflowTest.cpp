@@ -156,7 +156,6 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Samples(*source), right);
     EXPECT_EQ(LastChannel, 1);
-    EXPECT_EQ(TChannelForm::PresetChannel, -1);
 
     answer(false);
     form->TForm::DropFiles({file});
@@ -192,6 +191,18 @@ TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAno
     Convert();
     EXPECT_NE(Picture(form->ResultSignal), nullptr);
     EXPECT_FALSE(form->PlayBtn.Enabled());
+}
+
+TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
+{
+    SelectTab(form->InvFourieTabSheet);
+    platform.PushCancel();
+    EXPECT_FALSE(form->Convert(nullptr)) << "no source";
+    LoadByDialog(Bmp("row.bmp"));
+    EXPECT_TRUE(form->Convert(nullptr));
+    SelectTab(form->MusicalTabSheet);
+    EXPECT_FALSE(form->Convert(nullptr)) << "no conversion";
+    EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
 }
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
