@@ -241,6 +241,15 @@ Block& Block::HannSmooth()
     return *this;
 }
 
+void Block::Blend(const Block& next, Block& out, float x) const
+{
+    TL_ASSERT(next.m_iSize >= m_iSize && out.m_iSize >= m_iSize);
+    const double a = x;
+    const double b = 1.0f - x;
+    for (int i = 0; i < m_iSize; ++i)
+        out.m_pData[i] = next.m_pData[i] * a + m_pData[i] * b;
+}
+
 BlockExtremes Block::MinMax(int iKd, int iKf) const
 {
     NormalizeRange(iKd, iKf);

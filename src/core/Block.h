@@ -83,6 +83,9 @@ public:
     // Sample standard deviation (n-1); a single element divides by zero.
     double StdDev(int iKd = 0, int iKf = -1) const;
     Block& Differentiate();
+    // out[i] := next[i]*x + (*this)[i]*(1 - x) for every index of this block,
+    // 1 - x taken in single precision.
+    void Blend(const Block& next, Block& out, float x) const;
     // Every element raised to x (the math policy's power); x == 0 gives 1.0 everywhere.
     Block& RaiseToPower(double x);
     // Fills destination by linear interpolation over this block, first and last

@@ -4,12 +4,26 @@
 
 namespace {
 std::uint64_t g_state = 1;
-}
+
+std::uint64_t NextState(std::uint64_t state) { return state * 22695477u + 1u; }
+int ValueOf(std::uint64_t state) { return static_cast<int>((state >> 32) & 0x7fffffffu); }
+
+} // namespace
 
 int Random31()
 {
-    g_state = g_state * 22695477u + 1u;
-    return static_cast<int>((g_state >> 32) & 0x7fffffffu);
+    g_state = NextState(g_state);
+    return ValueOf(g_state);
+}
+
+void PeekRandom31(int count, int* values, std::uint64_t* states)
+{
+    std::uint64_t state = g_state;
+    for (int k = 0; k < count; ++k) {
+        state = NextState(state);
+        states[k] = state;
+        values[k] = ValueOf(state);
+    }
 }
 
 void SetRandomState(std::uint64_t state)

@@ -7,5 +7,8 @@
 int Random31();
 void SetRandomState(std::uint64_t state);
 std::uint64_t GetRandomState();
+// The values the next count calls would return, and the state after each,
+// leaving the state as it is.
+void PeekRandom31(int count, int* values, std::uint64_t* states);
 // State := the current time in seconds.
 void RandomizeFromClock();

@@ -4,12 +4,12 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/SampleKernels.h"
 #include "core/Simd.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/KeptValues.h"
+#include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -30,7 +30,7 @@ constexpr double SilentBlockOffset = -1000.0;
 // few streams; the rows' cache lines stay cached from one group to the next.
 constexpr int TileColumns = 4;
 // Tiles each thread takes between two looks at progress and Esc.
-constexpr int TilesPerThreadAndChunk = 16;
+constexpr int TilesPerThreadAndChunk = 64;
 
 // Vectors of 16 bytes, which every x86-64 processor has.
 using simd::F32x4;
@@ -75,17 +75,6 @@ private:
     double m_offset;
     double m_scale;
 };
-
-// One channel's samples from first on, every channels-th value, into the
-// block, less their mean (summed exactly as integers).
-void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
-{
-    const int N = block.GetSize();
-    const double mean = static_cast<double>(SumSamples(first, channels, N)) / N;
-    LoadSamples(block.Data(), first, channels, N, -mean);
-    block.m_eDomain = dmTime;
-    block.m_dStep = 1.0;
-}
 
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {

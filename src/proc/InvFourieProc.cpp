@@ -10,15 +10,15 @@
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/KeptValues.h"
+#include "proc/PictureData.h"
 #include "proc/PixelMagnitude.h"
+#include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -29,8 +29,15 @@ constexpr double DegreesToRadians = 0.017453292519943295;
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
 constexpr int PrefetchRows = 16;
-// Tiles each thread takes between two looks at progress and Esc.
-constexpr int TilesPerThreadAndChunk = 4;
+// Tiles each thread takes between two looks at progress and Esc: up to 16,
+// fewer when the first and last half-frames that a chunk's tiles leave
+// would pass 2 MiB.
+int TilesPerThreadAndChunk(int threads, int n)
+{
+    constexpr std::size_t EdgeBytes = std::size_t(2) << 20;
+    const std::size_t perTile = 2 * static_cast<std::size_t>(n) * sizeof(double);
+    return static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 16));
+}
 
 // The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
 // its two-bin spectrum.
@@ -227,15 +234,6 @@ float CompleteFirstColumn(const double* head, const double* previousTail, float*
     return peak;
 }
 
-int RateOf(float rate)
-{
-    if (rate >= static_cast<float>(INT_MAX))
-        return INT_MAX;
-    if (rate <= static_cast<float>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(rate);
-}
-
 } // namespace
 
 InvFourieProc::InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -252,10 +250,8 @@ bool InvFourieProc::Process()
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
     const TBitmap* bitmap = pic->GetBitmap();
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
-        Application->ShowError("Empty data!");
+    if (!HasPictureData(bitmap))
         return false;
-    }
     const bool negative = !m_common.SpeedButton1.Down();
     const bool decibels = m_controls.InvFourieLog.Checked();
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
@@ -285,7 +281,7 @@ bool InvFourieProc::Process()
     // units keep their edges and peaks in slots of their own.
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
-    const int chunk = pool.Threads() * TilesPerThreadAndChunk;
+    const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
     std::vector<double> heads(static_cast<std::size_t>(chunk) * n), tails(static_cast<std::size_t>(chunk) * n);
     std::vector<double> carry(n);
     std::vector<float> peaks(static_cast<std::size_t>(chunk) * TileColumns);
@@ -349,13 +345,13 @@ bool InvFourieProc::Process()
             for (int i = 0; i < n; ++i)
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
-        wav->SetFromFloats(output.get(), RateOf(rate), channels, peak);
+        wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
         return true;
     }
 
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.
-    const float factor = wav->SetFormatForFloats(RateOf(rate), channels, peak);
+    const float factor = wav->SetFormatForFloats(SaturatedRate(rate), channels, peak);
     if (factor == 0.0f)
         return true;
     int unitsDone = 0;

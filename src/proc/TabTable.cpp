@@ -1,10 +1,15 @@
 #include "proc/TabTable.h"
 
 #include "core/Assert.h"
+#include "proc/EnvelopeProc.h"
 #include "proc/FilterProc.h"
 #include "proc/FourieProc.h"
+#include "proc/InvEnvelopeProc.h"
 #include "proc/InvFourieProc.h"
 #include "proc/MorphProc.h"
+#include "proc/MusicalProc.h"
+#include "proc/ThreadsProc.h"
+#include "proc/VibrationsProc.h"
 
 namespace {
 
@@ -30,15 +35,27 @@ const TTab kTabs[] = {
          return std::make_unique<InvFourieProc>(source, result, in.Common, in.InvFourie);
      },
      .Is = IsA<InvFourieProc>},
-    {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true},
+    {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<MusicalProc>(source, result, in.Common, in.Musical);
+     },
+     .Is = IsA<MusicalProc>},
     {.Caption = "Stereo", .Source = skNone, .Result = skWave, .Composed = true},
     {.Caption = "Filters", .Source = skPicture, .Result = skPicture,
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
          return std::make_unique<FilterProc>(source, result, in.Common, in.Filter, in.ProfileCurve);
      },
      .Is = IsA<FilterProc>},
-    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true},
-    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true},
+    {.Caption = "Threads", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ThreadsProc>(source, result, in.Common, in.Threads);
+     },
+     .Is = IsA<ThreadsProc>},
+    {.Caption = "Vibrations", .Source = skPicture, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<VibrationsProc>(source, result, in.Common, in.Vibrations);
+     },
+     .Is = IsA<VibrationsProc>},
     {.Caption = "Morphing", .Source = skPicturePair, .Result = skPicture, .FirstPage = "Image 1",
      .SecondPage = "Image 2",
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
@@ -50,9 +67,17 @@ const TTab kTabs[] = {
     {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
     {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true},
     {.Caption = "Envelopes", .Source = skWave, .Result = skPicturePair, .FirstPage = "Magnitude",
-     .SecondPage = "Frequency", .Batch = true},
+     .SecondPage = "Frequency", .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<EnvelopeProc>(source, result, in.Common, in.Envelopes);
+     },
+     .Is = IsA<EnvelopeProc>},
     {.Caption = "Inverse Envelopes", .Source = skPicturePair, .Result = skWave, .FirstPage = "Magnitude",
-     .SecondPage = "Frequency"},
+     .SecondPage = "Frequency",
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<InvEnvelopeProc>(source, result, in.Common, in.InvEnvelopes, in.Window);
+     },
+     .Is = IsA<InvEnvelopeProc>},
 };
 
 } // namespace

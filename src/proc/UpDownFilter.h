@@ -2,10 +2,7 @@
 // The smoother's state machine: a rising input is followed with the rise
 // coefficient, a falling one with the fall coefficient; 0 follows the input
 // exactly, 1 holds the old value.
-class Filter {
-public:
-    virtual ~Filter() = default;
-};
+#include "proc/Filter.h"
 
 class UpDownFilter : public Filter {
 public:

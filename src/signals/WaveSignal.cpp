@@ -79,7 +79,7 @@ void WaveSignal::SetFormatMono16(int rate)
     m_Format.wFormatTag = WAVE_FORMAT_PCM;
     m_Format.nChannels = 1;
     m_Format.nSamplesPerSec = static_cast<std::uint32_t>(rate);
-    m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(2 * rate);
+    m_Format.nAvgBytesPerSec = 2u * static_cast<std::uint32_t>(rate);
     m_Format.nBlockAlign = 2;
     m_Format.wBitsPerSample = 16;
     m_Format.cbSize = 0;

@@ -207,6 +207,26 @@ TEST(Block, PointwiseFunctions)
     EXPECT_EQ(Values(g), (std::vector<double>{0, 3, 5, 7}));
 }
 
+TEST(Block, BlendWeighsNextByXAndThisByOneMinusXInSinglePrecision)
+{
+    const Block current = MakeBlock({1, 2, -4});
+    const Block next = MakeBlock({3, 6, 4, 99});
+    Block out(4);
+    out[3] = 7;
+    current.Blend(next, out, 0.0f);
+    EXPECT_EQ(Values(out), (std::vector<double>{1, 2, -4, 7}));
+    current.Blend(next, out, 1.0f);
+    EXPECT_EQ(Values(out), (std::vector<double>{3, 6, 4, 7}));
+    current.Blend(next, out, 0.5f);
+    EXPECT_EQ(Values(out), (std::vector<double>{2, 4, 0, 7}));
+    // 1 - x is rounded to single before the product.
+    current.Blend(next, out, 0.1f);
+    const double x = 0.1f;
+    const double y = 0.9f;
+    EXPECT_EQ(out[1], 6 * x + 2 * y);
+    EXPECT_NE(out[1], 6 * x + 2 * (1.0 - x));
+}
+
 TEST(Block, ToDecibelsFloorsEveryNonPositiveElement)
 {
     // Sizes around the vector width; zeros, negatives and a NaN in the vector

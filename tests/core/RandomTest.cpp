@@ -1,8 +1,10 @@
 #include "core/Random.h"
+#include "core/RandomStream.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 TEST(Random, SequenceFromTheStartState)
 {
@@ -38,4 +40,31 @@ TEST(Random, RandomizeFromClockUsesSeconds)
     EXPECT_GE(state, before);
     EXPECT_LE(state, before + 2);
     SetRandomState(1);
+}
+
+TEST(Random, AStreamDrawsWhatSingleCallsDraw)
+{
+    // Across batch ends, with commits in between.
+    SetRandomState(99);
+    std::vector<int> single;
+    for (int k = 0; k < 700; ++k)
+        single.push_back(Random31());
+    const std::uint64_t end = GetRandomState();
+    SetRandomState(99);
+    TRandomStream stream;
+    std::vector<int> streamed;
+    for (int k = 0; k < 700; ++k) {
+        streamed.push_back(stream());
+        if (k == 300) {
+            stream.Commit();
+            EXPECT_EQ(Random31(), single[301]);
+            streamed.push_back(single[301]);
+            ++k;
+        }
+    }
+    stream.Commit();
+    EXPECT_EQ(streamed, single);
+    EXPECT_EQ(GetRandomState(), end);
+    stream.Commit();
+    EXPECT_EQ(GetRandomState(), end) << "nothing taken since";
 }

@@ -1,4 +1,5 @@
 #include "ProcFixture.h"
+#include "ToneMeasures.h"
 
 #include "proc/InvFourieProc.h"
 #include "signals/StereoWaveSignal.h"
@@ -40,14 +41,6 @@ protected:
     int n = 0;
     WaveSignal sound{nullptr};
 };
-
-double MaxAbs(const std::vector<double>& samples, std::size_t from, std::size_t to)
-{
-    double peak = 0;
-    for (std::size_t i = from; i < to; ++i)
-        peak = std::max(peak, std::fabs(samples[i]));
-    return peak;
-}
 
 double Total(const std::vector<double>& power, int from = 0)
 {

@@ -102,8 +102,8 @@ TEST_P(FourieThreadCountTest, EveryWayGivesTheSamePixels)
     const FourieCase c = GetParam();
     fourie.FourieSizes.SetItemIndex(0); // 32 rows, blocks of 64
     fourie.FourieLog.SetChecked(c.decibels);
-    // 101 blocks: not a whole number of tiles or chunks.
-    const int frames = 51 * 64 + 17;
+    // 301 blocks: more than one chunk, and not a whole number of tiles or chunks.
+    const int frames = 151 * 64 + 17;
     auto sound = MakeSound(c.stereo ? Interleave(Mixture(frames), Mixture(frames + 5)) : Mixture(frames), 8000,
                            c.stereo);
     ExpectTheSameBytesEveryWay([&] {
@@ -112,7 +112,7 @@ TEST_P(FourieThreadCountTest, EveryWayGivesTheSamePixels)
         PictureSignal picture(nullptr);
         FourieProc proc(sound.get(), &picture, common, fourie);
         EXPECT_TRUE(proc.Process());
-        EXPECT_EQ(picture.GetWidth(), c.escAfter ? c.escAfter : 101);
+        EXPECT_EQ(picture.GetWidth(), c.escAfter ? c.escAfter : 301);
         return PixelBytes(picture);
     });
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FourieThreadCountTest,
                          ::testing::Values(FourieCase{"MonoDecibels", false, true, 0},
                                            FourieCase{"MonoLinear", false, false, 0},
                                            FourieCase{"StereoDecibels", true, true, 0},
-                                           FourieCase{"EscAfter37", false, true, 37}),
+                                           FourieCase{"EscInTheSecondChunk", false, true, 270}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct InvFourieCase {
@@ -141,11 +141,12 @@ TEST_P(InvFourieThreadCountTest, EveryWayGivesTheSameSamples)
     invFourie.InvFourieLog.SetChecked(c.decibels);
     invFourie.InvFourStereo.SetChecked(c.stereo);
     invFourie.InvFourieTransposeEdit.SetText(c.shift);
-    // 75 columns: not a whole number of tiles or chunks.
-    auto picture = MakePicture(75, 70, 0);
+    // 300 columns: more than one chunk, and not a whole number of tiles or chunks.
+    const int width = 300;
+    auto picture = MakePicture(width, 70, 0);
     SetRandomState(11);
     for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 75; ++x)
+        for (int x = 0; x < width; ++x)
             picture->GetBitmap()->ScanLine(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(Random31() & 0xFFFFFF);
     ExpectTheSameBytesEveryWay([&] {
         if (c.escAfter)
@@ -155,7 +156,7 @@ TEST_P(InvFourieThreadCountTest, EveryWayGivesTheSameSamples)
         SetRandomState(1);
         InvFourieProc proc(picture.get(), sound.get(), common, invFourie);
         EXPECT_TRUE(proc.Process());
-        EXPECT_EQ(sound->GetCount(), 75 * 64 * (c.stereo ? 2 : 1));
+        EXPECT_EQ(sound->GetCount(), width * 64 * (c.stereo ? 2 : 1));
         return SampleBytes(*sound);
     });
 }
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvFourieThreadCountTest,
                          ::testing::Values(InvFourieCase{"MonoDecibels", false, true, "0", 0},
                                            InvFourieCase{"StereoLinear", true, false, "0", 0},
                                            InvFourieCase{"MonoShiftedUp", false, true, "700", 0},
-                                           InvFourieCase{"StereoEscInTheRightChannel", true, true, "0", 90}),
+                                           InvFourieCase{"StereoEscInTheRightChannel", true, true, "0", 420}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

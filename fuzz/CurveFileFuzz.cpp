@@ -1,0 +1,51 @@
+// A coefficient curve loaded from arbitrary bytes and given them as typed
+// table text: every coefficient stays within 0 .. 1, whatever the file holds.
+#include "FuzzInputFile.h"
+
+#include "proc/MorphCoeffs.h"
+#include "toolkit/Grids.h"
+#include "toolkit/HeadlessPlatform.h"
+#include "toolkit/Image.h"
+
+#include <QGuiApplication>
+
+#include <string>
+
+namespace {
+
+void CheckRange(const MorphCoeffs& curve)
+{
+    for (int k = 0; k < curve.GetSize(); ++k)
+        if (!(curve[k] >= 0.0 && curve[k] <= 1.0))
+            __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The graphs measure the text of their labels.
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static THeadlessPlatform platform;
+    SetPlatform(&platform);
+    static TImage graph;
+    static TStringGrid grid;
+    graph.SetBounds(0, 0, 239, 65);
+    grid.SetColCount(2);
+    const std::string path = WriteFuzzInput(data, size);
+    for (int points : {11, 100}) {
+        MorphCoeffs curve(points, 0.5, &graph, &grid);
+        curve.LoadFromFile(path);
+        CheckRange(curve);
+        grid.EditCell(1, 1 + static_cast<int>(size % points), std::string(reinterpret_cast<const char*>(data), size));
+        curve.FromGrid();
+        CheckRange(curve);
+    }
+    platform.Messages.clear();
+    return 0;
+}

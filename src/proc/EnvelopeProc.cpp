@@ -1,0 +1,158 @@
+#include "proc/EnvelopeProc.h"
+
+#include "core/AnalyticSignal.h"
+#include "core/BloFft.h"
+#include "core/Block.h"
+#include "core/MathPolicy.h"
+#include "core/Numbers.h"
+#include "core/WindowedOverlap.h"
+#include "proc/CommonControls.h"
+#include "proc/EnvelopeControls.h"
+#include "proc/SampleFrames.h"
+#include "proc/UnitProgress.h"
+#include "signals/DblPictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+
+// The periodic Hann window of N samples with its peak at 1.0.
+Block HannWindow(int N)
+{
+    Block window(N);
+    window[0] = 1.0;
+    if (N > 1)
+        window[1] = -0.5;
+    window.m_eDomain = dmComp;
+    FftInverse(window);
+    window *= 1.0 / window.MinMax().dMax;
+    return window;
+}
+
+// Grey 0xFFgggggg of level g.
+std::uint32_t Grey(int g)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(g);
+    return 0xFF000000u | v << 16 | v << 8 | v;
+}
+
+std::unique_ptr<TBitmap> NewPicture(int width, int height)
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    // Every pixel is drawn.
+    bitmap->SetSizeForOverwrite(width, height);
+    return bitmap;
+}
+
+} // namespace
+
+EnvelopeProc::EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
+                           TEnvelopeControls& controls)
+    : TProcessor(source, result), m_common(common), m_controls(controls)
+{
+    TL_ASSERT(dynamic_cast<WaveSignal*>(Source));
+    TL_ASSERT(dynamic_cast<PictureSignal*>(Result));
+}
+
+bool EnvelopeProc::Process()
+{
+    WaveSignal* wav = dynamic_cast<WaveSignal*>(Source);
+    DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Result);
+    if (!wav || !pictures)
+        return false;
+    const int h = StrToInt(m_controls.EnvSizeCombo.Text());
+    const int hop = 2 * h;
+    const int N = 4 * h;
+    double pack = StrToInt(m_controls.EnvPackEdit.Text());
+    if (!CheckParamRange("Pack", pack, INT_MAX, 1))
+        return false;
+    const float minimum = static_cast<float>(StrToFloat(m_controls.EnvMinFreqEdit.Text()));
+    const float maximum = static_cast<float>(StrToFloat(m_controls.EnvMaxFreqEdit.Text()));
+    const float frequencyFactor = static_cast<float>(MDiv(255.0, maximum - minimum));
+
+    const int count = wav->GetCount();
+    const int frames = count / hop - 1;
+    if (frames <= 0) {
+        ShowMessage("Not enough data: " + IntToStr(count) + " samples only.");
+        return false;
+    }
+    const int step = static_cast<int>(pack);
+    const int pixels = hop / step;
+    const double fullScale = wav->GetMaxSample();
+
+    const Block window = HannWindow(N);
+    const double* w = window.Data();
+    Block frame(N), magnitude(N), frequency(N);
+    std::vector<double> magnitudeRow(hop), frequencyRow(hop);
+    std::vector<double> magnitudeCarry(hop, 0.0), frequencyCarry(hop, 0.0);
+    // The values every pack-th sample of each hop, row by row; rows left out
+    // by Esc stay 0.
+    std::vector<double> magnitudes(static_cast<std::size_t>(frames) * pixels, 0.0);
+    std::vector<double> frequencies(magnitudes.size(), 0.0);
+    float loudest = -1e20f;
+    TUnitProgress progress(m_common.ProgressBar1, frames);
+    const std::int16_t* samples = wav->Data();
+    for (int r = 0; r < frames; ++r) {
+        // Without its mean and its DC and Nyquist bins the frame's frequency
+        // does not jitter.
+        LoadWithoutMean(frame, samples + static_cast<std::size_t>(r) * hop, 1);
+        frame *= 1.0 / fullScale;
+        AnalyticSignal(frame, magnitude, frequency);
+        const double rowMax =
+            WindowedOverlapAdd(magnitude.Data(), w, magnitudeCarry.data(), magnitudeRow.data(), hop);
+        WindowedOverlapAdd(frequency.Data(), w, frequencyCarry.data(), frequencyRow.data(), hop);
+        if (rowMax > loudest)
+            loudest = static_cast<float>(rowMax);
+        for (int x = 0; x < pixels; ++x) {
+            magnitudes[static_cast<std::size_t>(r) * pixels + x] = magnitudeRow[x * step];
+            frequencies[static_cast<std::size_t>(r) * pixels + x] = frequencyRow[x * step];
+        }
+        if (progress.StepAndPollEscape())
+            break;
+    }
+    if (loudest == 0.0f) {
+        progress.Restart();
+        ShowMessage("Empty data!");
+        return false;
+    }
+
+    const float magnitudeFactor = 255.0f / loudest;
+    const double rate = wav->m_Format.nSamplesPerSec;
+    std::unique_ptr<TBitmap> magnitudePicture = NewPicture(pixels, frames);
+    std::unique_ptr<TBitmap> frequencyPicture = NewPicture(pixels, frames);
+    progress.Restart();
+    for (int r = 0; r < frames; ++r) {
+        if (pixels > 0) {
+            const std::size_t first = static_cast<std::size_t>(r) * pixels;
+            std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
+            std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
+            for (int x = 0; x < pixels; ++x) {
+                const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
+                magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
+                const float u =
+                    static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
+                frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
+            }
+        }
+        progress.Step();
+    }
+    magnitudePicture->Changed();
+    frequencyPicture->Changed();
+    {
+        const TPictureSelection frequencyPage(*pictures, false);
+        pictures->SetBitmapAndScales(std::move(frequencyPicture), 1.0, 1.0);
+    }
+    pictures->m_bFirst = true;
+    pictures->SetBitmapAndScales(std::move(magnitudePicture), 1.0, 1.0);
+    return true;
+}

@@ -1,0 +1,323 @@
+#include "proc/ObjectSynthesis.h"
+
+#include "core/Block.h"
+#include "core/Numbers.h"
+#include "core/RandomStream.h"
+#include "core/ThreadPool.h"
+#include "proc/CommonControls.h"
+#include "proc/SoundLimits.h"
+#include "proc/UnitProgress.h"
+#include "proc/VoiceBank.h"
+#include "signals/Intensity.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/EditControls.h"
+#include "toolkit/ListControls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t Magenta = 0xFFFF00FF;
+constexpr std::uint32_t Cyan = 0xFF00FFFF;
+// Voice-samples picked before they are sung: bounds the memory of a column
+// of many objects.
+constexpr int ChunkVoiceSamples = 1 << 18;
+// Samples summed by one unit of the pool.
+constexpr int SumSpan = 256;
+
+// A column's values, bottom row first, with its red and blue components.
+struct TColumn {
+    explicit TColumn(int rows) : values(rows), red(static_cast<std::size_t>(rows)), blue(static_cast<std::size_t>(rows)) {}
+    Block values;
+    std::vector<float> red;
+    std::vector<float> blue;
+};
+
+// The top rows of column x; a negative reads every pixel as 255 - R, 255 - G, 255 - B.
+void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& column)
+{
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* bits = image.constBits() + static_cast<qsizetype>(x) * 4;
+    double* values = column.values.Data();
+    for (int i = 0; i < rows; ++i) {
+        std::uint32_t p;
+        std::memcpy(&p, bits + (rows - 1 - i) * stride, sizeof p);
+        const int r = static_cast<int>((p >> 16) & 0xFF);
+        const int g = static_cast<int>((p >> 8) & 0xFF);
+        const int b = static_cast<int>(p & 0xFF);
+        values[i] = negative ? PixelIntensity(255 - r, 255 - g, 255 - b) : PixelIntensity(r, g, b);
+        column.red[static_cast<std::size_t>(i)] = static_cast<float>(r) / 255.0f;
+        column.blue[static_cast<std::size_t>(i)] = static_cast<float>(b) / 255.0f;
+    }
+}
+
+// 1 major (reddish), 2 minor (bluish), 0 neither.
+int AccordOf(float red, float blue)
+{
+    if (red == 0.0f && blue == 0.0f)
+        return 0;
+    if (red > blue + 0.000001)
+        return 1;
+    if (red < blue - 0.000001)
+        return 2;
+    return 0;
+}
+
+// Sample j's view of the column: next * a + current * b, a = x and b = 1 - x.
+struct TBlendedColumn {
+    double Value(int r) const { return later[r] * a + now[r] * b; }
+    float Frequency(int r) const { return frequencies[r]; }
+    const double* now;
+    const double* later;
+    double a;
+    double b;
+    const float* frequencies;
+};
+
+// Sings the objects of one column after another. The draws stay on the
+// calling thread in their order; objects that take none pick their rows and
+// every object sings on the pool, and the voices are summed in object order.
+class TObjectSinger {
+public:
+    TObjectSinger(const TObjectSynthesisSettings& settings, int rows, int samples, TBitmap* marked)
+        : m_settings(settings), m_rows(rows), m_samples(samples),
+          m_noteScale(settings.snap ? settings.rate / static_cast<float>(samples) : 0.0f)
+    {
+        for (int r = 0; r < rows; ++r)
+            m_frequencies.push_back(RowFrequency(r, rows, m_noteScale));
+        if (marked)
+            for (int y = 0; y < rows; ++y)
+                m_markRows.push_back(marked->ScanLine(y));
+        // Sample j reads next * x + current * (1 - x), x = (j + 0.5) / samples.
+        for (int j = 0; j < samples; ++j) {
+            const float x = static_cast<float>((j + 0.5) / samples);
+            m_nextWeight.push_back(x);
+            m_currentWeight.push_back(1.0f - x);
+        }
+    }
+
+    // The column's samples into out, from the objects found between current and next.
+    void Sing(TRangeArray& objects, int count, const TColumn& current, const TColumn& next, int column, float* out)
+    {
+        m_voices.clear();
+        m_drawn.clear();
+        for (int i = 0; i < count; ++i) {
+            TRange& o = objects.At(i);
+            m_voices.push_back(&o);
+            if (m_settings.choice == rcRandom && o.start != o.end)
+                m_drawn.push_back(i);
+            if (!m_markRows.empty() && m_settings.choice == rcRandom) {
+                Mark(o.start, column, Magenta);
+                Mark(o.end, column, Cyan);
+            }
+        }
+        FindBrightest(current, next);
+        const int chunk = std::clamp(ChunkVoiceSamples / std::max(count, 1), 1, m_samples);
+        for (int first = 0; first < m_samples; first += chunk) {
+            const int length = std::min(chunk, m_samples - first);
+            const std::size_t size = static_cast<std::size_t>(count) * length;
+            m_picks.resize(size);
+            m_sung.resize(size);
+            for (int j = first; j < first + length; ++j)
+                for (const int i : m_drawn)
+                    Pick(i, current, next, j, column, m_picks[static_cast<std::size_t>(i) * length + (j - first)]);
+            m_draws.Commit();
+            ThreadPool().ParallelFor(0, (count + 3) / 4, [&](int group, int) {
+                const int lanes = std::min(4, count - 4 * group);
+                for (int i = 4 * group; i < 4 * group + lanes; ++i)
+                    if (m_settings.choice != rcRandom || m_voices[static_cast<std::size_t>(i)]->start ==
+                                                             m_voices[static_cast<std::size_t>(i)]->end)
+                        for (int j = first; j < first + length; ++j)
+                            Pick(i, current, next, j, column,
+                                 m_picks[static_cast<std::size_t>(i) * length + (j - first)]);
+                const std::size_t row = static_cast<std::size_t>(4 * group) * length;
+                SingVoices(m_voices.data() + 4 * group, lanes, m_picks.data() + row, length, m_settings.colours,
+                           m_settings.quint, m_sung.data() + row);
+            });
+            const int spans = (length + SumSpan - 1) / SumSpan;
+            ThreadPool().ParallelFor(0, spans, [&](int span, int) {
+                const int end = std::min(length, (span + 1) * SumSpan);
+                for (int k = span * SumSpan; k < end; ++k) {
+                    double sum = 0.0;
+                    for (int i = 0; i < count; ++i)
+                        sum += m_sung[static_cast<std::size_t>(i) * length + k];
+                    out[first + k] = static_cast<float>(sum);
+                }
+            });
+        }
+    }
+
+private:
+    // Object i's row for sample j, with its accord and its mark.
+    void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, TVoicePick& pick)
+    {
+        const TBlendedColumn blend{current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
+                                   m_currentWeight[static_cast<std::size_t>(j)], m_frequencies.data()};
+        TRange& o = *m_voices[static_cast<std::size_t>(i)];
+        if (m_settings.choice == rcRandom)
+            o.PickRandomIn(blend, o.start == o.end ? 0.0 : Largest(i, blend.a, blend.b), m_draws);
+        else
+            o.PickSweepIn(blend, m_settings.sweepStep);
+        if (m_settings.colours) {
+            const std::size_t p = static_cast<std::size_t>(o.position);
+            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+        }
+        if (!m_markRows.empty() && m_settings.choice == rcSweep)
+            Mark(o.position, column, Magenta);
+        pick = TVoicePick{o.amplitude, o.frequency, o.accord};
+    }
+
+    // For each drawn object the (current, next) value pairs of its rows that
+    // no other row exceeds in both: the greatest blend of any row is the
+    // greatest blend of one of them, to the last bit.
+    void FindBrightest(const TColumn& current, const TColumn& next)
+    {
+        m_brightest.clear();
+        m_brightestFrom.assign(m_voices.size() + 1, 0);
+        for (const int i : m_drawn) {
+            const TRange& o = *m_voices[static_cast<std::size_t>(i)];
+            m_pairs.clear();
+            for (int r = o.start; r <= o.end; ++r)
+                m_pairs.emplace_back(current.values[r], next.values[r]);
+            std::sort(m_pairs.begin(), m_pairs.end(), std::greater<>());
+            m_brightestFrom[static_cast<std::size_t>(i)] = m_brightest.size();
+            for (const auto& pair : m_pairs)
+                if (m_brightest.size() == m_brightestFrom[static_cast<std::size_t>(i)] ||
+                    pair.second > m_brightest.back().second)
+                    m_brightest.push_back(pair);
+            m_brightestFrom[static_cast<std::size_t>(i) + 1] = m_brightest.size();
+        }
+    }
+
+    // The greatest value of object i's rows at the weights a (next) and b (current).
+    double Largest(int i, double a, double b) const
+    {
+        const std::size_t from = m_brightestFrom[static_cast<std::size_t>(i)];
+        const std::size_t to = m_brightestFrom[static_cast<std::size_t>(i) + 1];
+        double m = m_brightest[from].second * a + m_brightest[from].first * b;
+        for (std::size_t k = from + 1; k < to; ++k) {
+            const double v = m_brightest[k].second * a + m_brightest[k].first * b;
+            if (v > m)
+                m = v;
+        }
+        return m;
+    }
+
+    void Mark(int element, int column, std::uint32_t colour)
+    {
+        m_markRows[static_cast<std::size_t>(m_rows - 1 - element)][column] = colour;
+    }
+
+    const TObjectSynthesisSettings& m_settings;
+    const int m_rows;
+    const int m_samples;
+    const float m_noteScale;
+    std::vector<float> m_frequencies;
+    std::vector<std::uint32_t*> m_markRows;
+    std::vector<float> m_nextWeight;
+    std::vector<float> m_currentWeight;
+    std::vector<TRange*> m_voices;
+    std::vector<int> m_drawn;
+    TRandomStream m_draws;
+    std::vector<std::pair<double, double>> m_pairs;
+    std::vector<std::pair<double, double>> m_brightest;
+    std::vector<std::size_t> m_brightestFrom;
+    std::vector<TVoicePick> m_picks;
+    std::vector<double> m_sung;
+};
+
+} // namespace
+
+TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheckBox& colours, const TCheckBox& quint,
+                                            const TCheckBox& snap, const TCheckBox& show, const TCommonControls& common,
+                                            const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar)
+{
+    TObjectSynthesisSettings settings;
+    settings.blockSize = StrToInt(sizes.Text());
+    settings.colours = colours.Checked();
+    settings.quint = quint.Checked();
+    settings.snap = snap.Checked();
+    settings.show = show.Checked();
+    settings.negative = !common.SpeedButton1.Down();
+    settings.rate = ReadFloat(rate.Text());
+    settings.freqTemplate = SmoothingTemplate(freqBar.Position());
+    settings.ampTemplate = SmoothingTemplate(amplBar.Position());
+    return settings;
+}
+
+bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
+                       const TObjectSynthesisSettings& settings)
+{
+    const TBitmap* bitmap = picture.GetBitmap();
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || settings.blockSize < 1) {
+        Application->ShowError("Empty data!");
+        return false;
+    }
+    const int width = bitmap->Width();
+    const int height = bitmap->Height();
+    const int rows = settings.rowsByBlock ? std::min(settings.blockSize, height) : height;
+    const int samples = settings.rowsByBlock ? rows : settings.blockSize;
+    const long long length = static_cast<long long>(width) * samples;
+    if (!FitsInSound(length))
+        return false;
+
+    std::unique_ptr<TBitmap> marked;
+    if (settings.show) {
+        marked = std::make_unique<TBitmap>();
+        marked->Assign(*bitmap);
+    }
+    const QImage& image = bitmap->Image();
+    TObjectSinger singer(settings, rows, samples, marked.get());
+    TColumn current(rows);
+    TColumn next(rows);
+    Block half(rows);
+    TRangeArray first(TRangeArray::CapacityFor(rows));
+    TRangeArray second(TRangeArray::CapacityFor(rows));
+    // Zeros stay where Esc left columns out.
+    const std::unique_ptr<float[]> output = std::make_unique<float[]>(static_cast<std::size_t>(length));
+    {
+        TUnitProgress progress(common.ProgressBar1, width);
+        ReadColumn(image, 0, rows, settings.negative, current);
+        int previousCount = 0;
+        for (int c = 0; c < width; ++c) {
+            TRangeArray& objects = c % 2 ? first : second;
+            TRangeArray& previous = c % 2 ? second : first;
+            // The last column glides toward itself.
+            ReadColumn(image, std::min(c + 1, width - 1), rows, settings.negative, next);
+            current.values.Blend(next.values, half, 0.5f);
+            const int count = objects.Build(half, settings.ampTemplate, settings.freqTemplate);
+            if (previousCount != 0)
+                objects.Match(previous);
+            previousCount = count;
+            singer.Sing(objects, count, current, next, c, output.get() + static_cast<std::size_t>(c) * samples);
+            std::swap(current, next);
+            if (progress.StepAndPollEscape())
+                break;
+        }
+    }
+    if (marked) {
+        if (TCanvas* canvas = picture.GetCanvas())
+            canvas->StretchDraw(canvas->ClipRect(), *marked);
+    }
+
+    float peak = 0.0f;
+    for (long long i = 0; i < length; ++i)
+        peak = std::max(peak, std::fabs(output[static_cast<std::size_t>(i)]));
+    if (peak == 0.0f) {
+        Application->ShowError("Empty data!");
+        return false;
+    }
+    sound.SetLength(static_cast<int>(length));
+    sound.SetFromFloats(output.get(), SaturatedRate(settings.rate), 1, peak);
+    return true;
+}

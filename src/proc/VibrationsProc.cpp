@@ -1,0 +1,36 @@
+#include "proc/VibrationsProc.h"
+
+#include "core/Assert.h"
+#include "core/MathPolicy.h"
+#include "core/Numbers.h"
+#include "proc/CommonControls.h"
+#include "proc/ObjectSynthesis.h"
+#include "proc/VibrationsControls.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+
+#include <numbers>
+
+VibrationsProc::VibrationsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
+                               TVibrationsControls& controls)
+    : TProcessor(source, result), m_common(common), m_controls(controls)
+{
+    TL_ASSERT(dynamic_cast<PictureSignal*>(Source));
+    TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
+}
+
+bool VibrationsProc::Process()
+{
+    WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
+    PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
+    TL_ASSERT(wav && pic);
+    const TVibrationsControls& c = m_controls;
+    TObjectSynthesisSettings settings =
+        ReadObjectSettings(c.VibrSizes, c.VibrColorCheckBox, c.VibrQuintCheckBox, c.VibrSnapCheckBox,
+                           c.VibrShowCheckBox, m_common, c.VibrSamplingEdit, c.VibrFreqBar, c.VibrAmplBar);
+    settings.rowsByBlock = false;
+    settings.choice = rcSweep;
+    // A period of 0 raises the division error here, before anything is allocated.
+    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(c.VibrPeriodEdit.Text())));
+    return SynthesizeObjects(*pic, *wav, m_common, settings);
+}
