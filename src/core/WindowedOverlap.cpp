@@ -7,8 +7,10 @@
 
 using namespace simd;
 
-TL_SIMD_CLONES double WindowedOverlapAdd(const double* frame, const double* window, double* carry, double* out,
-                                         int hop)
+namespace {
+
+TL_INLINE double WindowedOverlapAddBody(const double* frame, const double* window, double* carry, double* out,
+                                        int hop)
 {
     constexpr int Lanes = kLanes<F64x4>;
     F64x4 largest = Splat<F64x4>(-std::numeric_limits<double>::infinity());
@@ -27,3 +29,9 @@ TL_SIMD_CLONES double WindowedOverlapAdd(const double* frame, const double* wind
     }
     return result;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(double, WindowedOverlapAdd, (const double* frame, const double* window, double* carry, double* out,
+               int hop),
+               (frame, window, carry, out, hop))

@@ -1,18 +1,22 @@
 // Every kernel gives the same bits from its AVX2 code as from its code for the
 // base instruction set, at counts that leave vector tails and on values that
 // take the special paths (zeros, negatives, subnormals).
+#include "core/AnalyticSignal.h"
 #include "core/BloFft.h"
 #include "core/DecibelsKernel.h"
 #include "core/DotProduct.h"
 #include "core/MathPolicy.h"
+#include "core/OscillatorBank.h"
 #include "core/SampleKernels.h"
 #include "core/Simd.h"
+#include "core/WindowedOverlap.h"
 #include "support/BlockValues.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -86,6 +90,41 @@ const TCase kCases[] = {
                  v = v < 0.0 ? -v + DBL_MIN : v + DBL_MIN / 8;
              MLnBlock(positive.data(), ln.data(), n, 4.5);
              Append(out, ln.data(), n);
+         }
+         return out;
+     }},
+    {"analytic signals and overlap-add",
+     [] {
+         std::vector<double> out;
+         for (int N = 2; N <= 2048; N *= 2) {
+             const Block x = MakeBlock(NoiseValues(N, N + 6));
+             Block magnitude(N), frequency(N);
+             AnalyticSignal(x, magnitude, frequency);
+             Append(out, magnitude.Data(), N);
+             Append(out, frequency.Data(), N);
+         }
+         for (const int hop : kCounts) {
+             const std::vector<double> frame = NoiseValues(2 * hop, hop + 7), window = Awkward(2 * hop, hop + 8);
+             std::vector<double> carry = NoiseValues(hop, hop + 9), added(hop);
+             out.push_back(WindowedOverlapAdd(frame.data(), window.data(), carry.data(), added.data(), hop));
+             Append(out, added.data(), hop);
+             Append(out, carry.data(), hop);
+         }
+         return out;
+     }},
+    {"oscillator banks",
+     [] {
+         std::vector<double> out;
+         for (const int count : {1, 3, 4, 5, 17}) {
+             TOscillatorBank bank;
+             for (int k = 0; k < count; ++k)
+                 bank.Add(std::cos(0.01 + 0.3 * k), std::sin(0.01 + 0.3 * k));
+             const std::vector<double> from = NoiseValues(count, count), to = NoiseValues(count, count + 1);
+             for (const int n : {1, 7, 64}) {
+                 std::vector<double> samples(n);
+                 bank.Glide(from.data(), to.data(), n, samples.data());
+                 Append(out, samples.data(), n);
+             }
          }
          return out;
      }},
