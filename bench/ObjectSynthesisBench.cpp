@@ -1,5 +1,7 @@
-// The two object syntheses on a picture of strokes and on a striped one,
-// beside a bare bank of as many oscillators singing as many samples.
+// The two object syntheses on a picture of strokes and on a striped one, with
+// 1, 2 or all threads, beside a bare bank of as many oscillators singing as
+// many samples on one thread.
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/ThreadsControls.h"
 #include "proc/ThreadsProc.h"
@@ -70,12 +72,14 @@ template <class TConversion, class TControls>
 void RunObjectSynthesis(benchmark::State& state, TControls TObjectBench::*controls)
 {
     TObjectBench bench;
+    SetThreadCount(static_cast<int>(state.range(1)));
     PictureSignal picture(nullptr);
     DrawPicture(picture, state.range(0) != 0);
     WaveSignal sound(nullptr);
     TConversion proc(&picture, &sound, bench.common, bench.*controls);
     for (auto _ : state)
         benchmark::DoNotOptimize(proc.Process());
+    SetThreadCount(0);
 }
 
 void BM_ThreadsProc(benchmark::State& state) { RunObjectSynthesis<ThreadsProc>(state, &TObjectBench::threads); }
@@ -113,7 +117,8 @@ void BM_OscillatorBank(benchmark::State& state)
 
 } // namespace
 
-// Strokes: 50 voices; stripes: 512 rows of the top 1024 for Threads, 1000 of 2000 for Vibrations.
-BENCHMARK(BM_ThreadsProc)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VibrationsProc)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// range(0): strokes (0), 50 voices, or stripes (1), 512 rows of the top 1024 for Threads and 1000 of
+// 2000 for Vibrations; range(1): threads, 0 for as many as the machine has cores.
+BENCHMARK(BM_ThreadsProc)->ArgsProduct({{0, 1}, {1, 2, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VibrationsProc)->ArgsProduct({{0, 1}, {1, 2, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OscillatorBank)->Arg(Strokes)->Arg(512)->Arg(1000)->Unit(benchmark::kMillisecond);

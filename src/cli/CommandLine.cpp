@@ -32,6 +32,7 @@ const char* const kUsage =
     "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
     "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
     "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
+    "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
     "Exit status: 0 result saved, 1 no result or a file could not be read or written, 2 usage error.\n";
 

@@ -60,7 +60,7 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
 {
     // The channel of a stereo file read as mono: given to the source's load,
     // and the answer to the loader's question for the Stereo tab's sounds.
-    SetChannelQuestion([channel = command.Channel](const std::string&) { return channel; });
+    SetChannelQuestion([channel = command.Channel](const std::string&, int) { return channel; });
     if (TabNamed(command.Tab).Composed)
         NameStereoSounds(form, command);
     else if (!LoadSources(form, platform, command))
@@ -73,7 +73,9 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     progress.Detach();
     if (!produced) {
         // Convert asks for a source again when the loaded one does not fit the tab's settings.
-        if (platform.Dialogs.size() > dialogs)
+        if (platform.Dialogs.size() > dialogs && platform.Dialogs.back().Title == form.ConvOpenDialog.Title)
+            std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
+        else if (platform.Dialogs.size() > dialogs)
             std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title
                       << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";

@@ -134,25 +134,31 @@ public:
             m_draws.Commit();
             ThreadPool().ParallelFor(0, (count + 3) / 4, [&](int group, int) {
                 const int lanes = std::min(4, count - 4 * group);
-                for (int i = 4 * group; i < 4 * group + lanes; ++i)
-                    if (m_settings.choice != rcRandom || m_voices[static_cast<std::size_t>(i)]->start ==
-                                                             m_voices[static_cast<std::size_t>(i)]->end)
+                for (int i = 4 * group; i < 4 * group + lanes; ++i) {
+                    TVoicePick* picks = m_picks.data() + static_cast<std::size_t>(i) * length;
+                    const TRange& o = *m_voices[static_cast<std::size_t>(i)];
+                    if (o.start == o.end)
+                        PickSingleRow(i, current, next, first, length, column, picks);
+                    else if (m_settings.choice == rcSweep)
                         for (int j = first; j < first + length; ++j)
-                            Pick(i, current, next, j, column,
-                                 m_picks[static_cast<std::size_t>(i) * length + (j - first)]);
+                            Pick(i, current, next, j, column, picks[j - first]);
+                }
                 const std::size_t row = static_cast<std::size_t>(4 * group) * length;
                 SingVoices(m_voices.data() + 4 * group, lanes, m_picks.data() + row, length, m_settings.colours,
                            m_settings.quint, m_sung.data() + row);
             });
             const int spans = (length + SumSpan - 1) / SumSpan;
             ThreadPool().ParallelFor(0, spans, [&](int span, int) {
-                const int end = std::min(length, (span + 1) * SumSpan);
-                for (int k = span * SumSpan; k < end; ++k) {
-                    double sum = 0.0;
-                    for (int i = 0; i < count; ++i)
-                        sum += m_sung[static_cast<std::size_t>(i) * length + k];
-                    out[first + k] = static_cast<float>(sum);
+                const int from = span * SumSpan;
+                const int width = std::min(length - from, SumSpan);
+                double sum[SumSpan] = {};
+                for (int i = 0; i < count; ++i) {
+                    const double* sung = m_sung.data() + static_cast<std::size_t>(i) * length + from;
+                    for (int k = 0; k < width; ++k)
+                        sum[k] += sung[k];
                 }
+                for (int k = 0; k < width; ++k)
+                    out[first + from + k] = static_cast<float>(sum[k]);
             });
         }
     }
@@ -175,6 +181,33 @@ private:
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(o.position, column, Magenta);
         pick = TVoicePick{o.amplitude, o.frequency, o.accord};
+    }
+
+    // Samples first .. first+length-1 of a one-row object, as Pick gives
+    // them: its value blended sample by sample, its row, frequency and accord
+    // the same throughout.
+    void PickSingleRow(int i, const TColumn& current, const TColumn& next, int first, int length, int column,
+                       TVoicePick* picks)
+    {
+        TRange& o = *m_voices[static_cast<std::size_t>(i)];
+        const int r = o.start;
+        const std::size_t p = static_cast<std::size_t>(r);
+        if (m_settings.colours)
+            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+        if (!m_markRows.empty() && m_settings.choice == rcSweep)
+            Mark(r, column, Magenta);
+        const double now = current.values.Data()[r];
+        const double later = next.values.Data()[r];
+        const float frequency = m_frequencies[p];
+        for (int k = 0; k < length; ++k) {
+            const std::size_t j = static_cast<std::size_t>(first + k);
+            const double a = m_nextWeight[j];
+            const double b = m_currentWeight[j];
+            picks[k] = TVoicePick{static_cast<float>(later * a + now * b), frequency, o.accord};
+        }
+        o.position = r;
+        o.amplitude = picks[length - 1].amplitude;
+        o.frequency = frequency;
     }
 
     // For each drawn object the (current, next) value pairs of its rows that

@@ -1,6 +1,7 @@
 #include "proc/TabTable.h"
 
 #include "core/Assert.h"
+#include "proc/ConvProc.h"
 #include "proc/EnvelopeProc.h"
 #include "proc/FilterProc.h"
 #include "proc/FourieProc.h"
@@ -8,6 +9,7 @@
 #include "proc/InvFourieProc.h"
 #include "proc/MorphProc.h"
 #include "proc/MusicalProc.h"
+#include "proc/ShuffleProc.h"
 #include "proc/ThreadsProc.h"
 #include "proc/VibrationsProc.h"
 
@@ -62,10 +64,18 @@ const TTab kTabs[] = {
          return std::make_unique<MorphProc>(source, result, in.Common, in.Morph, in.MorphCurve);
      },
      .Is = IsA<MorphProc>},
-    {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Convolution", .Source = skWave, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ConvProc>(source, result, in.Common, in.Conv);
+     },
+     .Is = IsA<ConvProc>},
     {.Caption = "Models", .Source = skNone, .Result = skWave},
     {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
-    {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true},
+    {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ShuffleProc>(source, result, in.Common, in.Shuffle);
+     },
+     .Is = IsA<ShuffleProc>},
     {.Caption = "Envelopes", .Source = skWave, .Result = skPicturePair, .FirstPage = "Magnitude",
      .SecondPage = "Frequency", .Batch = true,
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {

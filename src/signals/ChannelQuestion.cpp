@@ -10,8 +10,8 @@ TChannelQuestion& Question()
 
 void SetChannelQuestion(TChannelQuestion question) { Question() = std::move(question); }
 
-int AskChannelOf(const std::string& path)
+int AskChannelOf(const std::string& path, int offered)
 {
     const TChannelQuestion& question = Question();
-    return question ? question(path) : 0;
+    return question ? question(path, offered) : offered;
 }

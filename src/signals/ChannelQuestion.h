@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
-// Takes the file's path, returns 0 for the left or 1 for the right channel.
-using TChannelQuestion = std::function<int(const std::string& path)>;
+// Takes the file's path and the channel offered first, returns 0 for the left
+// or 1 for the right channel.
+using TChannelQuestion = std::function<int(const std::string& path, int offered)>;
 
 void SetChannelQuestion(TChannelQuestion question);
-int AskChannelOf(const std::string& path);
+// Without a question the offered channel is kept.
+int AskChannelOf(const std::string& path, int offered = 0);

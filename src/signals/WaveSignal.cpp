@@ -1,7 +1,9 @@
 #include "signals/WaveSignal.h"
 
 #include "core/Block.h"
+#include "core/Norms.h"
 #include "core/Numbers.h"
+#include "core/ScaleKernels.h"
 #include "core/Simd.h"
 #include "signals/EmptyPreview.h"
 #include "toolkit/AudioDevice.h"
@@ -91,15 +93,14 @@ bool WaveSignal::SetFromBlock(const Block& block, int rate)
     const int size = block.GetSize();
     if (size == 0)
         return false;
-    const BlockExtremes extremes = block.MinMax();
-    const double peak = std::max(extremes.dMax, std::fabs(extremes.dMin));
+    const double peak = PeakMagnitude(block.Data(), size);
     if (peak == 0.0)
         return false;
     Stop();
     const double factor = 32767.0 / peak;
-    const double* values = block.Data();
-    for (std::size_t i = 0; i < m_Samples.size(); ++i)
-        m_Samples[i] = static_cast<std::int16_t>(values[i % size] * factor);
+    const int count = GetCount();
+    for (int done = 0; done < count; done += size)
+        StoreTruncated(m_Samples.data() + done, block.Data(), std::min(size, count - done), factor);
     return true;
 }
 

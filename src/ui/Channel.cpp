@@ -8,8 +8,8 @@ TChannelForm* ChannelForm = nullptr;
 TChannelForm::TChannelForm()
 {
     BuildForm();
-    SetChannelQuestion([this](const std::string& path) {
-        int channel = 0;
+    SetChannelQuestion([this](const std::string& path, int offered) {
+        int channel = offered;
         AskChannel(path, channel);
         return channel;
     });

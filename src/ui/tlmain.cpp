@@ -128,6 +128,8 @@ void TForm1::WireHandlers()
     FrontSmoothEdit2.OnChange = [this](TObject* s) { FrontSmoothEdit2Change(s); };
     BackSmoothEdit1.OnChange = [this](TObject* s) { BackSmoothEdit1Change(s); };
     BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
+    ConvBrowseButton.OnClick = [this](TObject* s) { ConvBrowseButtonClick(s); };
+    ConvSizes.OnChange = [this](TObject* s) { ConvSizesChange(s); };
     WireCurveHandlers();
 }
 

@@ -251,6 +251,10 @@ public:
     void FrontSmoothEdit2Change(TObject* Sender);
     void BackSmoothEdit1Change(TObject* Sender);
     void BackSmoothEdit2Change(TObject* Sender);
+    // The convolution window: Browse, a new block size, and (no sender) the
+    // reload of the named file after the signals were prepared.
+    void ConvBrowseButtonClick(TObject* Sender);
+    void ConvSizesChange(TObject* Sender);
 
 private:
     // The form description: every control with its parent, caption, hint,

@@ -66,6 +66,8 @@ void TForm1::PrepareSignals()
     if (SourceSignal)
         SourceSignal->Draw();
     ResultSignal->Draw();
+    // The convolution window is cut again from the file the tab names.
+    ConvBrowseButtonClick(nullptr);
 }
 
 void TForm1::CreateConversion()

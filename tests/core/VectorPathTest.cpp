@@ -6,8 +6,10 @@
 #include "core/DecibelsKernel.h"
 #include "core/DotProduct.h"
 #include "core/MathPolicy.h"
+#include "core/Norms.h"
 #include "core/OscillatorBank.h"
 #include "core/SampleKernels.h"
+#include "core/ScaleKernels.h"
 #include "core/Simd.h"
 #include "core/WindowedOverlap.h"
 #include "support/BlockValues.h"
@@ -128,11 +130,19 @@ const TCase kCases[] = {
          }
          return out;
      }},
-    {"dot products",
+    {"dot products, norms and 16-bit stores",
      [] {
          std::vector<double> out;
-         for (const int n : kCounts)
-             out.push_back(DotProduct(NoiseValues(n, n + 4).data(), Awkward(n, n + 5).data(), n));
+         for (const int n : kCounts) {
+             const std::vector<double> x = Awkward(n, n + 5);
+             out.push_back(DotProduct(NoiseValues(n, n + 4).data(), x.data(), n));
+             out.push_back(PeakMagnitude(x.data(), n));
+             const TNorms norms = NormsOf(x.data(), n);
+             out.insert(out.end(), {norms.l1, norms.sumSquares, norms.largest});
+             std::vector<std::int16_t> stored(n);
+             StoreTruncated(stored.data(), x.data(), n, -32767.0);
+             out.insert(out.end(), stored.begin(), stored.end());
+         }
          return out;
      }},
     {"samples",

@@ -2,10 +2,13 @@
 
 #include "core/Random.h"
 #include "core/ThreadPool.h"
+#include "proc/ConvProc.h"
 #include "proc/FourieProc.h"
 #include "proc/InvFourieProc.h"
 #include "proc/KeptValues.h"
 #include "signals/StereoWaveSignal.h"
+#include "support/TempFolder.h"
+#include "support/WavWriter.h"
 #include "toolkit/Bitmap.h"
 
 #include <cstdint>
@@ -167,5 +170,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvFourieThreadCountTest,
                                            InvFourieCase{"MonoShiftedUp", false, true, "700", 0},
                                            InvFourieCase{"StereoEscInTheRightChannel", true, true, "0", 420}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ConvThreadCountTest : public ThreadCountTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConvThreadCountTest, EveryWayGivesTheSameSamples)
+{
+    const int escAfter = GetParam(); // progress calls; 0: no Esc
+    conv.ConvSizes.SetItemIndex(conv.ConvSizes.Items().IndexOf("512"));
+    TempFolder folder;
+    std::vector<std::int16_t> window(700);
+    SetRandomState(5);
+    for (std::int16_t& v : window)
+        v = static_cast<std::int16_t>(Random31() % 20001 - 10000);
+    WriteWav16(folder.Path("window.wav"), window, 8000, 1);
+    // Segments of the overlap-save that are not a whole number of chunks.
+    auto sound = MakeSound(Mixture(60000), 8000);
+    ExpectTheSameBytesEveryWay([&] {
+        if (escAfter)
+            PressEscAfter(escAfter);
+        WaveSignal result(nullptr);
+        ConvProc proc(sound.get(), &result, common, conv);
+        EXPECT_TRUE(proc.LoadWindow(folder.Path("window.wav")));
+        EXPECT_TRUE(proc.Process());
+        return SampleBytes(result);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvThreadCountTest, ::testing::Values(0, 60));
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(WavFileTest, EightBitSamplesAreCentredAndScaled)
 TEST_F(WavFileTest, MonoReaderKeepsTheChosenChannelOfAStereoFile)
 {
     std::vector<std::string> asked;
-    SetChannelQuestion([&](const std::string& path) {
+    SetChannelQuestion([&](const std::string& path, int) {
         asked.push_back(path);
         return 1;
     });
@@ -128,7 +128,7 @@ TEST_F(WavFileTest, WithoutAChannelQuestionTheLeftChannelIsKept)
 TEST_F(WavFileTest, MonoFilesAndTheStereoReaderDoNotAsk)
 {
     int questions = 0;
-    SetChannelQuestion([&](const std::string&) { return ++questions, 1; });
+    SetChannelQuestion([&](const std::string&, int) { return ++questions, 1; });
     WaveSignal mono(nullptr);
     mono.LoadFromFile(WriteFile("mono.wav", SimpleWav(1, 8000, 16, Samples16({5, 6}))));
     StereoWaveSignal stereo(nullptr);

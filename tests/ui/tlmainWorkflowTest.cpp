@@ -207,13 +207,7 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
 
 TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
 {
-    SelectTab(form->ShuffleTabSheet);
-    LoadByDialog(LongSound("tone.wav"));
-    EXPECT_TRUE(platform.Messages.empty()) << "loading says nothing yet";
-    EXPECT_EQ(form->Processor, nullptr);
-    EXPECT_NE(dynamic_cast<WaveSignal*>(form->SourceSignal.get()), nullptr);
-    SelectTab(form->ModelSheet);
-    for (TTabSheet* tab : {&form->ShuffleTabSheet, &form->ModelSheet}) {
+    for (TTabSheet* tab : {&form->ModelSheet, &form->PhysModTabSheet}) {
         SCOPED_TRACE(tab->Caption());
         SelectTab(*tab);
         const std::size_t dialogs = platform.Dialogs.size();
