@@ -1,6 +1,7 @@
 // The musical synthesis beside the plain dot products of the same count and
 // length, and the envelope extraction beside the bare FFTW transforms of its frames.
 #include "core/Random.h"
+#include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/EnvelopeControls.h"
 #include "proc/EnvelopeProc.h"
@@ -88,8 +89,10 @@ void BM_MusicalDotProducts(benchmark::State& state)
     }
 }
 
+// range(0) threads.
 void BM_EnvelopeProc(benchmark::State& state)
 {
+    SetThreadCount(static_cast<int>(state.range(0)));
     TEnvelopeMusicalBench bench;
     WaveSignal sound(nullptr);
     sound.SetFormatMono16(EnvelopeRate);
@@ -134,5 +137,5 @@ void BM_EnvelopeFftwTransforms(benchmark::State& state)
 
 BENCHMARK(BM_MusicalProc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicalDotProducts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnvelopeProc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnvelopeFftwTransforms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvelopeProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvelopeFftwTransforms)->UseRealTime()->Unit(benchmark::kMillisecond);

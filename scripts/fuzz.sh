@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs each for a
-# short while (FUZZ_SECONDS, 20 by default) from an empty corpus.
+# short while (FUZZ_SECONDS, 20 by default), from the seeds in fuzz/corpus/TARGET
+# where there are any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ export QT_QPA_PLATFORM=offscreen
 for target in $targets; do
   corpus=$(mktemp -d)
   echo "== $target"
-  "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  seeds=()
+  if [ -d "fuzz/corpus/$target" ]; then seeds=("fuzz/corpus/$target"); fi
+  "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done

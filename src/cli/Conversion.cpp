@@ -5,6 +5,7 @@
 #include "cli/ProgressLine.h"
 #include "proc/TabTable.h"
 #include "signals/DblPictureSignal.h"
+#include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 #include "signals/ChannelQuestion.h"
 #include "ui/tlmain.h"
@@ -30,6 +31,8 @@ bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& comma
     const std::size_t before = platform.Messages.size();
     bool loaded = false;
     Application->Dispatch([&] { loaded = form.LoadSource(command.Channel); });
+    if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
+        std::cerr << "tonalux-cli: " << sound->LoadNote() << '\n';
     return loaded && !platform.ErrorShownSince(before);
 }
 

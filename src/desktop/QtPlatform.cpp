@@ -110,7 +110,11 @@ bool TQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
         int index = dialog.FilterIndex - 1;
         if (index >= 0 && index < filters.size()) qt.selectNameFilter(filters[index]);
     }
-    if (!dialog.DefaultExt.empty()) qt.setDefaultSuffix(ToQt(dialog.DefaultExt));
+    // The suffix follows the chosen filter: "x" saved under "PNG" becomes "x.png".
+    qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(dialog.FilterIndex)));
+    QObject::connect(&qt, &QFileDialog::filterSelected, &qt, [&](const QString& filter) {
+        qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(static_cast<int>(filters.indexOf(filter)) + 1)));
+    });
     QFileInfo name(ToQt(dialog.FileName));
     if (!dialog.InitialDir.empty())
         qt.setDirectory(ToQt(dialog.InitialDir));

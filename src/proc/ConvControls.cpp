@@ -1,6 +1,7 @@
 #include "proc/ConvControls.h"
 
 #include "proc/SizeItems.h"
+#include "signals/SoundFiles.h"
 #include "toolkit/FormDescription.h"
 
 void TConvControls::DescribeConvControls(TControl* Parent)
@@ -13,7 +14,7 @@ void TConvControls::DescribeConvControls(TControl* Parent)
     AddGraph(ConvImage, "ConvImage", Parent, 233, 89).SetCursor(crDefault);
 
     ConvOpenDialog.Title = "Convolution window - short sound";
-    ConvOpenDialog.Filter = "Wave files (short ones required)|*.wav";
+    ConvOpenDialog.Filter = "Wave files (short ones required)|" + SoundFilePattern();
     ConvOpenDialog.DefaultExt = "wav";
     ConvOpenDialog.Options = ofPathMustExist | ofFileMustExist | ofNoChangeDir;
 }

@@ -9,7 +9,7 @@
 #include "proc/UnitProgress.h"
 #include "signals/ChannelQuestion.h"
 #include "signals/PlotBlock.h"
-#include "signals/WavFile.h"
+#include "signals/SoundFiles.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -53,7 +53,7 @@ ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& co
 
 bool ConvProc::LoadWindow(const std::string& FileName)
 {
-    if (IsStereoWav(FileName))
+    if (IsStereoSound(FileName))
         WindowChannel = AskChannelOf(FileName, WindowChannel) == 1 ? 1 : 0;
     WaveSignal sound(nullptr);
     sound.LoadChannelFromFile(FileName, WindowChannel);

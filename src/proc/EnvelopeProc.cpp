@@ -5,6 +5,7 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
+#include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
 #include "proc/CommonControls.h"
 #include "proc/EnvelopeControls.h"
@@ -44,6 +45,21 @@ std::uint32_t Grey(int g)
 {
     const std::uint32_t v = static_cast<std::uint32_t>(g);
     return 0xFF000000u | v << 16 | v << 8 | v;
+}
+
+// What one thread analyses a frame in.
+struct TFrameScratch {
+    explicit TFrameScratch(int N) : frame(N), magnitude(N), frequency(N) {}
+    Block frame, magnitude, frequency;
+};
+
+// Frames windowed ahead of their overlap: a few per thread, at most 32 MiB of them.
+int FramesPerChunk(int threads, int N)
+{
+    constexpr int FramesPerThread = 32;
+    constexpr std::size_t MaxValues = std::size_t(1) << 22;
+    return static_cast<int>(std::clamp<std::size_t>(MaxValues / (2 * static_cast<std::size_t>(N)), 1,
+                                                    static_cast<std::size_t>(threads) * FramesPerThread));
 }
 
 std::unique_ptr<TBitmap> NewPicture(int width, int height)
@@ -92,7 +108,6 @@ bool EnvelopeProc::Process()
 
     const Block window = HannWindow(N);
     const double* w = window.Data();
-    Block frame(N), magnitude(N), frequency(N);
     std::vector<double> magnitudeRow(hop), frequencyRow(hop);
     std::vector<double> magnitudeCarry(hop, 0.0), frequencyCarry(hop, 0.0);
     // The values every pack-th sample of each hop, row by row; rows left out
@@ -102,24 +117,45 @@ bool EnvelopeProc::Process()
     float loudest = -1e20f;
     TUnitProgress progress(m_common.ProgressBar1, frames);
     const std::int16_t* samples = wav->Data();
-    for (int r = 0; r < frames; ++r) {
-        // Without its mean and its DC and Nyquist bins the frame's frequency
-        // does not jitter.
-        LoadWithoutMean(frame, samples + static_cast<std::size_t>(r) * hop, 1);
-        frame *= 1.0 / fullScale;
-        AnalyticSignal(frame, magnitude, frequency);
-        const double rowMax =
-            WindowedOverlapAdd(magnitude.Data(), w, magnitudeCarry.data(), magnitudeRow.data(), hop);
-        WindowedOverlapAdd(frequency.Data(), w, frequencyCarry.data(), frequencyRow.data(), hop);
-        if (rowMax > loudest)
-            loudest = static_cast<float>(rowMax);
-        for (int x = 0; x < pixels; ++x) {
-            magnitudes[static_cast<std::size_t>(r) * pixels + x] = magnitudeRow[x * step];
-            frequencies[static_cast<std::size_t>(r) * pixels + x] = frequencyRow[x * step];
-        }
-        if (progress.StepAndPollEscape())
-            break;
-    }
+
+    // Frames are analysed and windowed side by side, a chunk at a time, and
+    // overlapped in order on this thread.
+    TThreadPool& pool = ThreadPool();
+    std::vector<TFrameScratch> scratch;
+    for (int t = 0; t < pool.Threads(); ++t)
+        scratch.emplace_back(N);
+    const int chunk = FramesPerChunk(pool.Threads(), N);
+    std::vector<double> windowed(static_cast<std::size_t>(chunk) * 2 * N);
+    auto slot = [&](int r) { return windowed.data() + static_cast<std::size_t>(r % chunk) * 2 * N; };
+    int analysed = 0;
+    pool.ParallelForInChunks(
+        frames, chunk,
+        [&](int r, int worker) {
+            TFrameScratch& own = scratch[worker];
+            // Without its mean and its DC and Nyquist bins the frame's
+            // frequency does not jitter.
+            LoadWithoutMean(own.frame, samples + static_cast<std::size_t>(r) * hop, 1);
+            own.frame *= 1.0 / fullScale;
+            AnalyticSignal(own.frame, own.magnitude, own.frequency);
+            ApplyWindow(own.magnitude.Data(), w, slot(r), N);
+            ApplyWindow(own.frequency.Data(), w, slot(r) + N, N);
+        },
+        [&](int, int end) {
+            for (; analysed < end; ++analysed) {
+                const int r = analysed;
+                const double rowMax = OverlapAdd(slot(r), magnitudeCarry.data(), magnitudeRow.data(), hop);
+                OverlapAdd(slot(r) + N, frequencyCarry.data(), frequencyRow.data(), hop);
+                if (rowMax > loudest)
+                    loudest = static_cast<float>(rowMax);
+                for (int x = 0; x < pixels; ++x) {
+                    magnitudes[static_cast<std::size_t>(r) * pixels + x] = magnitudeRow[x * step];
+                    frequencies[static_cast<std::size_t>(r) * pixels + x] = frequencyRow[x * step];
+                }
+                if (progress.StepAndPollEscape())
+                    return false;
+            }
+            return true;
+        });
     if (loudest == 0.0f) {
         progress.Restart();
         ShowMessage("Empty data!");

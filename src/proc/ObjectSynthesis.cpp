@@ -94,7 +94,7 @@ public:
           m_noteScale(settings.snap ? settings.rate / static_cast<float>(samples) : 0.0f)
     {
         for (int r = 0; r < rows; ++r)
-            m_frequencies.push_back(RowFrequency(r, rows, m_noteScale));
+            m_rowFrequencies.push_back(RowFrequency(r, rows, m_noteScale));
         if (marked)
             for (int y = 0; y < rows; ++y)
                 m_markRows.push_back(marked->ScanLine(y));
@@ -125,27 +125,31 @@ public:
         const int chunk = std::clamp(ChunkVoiceSamples / std::max(count, 1), 1, m_samples);
         for (int first = 0; first < m_samples; first += chunk) {
             const int length = std::min(chunk, m_samples - first);
-            const std::size_t size = static_cast<std::size_t>(count) * length;
-            m_picks.resize(size);
+            const int groups = (count + 3) / 4;
+            const std::size_t size = static_cast<std::size_t>(groups) * 4 * length;
+            m_amplitudes.assign(size, 0.0f);
+            m_frequencies.assign(size, 0.0f);
+            m_accords.assign(size, 0);
             m_sung.resize(size);
             for (int j = first; j < first + length; ++j)
                 for (const int i : m_drawn)
-                    Pick(i, current, next, j, column, m_picks[static_cast<std::size_t>(i) * length + (j - first)]);
+                    Pick(i, current, next, j, column, PickAt(i, j - first, length));
             m_draws.Commit();
-            ThreadPool().ParallelFor(0, (count + 3) / 4, [&](int group, int) {
+            ThreadPool().ParallelFor(0, groups, [&](int group, int) {
                 const int lanes = std::min(4, count - 4 * group);
                 for (int i = 4 * group; i < 4 * group + lanes; ++i) {
-                    TVoicePick* picks = m_picks.data() + static_cast<std::size_t>(i) * length;
                     const TRange& o = *m_voices[static_cast<std::size_t>(i)];
                     if (o.start == o.end)
-                        PickSingleRow(i, current, next, first, length, column, picks);
+                        PickSingleRow(i, current, next, first, length, column);
                     else if (m_settings.choice == rcSweep)
                         for (int j = first; j < first + length; ++j)
-                            Pick(i, current, next, j, column, picks[j - first]);
+                            Pick(i, current, next, j, column, PickAt(i, j - first, length));
                 }
-                const std::size_t row = static_cast<std::size_t>(4 * group) * length;
-                SingVoices(m_voices.data() + 4 * group, lanes, m_picks.data() + row, length, m_settings.colours,
-                           m_settings.quint, m_sung.data() + row);
+                const std::size_t block = static_cast<std::size_t>(group) * 4 * length;
+                const TVoicePicks picks{m_amplitudes.data() + block, m_frequencies.data() + block,
+                                        m_accords.data() + block};
+                SingVoices(m_voices.data() + 4 * group, lanes, picks, length, m_settings.colours, m_settings.quint,
+                           m_sung.data() + block);
             });
             const int spans = (length + SumSpan - 1) / SumSpan;
             ThreadPool().ParallelFor(0, spans, [&](int span, int) {
@@ -153,9 +157,9 @@ public:
                 const int width = std::min(length - from, SumSpan);
                 double sum[SumSpan] = {};
                 for (int i = 0; i < count; ++i) {
-                    const double* sung = m_sung.data() + static_cast<std::size_t>(i) * length + from;
+                    const double* sung = m_sung.data() + PickAt(i, from, length);
                     for (int k = 0; k < width; ++k)
-                        sum[k] += sung[k];
+                        sum[k] += sung[4 * k];
                 }
                 for (int k = 0; k < width; ++k)
                     out[first + from + k] = static_cast<float>(sum[k]);
@@ -165,10 +169,24 @@ public:
 
 private:
     // Object i's row for sample j, with its accord and its mark.
-    void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, TVoicePick& pick)
+    // Where object i's values for sample k of a piece of length samples lie:
+    // four objects share a block, sample by sample.
+    static std::size_t PickAt(int i, int k, int length)
+    {
+        return (static_cast<std::size_t>(i / 4) * length + k) * 4 + i % 4;
+    }
+
+    void Keep(std::size_t at, const TRange& o)
+    {
+        m_amplitudes[at] = o.amplitude;
+        m_frequencies[at] = o.frequency;
+        m_accords[at] = o.accord;
+    }
+
+    void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, std::size_t at)
     {
         const TBlendedColumn blend{current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
-                                   m_currentWeight[static_cast<std::size_t>(j)], m_frequencies.data()};
+                                   m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
         TRange& o = *m_voices[static_cast<std::size_t>(i)];
         if (m_settings.choice == rcRandom)
             o.PickRandomIn(blend, o.start == o.end ? 0.0 : Largest(i, blend.a, blend.b), m_draws);
@@ -180,14 +198,13 @@ private:
         }
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(o.position, column, Magenta);
-        pick = TVoicePick{o.amplitude, o.frequency, o.accord};
+        Keep(at, o);
     }
 
     // Samples first .. first+length-1 of a one-row object, as Pick gives
     // them: its value blended sample by sample, its row, frequency and accord
     // the same throughout.
-    void PickSingleRow(int i, const TColumn& current, const TColumn& next, int first, int length, int column,
-                       TVoicePick* picks)
+    void PickSingleRow(int i, const TColumn& current, const TColumn& next, int first, int length, int column)
     {
         TRange& o = *m_voices[static_cast<std::size_t>(i)];
         const int r = o.start;
@@ -198,16 +215,15 @@ private:
             Mark(r, column, Magenta);
         const double now = current.values.Data()[r];
         const double later = next.values.Data()[r];
-        const float frequency = m_frequencies[p];
+        o.position = r;
+        o.frequency = m_rowFrequencies[p];
         for (int k = 0; k < length; ++k) {
             const std::size_t j = static_cast<std::size_t>(first + k);
             const double a = m_nextWeight[j];
             const double b = m_currentWeight[j];
-            picks[k] = TVoicePick{static_cast<float>(later * a + now * b), frequency, o.accord};
+            o.amplitude = static_cast<float>(later * a + now * b);
+            Keep(PickAt(i, k, length), o);
         }
-        o.position = r;
-        o.amplitude = picks[length - 1].amplitude;
-        o.frequency = frequency;
     }
 
     // For each drawn object the (current, next) value pairs of its rows that
@@ -255,7 +271,7 @@ private:
     const int m_rows;
     const int m_samples;
     const float m_noteScale;
-    std::vector<float> m_frequencies;
+    std::vector<float> m_rowFrequencies;
     std::vector<std::uint32_t*> m_markRows;
     std::vector<float> m_nextWeight;
     std::vector<float> m_currentWeight;
@@ -265,7 +281,10 @@ private:
     std::vector<std::pair<double, double>> m_pairs;
     std::vector<std::pair<double, double>> m_brightest;
     std::vector<std::size_t> m_brightestFrom;
-    std::vector<TVoicePick> m_picks;
+    // The picks and the voices' samples of a piece, laid out by PickAt.
+    std::vector<float> m_amplitudes;
+    std::vector<float> m_frequencies;
+    std::vector<std::int32_t> m_accords;
     std::vector<double> m_sung;
 };
 

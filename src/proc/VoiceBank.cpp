@@ -26,18 +26,14 @@ TL_INLINE F64x4 Cosine(F64x4 x)
 
 TL_INLINE F64x4 Wide(F32x4 x) { return __builtin_convertvector(x, F64x4); }
 
-TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePick* picks, int length, bool chords,
+TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords,
                               bool quint, double* out)
 {
     TL_ASSERT(count >= 1 && count <= 4);
-    // Lanes past count repeat the last voice; their samples are dropped.
-    const TVoicePick* rows[4];
     F32x4 ampState, ampFeedback, ampGain, freqState, freqFeedback, freqGain;
     F64x4 phase, accordPhase, quintPhase;
     for (int lane = 0; lane < 4; ++lane) {
-        const int v = std::min(lane, count - 1);
-        const TRange& o = *voices[v];
-        rows[lane] = picks + static_cast<std::size_t>(v) * length;
+        const TRange& o = *voices[std::min(lane, count - 1)];
         ampState[lane] = o.ampFilter.state;
         ampFeedback[lane] = o.ampFilter.feedback;
         ampGain[lane] = o.ampFilter.gain;
@@ -53,13 +49,10 @@ TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePick
     const F32x4 fifth = Splat<F32x4>(FifthRatio());
     const F64x4 zero{};
     for (int k = 0; k < length; ++k) {
-        F32x4 amplitude, frequency;
-        I32x4 accord;
-        for (int lane = 0; lane < 4; ++lane) {
-            amplitude[lane] = rows[lane][k].amplitude;
-            frequency[lane] = rows[lane][k].frequency;
-            accord[lane] = rows[lane][k].accord;
-        }
+        const std::size_t at = static_cast<std::size_t>(k) * 4;
+        const F32x4 amplitude = Load<F32x4>(picks.amplitude + at);
+        const F32x4 frequency = Load<F32x4>(picks.frequency + at);
+        const I32x4 accord = Load<I32x4>(picks.accord + at);
         ampState = ampState * ampFeedback + amplitude * ampGain;
         freqState = freqState * freqFeedback + frequency * freqGain;
         phase += Wide(freqState);
@@ -75,9 +68,7 @@ TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePick
             }
             sum = sounding ? chord + sum : sum;
         }
-        const F64x4 sample = sum * Wide(ampState);
-        for (int lane = 0; lane < count; ++lane)
-            out[static_cast<std::size_t>(lane) * length + k] = sample[lane];
+        Store(out + at, sum * Wide(ampState));
     }
     for (int lane = 0; lane < count; ++lane) {
         TRange& o = *voices[lane];
@@ -91,6 +82,6 @@ TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePick
 
 } // namespace
 
-TL_SIMD_KERNEL(void, SingVoices, (TRange* const* voices, int count, const TVoicePick* picks, int length, bool chords,
-               bool quint, double* out),
+TL_SIMD_KERNEL(void, SingVoices, (TRange* const* voices, int count, const TVoicePicks& picks, int length,
+               bool chords, bool quint, double* out),
                (voices, count, picks, length, chords, quint, out))

@@ -5,15 +5,17 @@
 
 struct TRange;
 
-// What a pick leaves for one sample of one voice.
-struct TVoicePick {
-    float amplitude;
-    float frequency;
-    std::int32_t accord;
+// What the picks leave for four voices, lane by lane: the values of voice
+// lane at sample k are at [4 * k + lane].
+struct TVoicePicks {
+    float* amplitude;
+    float* frequency;
+    std::int32_t* accord;
 };
 
-// Voice i of voices[0 .. count-1], count 1..4, sings length samples from
-// picks[i * length ..] into out[i * length ..], as NextChordSample (quint)
-// with chords, else as NextSample, within an ulp of their cosines.
-void SingVoices(TRange* const* voices, int count, const TVoicePick* picks, int length, bool chords, bool quint,
+// Voices 0 .. count-1 (count 1..4) sing length samples from picks into
+// out[4 * k + lane], as NextChordSample (quint) with chords, else as
+// NextSample, within an ulp of their cosines. Lanes from count on are
+// computed from zeros and not written back.
+void SingVoices(TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords, bool quint,
                 double* out);

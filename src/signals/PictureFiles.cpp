@@ -49,6 +49,11 @@ void PictureSignal::LoadFromFile(const std::string& path)
 
 void PictureSignal::SaveToFile(const std::string& path)
 {
-    if (TBitmap* bitmap = GetBitmap())
+    TBitmap* bitmap = GetBitmap();
+    if (!bitmap)
+        return;
+    if (HasExtension(path, ".PNG"))
+        bitmap->SaveToPngFile(path);
+    else
         bitmap->SaveToFile(path);
 }

@@ -20,7 +20,8 @@ public:
     // A file that cannot be read shows "Can not load <path>", a BMP above
     // kMaxPicturePixels "<path> is too large: W x H pixels"; either changes nothing.
     void LoadFromFile(const std::string& path) override;
-    // Always a 24-bit BMP file, whatever the extension; nothing without a bitmap.
+    // A 24-bit PNG file for ".png", else a 24-bit BMP file, whatever the
+    // extension; nothing without a bitmap.
     void SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".
     void ShowInfo(TControl* control) override;

@@ -112,6 +112,14 @@ void TBitmap::SaveToFile(const std::string& path) const
     if (!WriteBmp24(m_image, path)) throw Exception("Cannot create file \"" + path + "\"");
 }
 
+void TBitmap::SaveToPngFile(const std::string& path) const
+{
+    FlushCanvas();
+    const QImage rgb = m_image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull() || !rgb.save(QString::fromStdString(path), "PNG"))
+        throw Exception("Cannot create file \"" + path + "\"");
+}
+
 void TBitmap::Assign(const TBitmap& other)
 {
     if (&other == this) return;

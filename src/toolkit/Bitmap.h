@@ -48,6 +48,8 @@ public:
     void LoadFromFile(const std::string& path);
     // Writes a 24-bit uncompressed BMP. Throws Exception when the file cannot be created.
     void SaveToFile(const std::string& path) const;
+    // Writes a 24-bit PNG, losslessly. Throws Exception when the file cannot be created.
+    void SaveToPngFile(const std::string& path) const;
 
     void Assign(const TBitmap& other);
     void Assign(const QImage& image);

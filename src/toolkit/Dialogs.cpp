@@ -40,10 +40,22 @@ std::vector<TFilterEntry> TFileDialog::FilterEntries() const
     return entries;
 }
 
+std::string TFileDialog::DefaultExtFor(int filterIndex) const
+{
+    const std::vector<TFilterEntry> entries = FilterEntries();
+    if (filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= entries.size()) {
+        const std::vector<std::string>& patterns = entries[static_cast<std::size_t>(filterIndex) - 1].Patterns;
+        if (!patterns.empty() && patterns.front().rfind("*.", 0) == 0 &&
+            patterns.front().find_first_of("*?", 2) == std::string::npos)
+            return patterns.front().substr(2);
+    }
+    return DefaultExt.empty() || DefaultExt.front() != '.' ? DefaultExt : DefaultExt.substr(1);
+}
+
 std::string TFileDialog::WithDefaultExt(const std::string& fileName) const
 {
-    if (fileName.empty() || DefaultExt.empty()) return fileName;
+    if (fileName.empty()) return fileName;
     if (std::filesystem::path(fileName).has_extension()) return fileName;
-    std::string ext = DefaultExt.front() == '.' ? DefaultExt.substr(1) : DefaultExt;
-    return fileName + "." + ext;
+    const std::string ext = DefaultExtFor(FilterIndex);
+    return ext.empty() ? fileName : fileName + "." + ext;
 }

@@ -31,8 +31,11 @@ public:
     bool Execute();
     // The filter split into its pairs; a trailing description without a pattern is dropped.
     std::vector<TFilterEntry> FilterEntries() const;
-    // FileName with DefaultExt appended when it has no extension (save dialogs).
+    // FileName with the extension of the chosen filter (its first pattern
+    // "*.ext"), else DefaultExt, appended when it has no extension.
     std::string WithDefaultExt(const std::string& fileName) const;
+    // That extension, without the dot, for filter filterIndex (from 1).
+    std::string DefaultExtFor(int filterIndex) const;
 
     std::string Filter;
     int FilterIndex = 1;

@@ -2,6 +2,7 @@
 // caption, hint, default and items, each tab in rows of label and control.
 #include "ui/tlmain.h"
 
+#include "signals/SoundFiles.h"
 #include "toolkit/FormDescription.h"
 #include "ui/EnvelopeDialogs.h"
 
@@ -135,7 +136,7 @@ void TForm1::DescribeDialogs()
 {
     OpenDialog1.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     SaveDialog1.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
-    OpenDialog2.Filter = "Sound files (*.wav)|*.wav";
+    OpenDialog2.Filter = "Sound files|" + SoundFilePattern();
     OpenDialog2.DefaultExt = "wav";
     OpenDialog2.Options = ofPathMustExist | ofFileMustExist;
     DescribeEnvelopeOpenDialog(OpenDialog3);

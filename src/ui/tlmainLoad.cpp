@@ -6,9 +6,9 @@
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
+#include "signals/SoundFiles.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/TJpegLoader.h"
-#include "signals/WavFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clipboard.h"
@@ -25,14 +25,17 @@ bool IsGeneratorTab(const TTab* tab) { return tab && tab->Generates(); }
 
 bool IsTwoPictureTab(const TTab* tab) { return tab && tab->Source == skPicturePair; }
 
-// The extension a dropped file must have on the tab.
-const char* DropExtension(const TTab* tab) { return IsSoundTab(tab) ? ".WAV" : ".BMP"; }
+// Whether a dropped file has an extension the tab takes.
+bool FitsTab(const std::string& fileName, const TTab* tab)
+{
+    return IsSoundTab(tab) ? HasSoundExtension(fileName) : HasExtension(fileName, ".BMP");
+}
 
 void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
 {
     if (IsSoundTab(tab)) {
         dialog.DefaultExt = "wav";
-        dialog.Filter = "Sound files|*.wav;*.mp3";
+        dialog.Filter = "Sound files|" + SoundFilePattern();
         dialog.Title = "Sound source";
         return;
     }
@@ -87,7 +90,7 @@ bool TForm1::LoadSource(std::optional<int> Channel)
 
 int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> Channel)
 {
-    if (!IsStereoWav(FileName)) return 0;
+    if (!IsStereoSound(FileName)) return 0;
     const TTab* tab = ActiveTab();
     if (tab && tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs())) {
         ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
@@ -135,7 +138,7 @@ std::string TForm1::DroppedName(const std::vector<std::string>& Files, int Index
 
 bool TForm1::DropOneFile(const std::string& FileName)
 {
-    if (!HasExtension(FileName, DropExtension(ActiveTab()))) return false;
+    if (!FitsTab(FileName, ActiveTab())) return false;
     PrepareSignals();
     if (!SourceSignal) return false;
     const int channel = PrepareSoundSource(FileName, std::nullopt);
@@ -147,7 +150,7 @@ bool TForm1::DropOneFile(const std::string& FileName)
 bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
 {
     const std::string second = DroppedName(Files, 1);
-    if (!HasExtension(second, DropExtension(ActiveTab())) || !DropOneFile(DroppedName(Files, 0))) return false;
+    if (!FitsTab(second, ActiveTab()) || !DropOneFile(DroppedName(Files, 0))) return false;
     auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
     if (!pair) return false;
     LoadSecondPicture(*this, *pair, second);

@@ -14,7 +14,7 @@ unsigned g_playbackRun = 0;
 void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCaption)
 {
     dialog.DefaultExt = sound ? "wav" : "bmp";
-    dialog.Filter = sound ? "Sound files|*.wav" : "Bitmaps|*.bmp";
+    dialog.Filter = sound ? "Sound files|*.wav" : "Bitmaps|*.bmp|PNG pictures|*.png";
     dialog.Title = sound ? "Save sound" : "Save " + pageCaption;
 }
 

@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -209,4 +210,18 @@ TEST_F(CliTest, QuestionsAreAnsweredNoUnlessYesIsGiven)
     ASSERT_EQ(yes.Status, 0) << yes.Err;
     EXPECT_NE(yes.Err.find("Warning: "), std::string::npos) << yes.Err;
     EXPECT_EQ(ReadWav(Path("yes.wav")).Channels, 2);
+}
+
+TEST_F(CliTest, AFlacRecordingBecomesAPngWithTheBmpsPixels)
+{
+    const std::string flac = Path("sine.flac");
+    const std::string command = "sox " + Wav("sine.wav", Sine(44100, 50.0)) + " -b 24 " + flac;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const TCliResult png = Run({"--tab", "Fourie", flac, "--out", Path("sine.png")});
+    ASSERT_EQ(png.Status, 0) << png.Err;
+    ASSERT_EQ(Run({"--tab", "Fourie", Path("sine.wav"), "--out", Path("sine.bmp")}).Status, 0);
+    const QImage fromPng(QString::fromStdString(Path("sine.png")), "PNG");
+    ASSERT_FALSE(fromPng.isNull());
+    EXPECT_EQ(fromPng.height(), 1024);
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), Picture(Path("sine.bmp")).convertToFormat(QImage::Format_RGB32));
 }

@@ -107,8 +107,10 @@ const TCase kCases[] = {
          }
          for (const int hop : kCounts) {
              const std::vector<double> frame = NoiseValues(2 * hop, hop + 7), window = Awkward(2 * hop, hop + 8);
-             std::vector<double> carry = NoiseValues(hop, hop + 9), added(hop);
-             out.push_back(WindowedOverlapAdd(frame.data(), window.data(), carry.data(), added.data(), hop));
+             std::vector<double> windowed(2 * hop), carry = NoiseValues(hop, hop + 9), added(hop);
+             ApplyWindow(frame.data(), window.data(), windowed.data(), 2 * hop);
+             Append(out, windowed.data(), 2 * hop);
+             out.push_back(OverlapAdd(windowed.data(), carry.data(), added.data(), hop));
              Append(out, added.data(), hop);
              Append(out, carry.data(), hop);
          }

@@ -1,6 +1,7 @@
 #include "SynthesisFixture.h"
 
 #include "core/Errors.h"
+#include "core/ThreadPool.h"
 #include "proc/EnvelopeProc.h"
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Bitmap.h"
@@ -154,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(Fields, EnvelopeParameterTest,
                                            ParameterCase{"1,5x", "1000", "256", false},
                                            ParameterCase{"0", "", "256", false},
                                            ParameterCase{"0", "1000", "", false}));
+
+TEST_F(EnvelopeProcTest, SamePicturesWhateverTheNumberOfThreads)
+{
+    std::vector<double> samples = Sine(3 * Rate, 440, 6000);
+    for (std::size_t t = 0; t < samples.size(); ++t)
+        samples[t] += std::round(3000 * std::sin(1e-5 * static_cast<double>(t * t) / 7));
+    auto sound = MakeSound(samples, Rate);
+    struct TThreadCountReset {
+        ~TThreadCountReset() { SetThreadCount(0); }
+    } reset;
+    for (int escAt : {0, 37}) {
+        std::vector<std::vector<int>> magnitude, frequency;
+        for (int threads : {1, 2, 7}) {
+            SetThreadCount(threads);
+            if (escAt)
+                platform.PressEscAtPoll(escAt);
+            ASSERT_TRUE(Run(*sound));
+            if (threads == 1) {
+                magnitude = Greys(true);
+                frequency = Greys(false);
+                continue;
+            }
+            EXPECT_EQ(Greys(true), magnitude) << threads << " threads, Esc at " << escAt;
+            EXPECT_EQ(Greys(false), frequency) << threads << " threads, Esc at " << escAt;
+        }
+        if (escAt) {
+            EXPECT_EQ(magnitude[escAt][10], 0);
+        }
+    }
+}
 
 TEST_F(EnvelopeProcTest, RowsLeftOutByEscAreBlackAndAtTheGreyOfZeroHertz)
 {

@@ -3,6 +3,7 @@
 #include "signals/StereoWaveSignal.h"
 #include "signals/WavFile.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -180,35 +181,37 @@ TEST_F(WavFileTest, ChunksBeforeTheDataAreSkipped)
     EXPECT_TRUE(platform.Messages.empty());
 }
 
-TEST_F(WavFileTest, OnlyPcmOfOneOrTwoBytesIsAccepted)
+// 8- and 16-bit PCM through our reader, other sample kinds through
+// libsndfile; what neither reads is a strange kind of data.
+TEST_F(WavFileTest, EverySampleKindAReaderTakesIsAccepted)
 {
     const Bytes data = Bytes(12, 0x10);
     const struct {
         const char* name;
         Bytes format;
-        bool accepted;
+        int count; // frames loaded by the mono reader; 0 when refused
     } cases[] = {
-        {"pcm-16", FormatBody(1, 1, 8000, 16), true},
-        {"pcm-8-four-channels", FormatBody(1, 4, 8000, 8), true},
-        {"extensible-pcm", ExtensibleBody(2, 8000, 16, 1), true},
-        {"pcm-24", FormatBody(1, 1, 8000, 24), false},
-        {"pcm-32", FormatBody(1, 1, 8000, 32), false},
-        {"pcm-16-three-channels", FormatBody(1, 3, 8000, 16), false},
-        {"no-channels", FormatBody(1, 0, 8000, 16), false},
-        {"float", FormatBody(3, 1, 8000, 32), false},
-        {"a-law", FormatBody(6, 1, 8000, 8), false},
-        {"mu-law", FormatBody(7, 1, 8000, 8), false},
-        {"adpcm", FormatBody(2, 1, 8000, 4), false},
-        {"extensible-float", ExtensibleBody(1, 8000, 16, 3), false},
+        {"pcm-16", FormatBody(1, 1, 8000, 16), 6},
+        {"pcm-8-four-channels", FormatBody(1, 4, 8000, 8), 3},
+        {"extensible-pcm", ExtensibleBody(2, 8000, 16, 1), 3},
+        {"pcm-24", FormatBody(1, 1, 8000, 24), 4},
+        {"pcm-32", FormatBody(1, 1, 8000, 32), 3},
+        {"pcm-16-three-channels", FormatBody(1, 3, 8000, 16), 2},
+        {"float", FormatBody(3, 1, 8000, 32), 3},
+        {"a-law", FormatBody(6, 1, 8000, 8), 12},
+        {"mu-law", FormatBody(7, 1, 8000, 8), 12},
+        {"no-channels", FormatBody(1, 0, 8000, 16), 0},
+        {"adpcm", FormatBody(2, 1, 8000, 4), 0},
+        {"extensible-float", ExtensibleBody(1, 8000, 16, 3), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         WaveSignal wave(nullptr);
         wave.LoadFromFile(WriteFile(std::string(c.name) + ".wav", Riff({Chunk("fmt ", c.format), Chunk("data", data)})));
-        if (c.accepted) {
+        if (c.count) {
             EXPECT_TRUE(platform.Messages.empty());
-            EXPECT_GT(wave.GetCount(), 0);
+            EXPECT_EQ(wave.GetCount(), c.count);
             EXPECT_EQ(wave.m_Format.wFormatTag, WAVE_FORMAT_PCM);
         } else {
             EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Strange kind of data!"});
@@ -223,13 +226,14 @@ TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
     const struct {
         const char* name;
         Bytes file;
+        const char* reason;
     } cases[] = {
-        {"no-data.wav", Riff({fmt})},
-        {"no-format.wav", Riff({Chunk("data", Samples16({1}))})},
-        {"empty-data.wav", Riff({fmt, Chunk("data", {})})},
-        {"data-header-at-end.wav", Riff({fmt, Chunk("data", {}, 1000)})},
-        {"empty.wav", {}},
-        {"text.wav", Text("this is no sound at all")},
+        {"no-data.wav", Riff({fmt}), "not a sound file"},
+        {"no-format.wav", Riff({Chunk("data", Samples16({1}))}), "not a sound file"},
+        {"empty-data.wav", Riff({fmt, Chunk("data", {})}), "no samples in the file"},
+        {"data-header-at-end.wav", Riff({fmt, Chunk("data", {}, 1000)}), "no samples in the file"},
+        {"empty.wav", {}, "not a sound file"},
+        {"text.wav", Text("this is no sound at all"), "not a sound file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +244,7 @@ TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
         wave.Data()[0] = 9;
         const std::string path = WriteFile(c.name, c.file);
         wave.LoadFromFile(path);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path + "\n" + c.reason});
         EXPECT_EQ(SamplesOf(wave), (Values{9, 0}));
         EXPECT_EQ(wave.m_Format.nSamplesPerSec, 1234u);
     }
@@ -254,22 +258,36 @@ TEST_F(WavFileTest, ShortMissingAndEmptyPaths)
     wave.LoadFromFile("a.wa");
     const std::string missing = PathOf("missing.wav");
     wave.LoadFromFile(missing);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing + "\nfile not found"}));
 }
 
-TEST_F(WavFileTest, OnlyTheWavExtensionLoadsInAnyCase)
+// The file's contents decide, not its extension: other names go through libsndfile.
+TEST_F(WavFileTest, AWavLoadsUnderAnyExtension)
 {
     const Bytes file = SimpleWav(1, 8000, 16, Samples16({42}));
-    for (const char* name : {"a.wav", "b.WAV", "c.Wav"}) {
+    for (const char* name : {"a.wav", "b.WAV", "c.Wav", "d.wave", "e.mp3", "f.raw"}) {
         WaveSignal wave(nullptr);
         wave.LoadFromFile(WriteFile(name, file));
-        EXPECT_EQ(wave.GetCount(), 1) << name;
+        EXPECT_EQ(SamplesOf(wave), Values{42}) << name;
     }
-    for (const char* name : {"d.wave", "e.mp3", "f.raw"}) {
-        WaveSignal wave(nullptr);
-        wave.LoadFromFile(WriteFile(name, file));
-        EXPECT_EQ(wave.GetCount(), 0) << name;
-    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// Files that only our reader takes as it always did: a damaged RIFF tag, and
+// four 8-bit channels kept whole by the stereo reader.
+TEST_F(WavFileTest, EightAndSixteenBitFilesStayWithOurReader)
+{
+    Bytes damaged = SimpleWav(1, 8000, 16, Samples16({7, -7}));
+    std::copy_n("JUNK", 4, damaged.begin());
+    WaveSignal mono(nullptr);
+    mono.LoadFromFile(WriteFile("damaged.wav", damaged));
+    EXPECT_EQ(SamplesOf(mono), (Values{7, -7}));
+
+    StereoWaveSignal four(nullptr);
+    four.LoadFromFile(WriteFile("four.wav", Riff({Chunk("fmt ", FormatBody(1, 4, 8000, 8)), Chunk("data", {0x80, 0xFF, 0x00, 0x81})})));
+    EXPECT_EQ(four.m_Format.nChannels, 4);
+    EXPECT_EQ(SamplesOf(four), (Values{0, 32512, -32768, 256}));
     EXPECT_TRUE(platform.Messages.empty());
 }
 

@@ -105,6 +105,33 @@ TEST_F(ConvWorkflowTest, BrowseAndBlockSizeElsewhereKeepTheSourceAndTheResult)
     EXPECT_EQ(Window()->GetSize(), 1024);
 }
 
+TEST_F(ConvWorkflowTest, StereoWindowFileOffersTheChannelChosenLast)
+{
+    ConvProc::WindowChannel = 0;
+    std::vector<std::int16_t> frames;
+    for (int i = 0; i < 600; ++i) {
+        frames.push_back(7);
+        frames.push_back(static_cast<std::int16_t>(i));
+    }
+    SelectTab(form->ConvTabSheet);
+    form->ConvolutionWindowLabel.SetText(Wav("stereo.wav", frames, 44100, 2));
+    AnswerChannel(true);
+    LoadByDialog(Wav("source.wav", Sine(4000, 50)));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ((*Window())[5], 5 / 32767.0);
+
+    bool rightOffered = false;
+    platform.PushModal([&](TForm& dialog) {
+        auto& channel = static_cast<TChannelForm&>(dialog);
+        rightOffered = channel.RightButton.Default() && !channel.LeftButton.Default();
+        channel.LeftButton.Click();
+    });
+    LoadByDialog(Path("source.wav"));
+    EXPECT_TRUE(rightOffered);
+    EXPECT_EQ((*Window())[5], 7 / 32767.0);
+    ConvProc::WindowChannel = 0;
+}
+
 TEST_F(ConvWorkflowTest, ShuffleMakesTheResultOfTheChosenLength)
 {
     SelectTab(form->ShuffleTabSheet);

@@ -4,6 +4,8 @@
 #include "signals/DblPictureSignal.h"
 #include "toolkit/HeadlessAudioDevice.h"
 
+#include <QImage>
+
 namespace {
 
 std::vector<unsigned char> FileBytes(const std::string& path)
@@ -77,12 +79,39 @@ TEST_F(SavePlayTest, PictureIsSavedAsBmpTitledByTheResultPage)
     Press(form->SaveBtn);
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_EQ(platform.Dialogs[0].Title, "Save Result");
-    EXPECT_EQ(platform.Dialogs[0].Filter, "Bitmaps|*.bmp");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Bitmaps|*.bmp|PNG pictures|*.png");
     EXPECT_EQ(form->SaveDialog1.DefaultExt, "bmp");
     const std::vector<unsigned char> bytes = FileBytes(Path("spectrum.bmp"));
     ASSERT_GT(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
+}
+
+// PNG by the extension typed, or by the filter chosen for a name without one.
+TEST_F(SavePlayTest, PictureIsSavedAsPngWithTheBmpsPixels)
+{
+    SelectTab(form->FourieTabSheet);
+    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
+    Convert();
+    platform.PushFile(Path("spectrum.bmp"));
+    Press(form->SaveBtn);
+    platform.PushFile(Path("spectrum.PNG"));
+    Press(form->SaveBtn);
+    form->SaveDialog1.FilterIndex = 2;
+    platform.PushFile(Path("chosen"));
+    Press(form->SaveBtn);
+
+    const QImage bmp(QString::fromStdString(Path("spectrum.bmp")), "BMP");
+    ASSERT_FALSE(bmp.isNull());
+    for (const char* name : {"spectrum.PNG", "chosen.png"}) {
+        SCOPED_TRACE(name);
+        const std::vector<unsigned char> bytes = FileBytes(Path(name));
+        ASSERT_GT(bytes.size(), 8u);
+        EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+        const QImage png(QString::fromStdString(Path(name)), "PNG");
+        ASSERT_EQ(png.size(), bmp.size());
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)

@@ -2,6 +2,8 @@
 // with L and R.
 #include "tlmainWorkflowFixture.h"
 
+#include "signals/SoundFiles.h"
+
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "signals/StereoWaveSignal.h"
@@ -154,7 +156,7 @@ TEST_F(ComposerTest, ChannelsLoadFromTheirEditsAndKeepTheirSoundOnFailure)
 
     leftEdit.SetText(Wav("left.wav", {5, 6, 7}));
     EXPECT_FALSE(composer.IsReady());
-    EXPECT_TRUE(platform.HasMessage("Error", "Can not load " + Path("missing.wav")));
+    EXPECT_TRUE(platform.HasMessage("Error", "Can not load " + Path("missing.wav") + "\nfile not found"));
     ASSERT_NE(composer.Sound(scLeft), nullptr);
     EXPECT_EQ(Samples(*composer.Sound(scLeft)), (Samples16{5, 6, 7}));
 
@@ -230,7 +232,7 @@ TEST_F(StereoTabTest, BrowsedFilesLoopWithTheRestReadFromPauseEdit)
     platform.PushFile(Wav("long.wav", Samples16(60, 1), 10));
     Press(form->RightBrowseBtn);
     ASSERT_EQ(platform.Dialogs.size(), 2u);
-    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files (*.wav)|*.wav");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|" + SoundFilePattern());
 
     // A browsed file that cannot be loaded keeps the channel's sound.
     platform.PushFile(Path("gone.wav"));

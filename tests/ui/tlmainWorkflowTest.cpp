@@ -2,6 +2,8 @@
 // dialog, drops, the clipboard, the channel question and Convert.
 #include "tlmainWorkflowFixture.h"
 
+#include "signals/SoundFiles.h"
+
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -38,7 +40,7 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     LoadByDialog(LongSound("tone.wav"));
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_EQ(platform.Dialogs[0].Title, "Sound source");
-    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|*.wav;*.mp3");
+    EXPECT_EQ(platform.Dialogs[0].Filter, "Sound files|" + SoundFilePattern());
     EXPECT_EQ(platform.Dialogs[0].FileName, "") << "the file name field is emptied";
     EXPECT_EQ(form->OpenDialog1.DefaultExt, "wav");
     auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
@@ -225,23 +227,20 @@ TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolite
     struct FailedLoad {
         TTabSheet* Tab;
         std::string File;
-        bool Message;
+        std::string Message;
     };
-    // A sound file offered as mp3 loads nothing and says nothing; one that
-    // is no WAV at all cannot be loaded.
-    const std::string mp3 = Path("noise.mp3");
-    std::filesystem::copy_file(LongSound("noise.wav"), mp3);
-    const std::string notAWav = Path("talk.mp3");
-    std::ofstream(notAWav) << "ID3";
-    for (const FailedLoad& c : {FailedLoad{&form->FourieTabSheet, Path("missing.wav"), true},
-                                FailedLoad{&form->FourieTabSheet, mp3, false},
-                                FailedLoad{&form->FourieTabSheet, notAWav, true},
-                                FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), true}}) {
+    // Sound files say why they cannot be loaded.
+    const std::string notASound = Path("talk.mp3");
+    std::ofstream(notASound) << "ID3";
+    for (const FailedLoad& c :
+         {FailedLoad{&form->FourieTabSheet, Path("missing.wav"), "Can not load " + Path("missing.wav") + "\nfile not found"},
+          FailedLoad{&form->FourieTabSheet, notASound, "Can not load " + notASound + "\nnot a sound file"},
+          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), "Can not load " + Path("missing.bmp")}}) {
         SCOPED_TRACE(c.File);
         platform.Messages.clear();
         SelectTab(*c.Tab);
         LoadByDialog(c.File);
-        EXPECT_EQ(platform.HasMessage("Error", "Can not load " + c.File), c.Message);
+        EXPECT_TRUE(platform.HasMessage("Error", c.Message));
         ASSERT_NE(form->SourceSignal, nullptr);
         EXPECT_TRUE(form->RenderBtn.Enabled());
 
@@ -259,6 +258,8 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
     const std::string upper = Wav("B.WAV", Sine(8192, 32.0));
     const std::string wave = Path("c.wave");
     std::filesystem::copy_file(wav, wave);
+    const std::string flac = Path("d.FLAC");
+    std::filesystem::copy_file(wav, flac);
     const std::string bmp = Bmp("p.bmp");
     const std::string bmp2 = Bmp("q.BMP", 4, 32, 3);
     struct DropCase {
@@ -272,6 +273,8 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         {&form->ShuffleTabSheet, {wav}, true},
         {&form->FourieTabSheet, {bmp}, false},
         {&form->FourieTabSheet, {wave}, false},
+        {&form->FourieTabSheet, {flac}, true},
+        {&form->InvFourieTabSheet, {flac}, false},
         {&form->FourieTabSheet, {wav, upper}, false},
         {&form->InvFourieTabSheet, {bmp}, true},
         {&form->InvFourieTabSheet, {wav}, false},

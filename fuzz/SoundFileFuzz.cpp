@@ -1,0 +1,41 @@
+// The libsndfile path on arbitrary bytes: no crash, at most two channels kept,
+// and the loaders end with a sound or a message.
+#include "FuzzInputFile.h"
+
+#include "signals/SoundFileReader.h"
+#include "signals/StereoWaveSignal.h"
+#include "toolkit/HeadlessPlatform.h"
+
+#include <filesystem>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static THeadlessPlatform platform;
+    SetPlatform(&platform);
+    const std::string path = WriteFuzzInput(data, size);
+    // Not ".wav", so that the bytes never take our own WAV reader.
+    static const std::string soundPath = [&] {
+        const std::string link = path + ".flac";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(path, link);
+        return link;
+    }();
+
+    for (int channel : {-1, 0, 1}) {
+        TDecodedSound sound;
+        if (ReadSoundFile(path, channel, sound) != TSoundFault::None)
+            continue;
+        if (sound.channels < 1 || sound.channels > 2 || sound.rate <= 0 || sound.samples.empty() ||
+            sound.samples.size() % static_cast<std::size_t>(sound.channels) != 0)
+            __builtin_trap();
+    }
+    WaveSignal mono(nullptr);
+    mono.LoadFromFile(soundPath);
+    StereoWaveSignal stereo(nullptr);
+    stereo.LoadFromFile(soundPath);
+    if ((mono.GetCount() == 0) != (platform.Messages.size() >= 1) || stereo.m_Format.nChannels > 2)
+        __builtin_trap();
+    platform.Messages.clear();
+    SetPlatform(nullptr);
+    return 0;
+}
