@@ -6,6 +6,7 @@
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
 #include "cli/Listings.h"
+#include "cli/OutputFiles.h"
 #include "cli/ProgressLine.h"
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
@@ -66,7 +67,10 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         return 0;
     }
     TTabSheet& page = TabPage(*Form1, command.Tab);
-    if (command.Action == caConvert) CheckSourceCount(command);
+    if (command.Action == caConvert) {
+        CheckSourceCount(command);
+        CheckOutputFiles(command);
+    }
     Form1->PageControl1.Select(&page);
     ApplyAssignments(*Form1, command);
     if (!LoadCurveFiles(*Form1, command.Curves)) return 1;

@@ -8,6 +8,12 @@ std::uint64_t g_state = 1;
 std::uint64_t NextState(std::uint64_t state) { return state * 22695477u + 1u; }
 int ValueOf(std::uint64_t state) { return static_cast<int>((state >> 32) & 0x7fffffffu); }
 
+std::uint64_t SystemSeconds()
+{
+    return static_cast<std::uint64_t>(std::time(nullptr));
+}
+
+TSecondsClock g_clock = SystemSeconds;
 } // namespace
 
 int Random31()
@@ -38,5 +44,10 @@ std::uint64_t GetRandomState()
 
 void RandomizeFromClock()
 {
-    g_state = static_cast<std::uint64_t>(std::time(nullptr));
+    g_state = g_clock();
+}
+
+void SetRandomClock(TSecondsClock clock)
+{
+    g_clock = clock ? clock : SystemSeconds;
 }

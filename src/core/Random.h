@@ -12,3 +12,6 @@ std::uint64_t GetRandomState();
 void PeekRandom31(int count, int* values, std::uint64_t* states);
 // State := the current time in seconds.
 void RandomizeFromClock();
+// The clock RandomizeFromClock reads, in seconds; null restores the system clock.
+using TSecondsClock = std::uint64_t (*)();
+void SetRandomClock(TSecondsClock clock);

@@ -1,5 +1,6 @@
 #include "desktop/ContainerMirrors.h"
 #include "desktop/FlowLayout.h"
+#include "desktop/TabRows.h"
 #include "toolkit/Containers.h"
 #include "toolkit/PageControl.h"
 #include <QFrame>
@@ -7,7 +8,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTabBar>
 #include <algorithm>
 
 TPanelMirror::TPanelMirror(TControl& control, QWidget* parent) : TControlMirror(control, new QFrame(parent))
@@ -83,18 +83,14 @@ void TTabSheetMirror::Sync()
 }
 
 TPageControlMirror::TPageControlMirror(TPageControl& pages, QWidget* parent)
-    : TControlMirror(pages, new QWidget(parent)), m_pages(pages), m_bar(new QTabBar(Widget())), m_frame(new QFrame(Widget()))
+    : TControlMirror(pages, new QWidget(parent)), m_pages(pages), m_bar(new TTabRows(Widget())), m_frame(new QFrame(Widget()))
 {
-    m_bar->setDrawBase(false);
-    m_bar->setUsesScrollButtons(true);
-    m_bar->setExpanding(false);
-    m_bar->setElideMode(Qt::ElideNone);
     m_frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    QObject::connect(m_bar, &QTabBar::tabBarClicked, [this](int tab) {
+    m_bar->OnClicked = [this](int tab) {
         if (tab < 0 || tab >= static_cast<int>(m_tabPages.size())) return;
         TTabSheet* page = m_tabPages[tab];
         UserAction([&] { m_pages.Select(page); });
-    });
+    };
     Refresh();
 }
 
@@ -105,7 +101,7 @@ QRect TPageControlMirror::ClientRect() const { return m_frame->contentsRect(); }
 void TPageControlMirror::LayoutChildren()
 {
     QRect all = Widget()->rect();
-    int barHeight = m_barShown ? m_bar->sizeHint().height() : 0;
+    int barHeight = m_barShown ? m_bar->heightForWidth(all.width()) : 0;
     m_bar->setGeometry(0, 0, all.width(), barHeight);
     m_frame->setGeometry(0, barHeight, all.width(), all.height() - barHeight);
     QRect client = ClientRect();
@@ -122,9 +118,11 @@ void TPageControlMirror::Sync()
     bool same = tabs == m_tabPages;
     for (std::size_t i = 0; same && i < tabs.size(); ++i) same = m_bar->tabText(static_cast<int>(i)) == ToQt(tabs[i]->Caption());
     if (!same) {
-        while (m_bar->count() > 0) m_bar->removeTab(0);
-        for (TTabSheet* page : tabs) m_bar->addTab(ToQt(page->Caption()));
+        QStringList captions;
+        for (TTabSheet* page : tabs) captions.push_back(ToQt(page->Caption()));
+        m_bar->setTabs(captions);
         m_tabPages = tabs;
+        LayoutChildren();
     }
     auto active = std::find(m_tabPages.begin(), m_tabPages.end(), m_pages.ActivePage());
     if (active != m_tabPages.end()) m_bar->setCurrentIndex(static_cast<int>(active - m_tabPages.begin()));

@@ -7,7 +7,7 @@
 class QFrame;
 class QGroupBox;
 class QScrollArea;
-class QTabBar;
+class TTabRows;
 class TGroupBox;
 class TPageControl;
 class TPanel;
@@ -59,8 +59,8 @@ private:
     QWidget* m_host;
 };
 
-// A tab bar over the active page; the bar shows the pages whose tab is visible
-// and disappears when none is.
+// Rows of tabs over the active page; they show the pages whose tab is visible
+// and disappear when none is.
 class TPageControlMirror : public TControlMirror {
 public:
     TPageControlMirror(TPageControl& pages, QWidget* parent);
@@ -74,7 +74,7 @@ protected:
 
 private:
     TPageControl& m_pages;
-    QTabBar* m_bar;
+    TTabRows* m_bar;
     QFrame* m_frame;
     // The page of each tab of the bar.
     std::vector<TTabSheet*> m_tabPages;

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QUrl>
 #include <functional>
@@ -39,6 +40,28 @@ TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>&
     return nullptr;
 }
 
+// The key sequences Qt reports for a short cut: Shift+Tab comes as Backtab,
+// Return from the keypad as Enter.
+std::vector<QKeySequence> SequencesOf(const TShortCut& key)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (key.Ctrl) modifiers |= Qt::ControlModifier;
+    if (key.Shift) modifiers |= Qt::ShiftModifier;
+    std::vector<Qt::Key> keys;
+    switch (key.Key) {
+    case VK_TAB: keys = {key.Shift ? Qt::Key_Backtab : Qt::Key_Tab}; break;
+    case VK_RETURN: keys = {Qt::Key_Return, Qt::Key_Enter}; break;
+    case VK_SPACE: keys = {Qt::Key_Space}; break;
+    case VK_F1: keys = {Qt::Key_F1}; break;
+    default:
+        if (key.Key >= 'A' && key.Key <= 'Z') keys = {static_cast<Qt::Key>(Qt::Key_A + (key.Key - 'A'))};
+        break;
+    }
+    std::vector<QKeySequence> sequences;
+    for (Qt::Key k : keys) sequences.emplace_back(QKeyCombination(modifiers, k));
+    return sequences;
+}
+
 } // namespace
 
 TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, this)
@@ -54,6 +77,13 @@ TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, t
     default: break;
     }
     MirrorChildren(*this, m_mirrors);
+    for (const TShortCutBinding& binding : form.ShortCuts)
+        for (const QKeySequence& sequence : SequencesOf(binding.Key)) {
+            auto* shortcut = new QShortcut(sequence, this);
+            QObject::connect(shortcut, &QShortcut::activated, [this, key = binding.Key] {
+                if (TForm* f = Form()) UserAction([&] { f->PressShortCut(key); });
+            });
+        }
     Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/KeptValues.h"
+#include "proc/ParamChecks.h"
 #include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -187,7 +188,7 @@ bool FourieProc::Process()
     TL_ASSERT(wav && pic);
     const int channels = dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
     const bool negative = !m_common.SpeedButton1.Down();
-    const int n = StrToInt(m_controls.FourieSizes.Text());
+    const int n = ControlInt(m_controls.FourieSizes);
     const int N = 2 * n;
 
     const int count = wav->GetCount();
@@ -200,7 +201,10 @@ bool FourieProc::Process()
     }
 
     const bool decibels = m_controls.FourieLog.Checked();
-    const float range = static_cast<float>(StrToFloat(m_controls.FourieRange.Text()));
+    const double checkedRange = ControlFloat(m_controls.FourieRange);
+    if (decibels && !CheckDecibelRange(checkedRange))
+        return false;
+    const float range = static_cast<float>(checkedRange);
     const double rate = wav->m_Format.nSamplesPerSec;
     const double timeScale = MDiv(N, rate);
     const double freqScale = rate / N;
@@ -254,6 +258,8 @@ bool FourieProc::Process()
             return true;
         });
 
+    if (analysed < blocks)
+        Stopped = TStopPoint{static_cast<double>(analysed + 1) * n / rate, count / channels / rate};
     if (maximum == 0.0f) {
         progress.Restart();
         Application->ShowError("Empty data!");

@@ -7,6 +7,7 @@
 #include "proc/ConversionWindow.h"
 #include "proc/InvEnvelopeControls.h"
 #include "proc/PictureData.h"
+#include "proc/ParamChecks.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
@@ -54,6 +55,8 @@ bool InvEnvelopeProc::Process()
     // A negative pack is as empty as one of 0 samples.
     const int pack = std::max(0, StrToInt(m_controls.InvEnvPackEdit.Text()));
     const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
+    if (!CheckSamplingRate(rate))
+        return false;
     pictures->m_bFirst = true;
     const TBitmap* magnitudes = pictures->GetBitmap();
     if (!HasPictureData(magnitudes))

@@ -10,9 +10,9 @@
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/KeptValues.h"
+#include "proc/ParamChecks.h"
 #include "proc/PictureData.h"
 #include "proc/PixelMagnitude.h"
-#include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -186,8 +186,9 @@ public:
             if (m_rows[i]) {
                 magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
             } else {
+                // Rows without picture data stay silent on either scale.
                 for (int t = 0; t < columns; ++t)
-                    worker.tile[t * tileStride + i] = magnitude.NoData();
+                    worker.tile[t * tileStride + i] = 0.0;
             }
         }
         double* f = worker.frame.Data();
@@ -255,13 +256,16 @@ bool InvFourieProc::Process()
     const bool negative = !m_common.SpeedButton1.Down();
     const bool decibels = m_controls.InvFourieLog.Checked();
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
-    const int n = StrToInt(m_controls.InvFourieSizes.Text());
+    const int n = ControlInt(m_controls.InvFourieSizes);
     const int N = 2 * n;
     const int width = bitmap->Width();
 
     const float shiftHz = ReadFloat(m_controls.InvFourieTransposeEdit.Text());
     const float range = ReadFloat(m_controls.InvFourieRange.Text());
-    const float rate = ReadFloat(m_controls.InvFourieSampling.Text());
+    double checkedRate = 0.0;
+    if (!ReadSamplingRate(m_controls.InvFourieSampling, checkedRate) || (decibels && !CheckDecibelRange(range)))
+        return false;
+    const float rate = static_cast<float>(checkedRate);
     const TColumnSynthesis synthesis(RowsOfFrequencies(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n)),
                                      n, width, channels, negative, decibels, range);
 
@@ -338,20 +342,27 @@ bool InvFourieProc::Process()
             return true;
         });
 
-    wav->SetLength(static_cast<int>(length));
+    // Stopped by Esc, the sound ends with the last column of the first
+    // channel made; the rest of a second channel stays silent.
+    const int keptColumns = std::min(columnsDone, width);
+    if (columnsDone < channels * width)
+        Stopped = TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
+    wav->SetLength(static_cast<int>(static_cast<std::size_t>(channels) * n * keptColumns));
     if (keep) {
         for (int c = columnsDone; c < channels * width; ++c) {
+            if (c % width >= keptColumns)
+                continue;
             float* out = output.get() + static_cast<std::size_t>(c % width) * n * channels + c / width;
             for (int i = 0; i < n; ++i)
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
-        wav->SetFromFloats(output.get(), SaturatedRate(rate), channels, peak);
+        wav->SetFromFloats(output.get(), static_cast<int>(checkedRate), channels, peak);
         return true;
     }
 
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.
-    const float factor = wav->SetFormatForFloats(SaturatedRate(rate), channels, peak);
+    const float factor = wav->SetFormatForFloats(static_cast<int>(checkedRate), channels, peak);
     if (factor == 0.0f)
         return true;
     int unitsDone = 0;

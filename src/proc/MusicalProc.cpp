@@ -7,6 +7,7 @@
 #include "proc/CommonControls.h"
 #include "proc/MusicalControls.h"
 #include "proc/PictureData.h"
+#include "proc/ParamChecks.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -86,6 +87,8 @@ bool MusicalProc::Process()
     const float rate = ReadFloat(m_controls.MusicalSampling.Text());
     const TAmplitudeShape shape{!m_common.SpeedButton1.Down(), m_controls.MusicalLog.Checked(),
                                 ReadFloat(m_controls.MusicalRange.Text())};
+    if (!CheckSamplingRate(rate) || (m_controls.MusicalLog.Checked() && !CheckDecibelRange(shape.range)))
+        return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
     // A negative slice is as empty as one of 0 samples.
     const int samplesPerColumn = std::max(0, StrToInt(m_controls.MusicalPack.Text()));

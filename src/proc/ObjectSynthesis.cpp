@@ -5,6 +5,7 @@
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
+#include "proc/ParamChecks.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "proc/VoiceBank.h"
@@ -315,6 +316,8 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
         Application->ShowError("Empty data!");
         return false;
     }
+    if (!CheckSamplingRate(settings.rate))
+        return false;
     const int width = bitmap->Width();
     const int height = bitmap->Height();
     const int rows = settings.rowsByBlock ? std::min(settings.blockSize, height) : height;

@@ -11,7 +11,6 @@ TPixelMagnitude::TPixelMagnitude(TPixelComponent component, bool negative, bool 
                                                   : static_cast<double>(static_cast<float>(v) / 255.0f);
         m_levels[v] = OfValue(x);
     }
-    m_noData = m_decibels ? MPow(10.0, 0.1 * (0.0 * m_range - m_range)) : 0.0;
 }
 
 double TPixelMagnitude::OfValue(double x) const

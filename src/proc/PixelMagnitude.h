@@ -33,8 +33,6 @@ public:
     }
     // Of count pixels of a row, written stride apart.
     void Convert(const std::uint32_t* pixels, int count, double* to, std::size_t stride) const;
-    // Of a row that holds no picture data: value 0, whatever the polarity.
-    double NoData() const { return m_noData; }
 
 private:
     // Polarity and decibels applied to a value from 0 to 1.
@@ -46,5 +44,4 @@ private:
     double m_range;
     // By grey level, or by the level of the one component read.
     double m_levels[256];
-    double m_noData;
 };

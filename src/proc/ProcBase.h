@@ -1,9 +1,16 @@
 #pragma once
 // The frame of every conversion: a source and a result signal (not owned) and
 // one operation that turns the one into the other.
+#include <optional>
 #include <string>
 
 class TSignalBase;
+
+// Where Esc stopped a run: the seconds of sound done, of the whole.
+struct TStopPoint {
+    double Done;
+    double Whole;
+};
 
 class TProcessor {
 public:
@@ -15,10 +22,17 @@ public:
     // True when the result signal now holds a new result.
     virtual bool Process() = 0;
 
+    // Set by a run that Esc stopped; the window clears it before each run.
+    std::optional<TStopPoint> Stopped;
+
 protected:
     TSignalBase* Source;
     TSignalBase* Result;
 };
+
+// "<Name> must be in the range from <Lower> to <Upper>", the bounds in the
+// default float format.
+std::string RangeMessage(const std::string& Name, double Lower, double Upper);
 
 // False, with the message "<Name> must be in the range from <Lower> to <Upper>"
 // and Value set to the violated bound, when Value lies outside Lower..Upper.

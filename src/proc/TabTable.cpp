@@ -12,6 +12,7 @@
 #include "proc/ShuffleProc.h"
 #include "proc/ThreadsProc.h"
 #include "proc/VibrationsProc.h"
+#include "proc/tlModels.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const TTab kTabs[] = {
     {.Caption = "Inverse Fourie", .Source = skPicture, .Result = skWave, .Batch = true, .Copy = true, .ExtApp = true,
      .StereoSide = stResult,
      .WantsStereo = [](const TConversionInputs& in) { return in.InvFourie.InvFourStereo.Checked(); },
+     .SizeList = [](const TConversionInputs& in) -> const TComboBox& { return in.InvFourie.InvFourieSizes; },
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
          return std::make_unique<InvFourieProc>(source, result, in.Common, in.InvFourie);
      },
@@ -69,8 +71,16 @@ const TTab kTabs[] = {
          return std::make_unique<ConvProc>(source, result, in.Common, in.Conv);
      },
      .Is = IsA<ConvProc>},
-    {.Caption = "Models", .Source = skNone, .Result = skWave},
-    {.Caption = "Physical Models", .Source = skNone, .Result = skWave},
+    {.Caption = "Models", .Source = skNone, .Result = skWave,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<ModelsProc>(source, result, in.Common, in.Models);
+     },
+     .Is = IsA<ModelsProc>},
+    {.Caption = "Physical Models", .Source = skNone, .Result = skWave,
+     .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
+         return std::make_unique<PhysModelsProc>(source, result, in.Common, in.PhysModels);
+     },
+     .Is = IsA<PhysModelsProc>},
     {.Caption = "Shuffle", .Source = skWave, .Result = skWave, .Batch = true,
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
          return std::make_unique<ShuffleProc>(source, result, in.Common, in.Shuffle);

@@ -32,6 +32,9 @@ struct TTab {
     TStereoSide StereoSide = stMono;
     // Whether the tab's controls ask for the stereo variant; null with stMono.
     bool (*WantsStereo)(const TConversionInputs& Inputs) = nullptr;
+    // The list that chooses how many rows of a picture source are read; null
+    // on tabs without one.
+    const TComboBox& (*SizeList)(const TConversionInputs& Inputs) = nullptr;
     // Null while the tab has no conversion.
     TConversionMaker Make = nullptr;
     bool (*Is)(const TProcessor& Processor) = nullptr;

@@ -70,12 +70,13 @@ TSoundFault ReadSoundFile(const std::string& path, int channel, TDecodedSound& s
     const int kept = channel >= 0 ? 1 : std::min(fileChannels, 2);
     const int first = channel >= 0 ? std::min(channel, fileChannels - 1) : 0;
     // Frames are read a piece at a time until the file ends, whatever it claims.
-    constexpr sf_count_t kFramesPerRead = 16384;
-    std::vector<double> frames(static_cast<std::size_t>(kFramesPerRead) * fileChannels);
+    // About 64 Ki values a piece, however many channels the file claims.
+    const sf_count_t framesPerRead = std::max(1, 65536 / fileChannels);
+    std::vector<double> frames(static_cast<std::size_t>(framesPerRead) * fileChannels);
     std::vector<std::int16_t> samples;
     const std::size_t limit = static_cast<std::size_t>(INT_MAX) - static_cast<std::size_t>(INT_MAX) % kept;
     for (;;) {
-        const sf_count_t got = sf_readf_double(file.get(), frames.data(), kFramesPerRead);
+        const sf_count_t got = sf_readf_double(file.get(), frames.data(), framesPerRead);
         if (got <= 0)
             break;
         for (sf_count_t f = 0; f < got && samples.size() < limit; ++f)

@@ -111,3 +111,13 @@ void TForm::DropFiles(const std::vector<std::string>& files)
 void TForm::Activate() { Fire(OnActivate, this); }
 
 void TForm::BringToFront() { Platform()->BringToFront(*this); }
+
+bool TForm::PressShortCut(const TShortCut& key)
+{
+    for (const TShortCutBinding& binding : ShortCuts)
+        if (binding.Key == key) {
+            binding.Action();
+            return true;
+        }
+    return false;
+}

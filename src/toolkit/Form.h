@@ -3,6 +3,7 @@
 // modal loop and returns the modal result once the form has closed.
 // Closing asks OnCloseQuery first; a refusal keeps the form open.
 #include "toolkit/Control.h"
+#include "toolkit/ShortCut.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     TNotifyEvent OnHide;
     TNotifyEvent OnActivate;
     TDropFilesEvent OnDropFiles;
+
+    // Keys that run an action wherever the focus is in the form; a key that
+    // an edit with the focus takes itself (Space) stays the edit's.
+    std::vector<TShortCutBinding> ShortCuts;
+    // Runs the action bound to key; false when none is.
+    bool PressShortCut(const TShortCut& key);
 
     // Called by a control below this form that is being destroyed.
     void ControlGone(TControl* control);

@@ -117,7 +117,11 @@ WaveSignal* TStereoComposer::Sound(TStereoChannel channel) const
 bool TStereoComposer::LoadChannel(TStereoChannel channel)
 {
     TEdit* edit = Edit(channel);
-    if (!edit || edit->Text().empty()) return false;
+    if (!edit || edit->Text().empty()) {
+        Application->ShowError(channel == scLeft ? "The left channel has no sound: name a file or send a result with L."
+                                                 : "The right channel has no sound: name a file or send a result with R.");
+        return false;
+    }
     auto sound = std::make_unique<WaveSignal>(nullptr);
     sound->LoadFromFile(edit->Text());
     if (sound->GetCount() < 1) return false;

@@ -5,6 +5,7 @@
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 #include "ui/ResultPlayback.h"
+#include "ui/SignalFacts.h"
 #include "ui/TAboutForm.h"
 
 namespace {
@@ -27,12 +28,15 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
     ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
+    BindKeys();
     ThreadColorCheckBoxClick(nullptr);
     VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
-    if (Settings)
+    if (Settings) {
         RestoreSettings();
+        RestoreWindowPlace();
+    }
     AlignRestoredControls();
 }
 
@@ -159,14 +163,16 @@ void TForm1::PageControl1Change(TObject*)
     } else {
         LoadBtn.SetEnabled(true);
     }
-    EnableHandOverButtons();
-    BatchBtn.SetEnabled(!tab || tab->Batch);
+    EnableResultButtons();
+    // Only where the tab's conversion and the batch itself exist.
+    BatchBtn.SetEnabled(tab && tab->Batch && tab->Make && BatchBtn.OnClick);
+    ShowStatus();
 }
 
 void TForm1::EnableHandOverButtons()
 {
     const TTab* tab = ActiveTab();
-    const bool handOver = !(tab && tab->Composed) && IsMonoSound(ResultSignal.get());
+    const bool handOver = !(tab && tab->Composed) && IsMonoSound(ResultSignal.get()) && HoldsData(ResultSignal.get());
     LeftButton.SetEnabled(handOver);
     RightButton.SetEnabled(handOver);
 }
@@ -174,8 +180,10 @@ void TForm1::EnableHandOverButtons()
 void TForm1::FormResize(TObject*)
 {
     Panel1.SetWidth(ClientWidth() - Panel2.Width());
-    SrcPageControl.SetHeight(ClientHeight() / 2 - 2);
-    ResPageControl.SetHeight(ClientHeight() / 2 - 2);
+    // The previews share what the status line leaves.
+    const int previews = ClientHeight() - StatusLine.Height();
+    SrcPageControl.SetHeight(previews / 2 - 2);
+    ResPageControl.SetHeight(previews / 2 - 2);
 }
 
 void TForm1::SpeedButton1Click(TObject*)
@@ -194,8 +202,10 @@ void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseSignals(); }
 void TForm1::ExitBtnClick(TObject*)
 {
     Close();
-    if (Settings)
+    if (Settings) {
         WriteSettings();
+        WriteWindowPlace();
+    }
 }
 
 void TForm1::AboutBtnClick(TObject*)

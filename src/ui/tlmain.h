@@ -41,6 +41,9 @@
 class TSettings;
 class WaveSignal;
 
+// The two lines of the status line.
+constexpr int StatusLineHeight = 34;
+
 // The panels and page controls that hold every other control. A base of
 // TForm1 ahead of the control sets, so that it outlives the controls it parents.
 struct TMainLayout {
@@ -55,6 +58,8 @@ struct TMainLayout {
     TImage ResImage;
     TTabSheet ResTabSheetTwo;
     TImage ResImageTwo;
+    // Under the previews: what the source and the result hold.
+    TLabel StatusLine;
 
     TPanel Panel2;
     TPageControl PageControl1;
@@ -137,6 +142,10 @@ public:
     TStereoComposer Composer;
     std::unique_ptr<TSignalBase> SourceSignal;
     std::unique_ptr<TSignalBase> ResultSignal;
+    // The source's file name, "[Clipboard]" or "[Result]"; empty before a load.
+    std::string SourceName;
+    // What Esc left of the last conversion; empty when it ran to its end.
+    std::string StopNote;
 
     // What the conversions read: the control sets and this window.
     TConversionInputs ConversionInputs();
@@ -162,6 +171,11 @@ public:
     // Enables LeftButton and RightButton exactly when a mono sound result can
     // go to the Stereo tab from the active tab.
     void EnableHandOverButtons();
+    // Save, Play, Copy and Ext.App are enabled only while the result holds
+    // something they can act on; L and R as EnableHandOverButtons says.
+    void EnableResultButtons();
+    // The status line from the signals, the source's name and StopNote.
+    void ShowStatus();
 
     // Window handlers.
     void FormActivate(TObject* Sender);
@@ -189,6 +203,9 @@ public:
     void BuildSettingsGroups();
     void RestoreSettings();
     void WriteSettings();
+    // The window's place, size and active tab, in a section of their own.
+    void RestoreWindowPlace();
+    void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or
     // composes the Stereo tab's sound, and says whether a result was produced.
@@ -265,6 +282,9 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
+    // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
+    // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
+    void BindKeys();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.

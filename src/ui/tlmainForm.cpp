@@ -50,6 +50,9 @@ void TForm1::DescribeLayout()
     Panel1.SetWidth(321);
     Place(SrcPageControl, "SrcPageControl", &Panel1).SetAlign(alTop);
     SrcPageControl.SetHeight(216);
+    // Placed before the result preview, the status line docks below it.
+    Place(StatusLine, "StatusLine", &Panel1).SetAlign(alBottom);
+    StatusLine.SetHeight(StatusLineHeight);
     Place(ResPageControl, "ResPageControl", &Panel1).SetAlign(alBottom);
     ResPageControl.SetHeight(223);
     struct Preview {

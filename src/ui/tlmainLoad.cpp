@@ -14,6 +14,7 @@
 #include "toolkit/Clipboard.h"
 #include "ui/Channel.h"
 #include "ui/PreviewHints.h"
+#include "ui/SignalFacts.h"
 
 int LastChannel = 0;
 
@@ -40,7 +41,10 @@ void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
         return;
     }
     dialog.DefaultExt = "bmp";
-    dialog.Filter = IsJpegAvailable() ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg" : "Bitmaps (*.bmp)|*.bmp";
+    // JPEG and PNG pictures come through the decoder.
+    dialog.Filter = IsJpegAvailable() ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|Bitmaps (*.bmp)|*.bmp|"
+                                        "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png"
+                                      : "Bitmaps (*.bmp)|*.bmp";
     dialog.Title = "Picture source";
 }
 
@@ -54,7 +58,15 @@ void LoadSecondPicture(TForm1& form, DblPictureSignal& pair, const std::string& 
     form.RenderBtn.SetEnabled(true);
 }
 
-void ShowSourceInfo(TForm1& form) { ShowPreviewHints(form.SourceSignal.get(), form.SrcImage, form.SrcImageTwo); }
+// The preview hints and the status line of a source called name.
+void ShowSourceInfo(TForm1& form, const std::string& name)
+{
+    ShowPreviewHints(form.SourceSignal.get(), form.SrcImage, form.SrcImageTwo);
+    form.SourceName = name;
+    form.ShowStatus();
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 } // namespace
 
@@ -71,6 +83,7 @@ bool TForm1::LoadSource(std::optional<int> Channel)
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute()) return false;
     const std::string fileName = OpenDialog1.FileName;
+    std::string name = BaseName(fileName);
 
     PrepareSignals();
     if (!SourceSignal) return false;
@@ -81,10 +94,14 @@ bool TForm1::LoadSource(std::optional<int> Channel)
     Repaint();
 
     if (auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get())) {
-        if (!OpenDialog1.Execute()) return false;
+        if (!OpenDialog1.Execute()) {
+            ShowSourceInfo(*this, name);
+            return false;
+        }
         LoadSecondPicture(*this, *pair, OpenDialog1.FileName);
+        name += " + " + BaseName(OpenDialog1.FileName);
     }
-    ShowSourceInfo(*this);
+    ShowSourceInfo(*this, name);
     return true;
 }
 
@@ -111,7 +128,7 @@ void TForm1::LoadSourceFile(const std::string& FileName)
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
-    ShowSourceInfo(*this);
+    ShowSourceInfo(*this, BaseName(FileName));
 }
 
 void TForm1::DropFiles(const std::vector<std::string>& Files)
@@ -128,7 +145,10 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     BringToFront();
     RenderBtn.SetEnabled(true);
     Repaint();
-    ShowSourceInfo(*this);
+    std::string name = BaseName(Files[0]);
+    if (required == 2)
+        name += " + " + BaseName(Files[1]);
+    ShowSourceInfo(*this, name);
 }
 
 std::string TForm1::DroppedName(const std::vector<std::string>& Files, int Index)
@@ -159,7 +179,10 @@ bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
 
 void TForm1::PasteBtnClick(TObject*)
 {
-    if (!Clipboard()->HasFormat(CF_BITMAP)) return;
+    if (!Clipboard()->HasFormat(CF_BITMAP)) {
+        ShowMessage("The clipboard holds no picture.");
+        return;
+    }
     PrepareSignals();
     auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
     if (!picture) return;
@@ -168,14 +191,17 @@ void TForm1::PasteBtnClick(TObject*)
     picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
     picture->Draw();
     RenderBtn.SetEnabled(true);
+    ShowSourceInfo(*this, "[Clipboard]");
 }
 
 void TForm1::UseResultButtonClick(TObject*)
 {
     auto* filter = dynamic_cast<FilterProc*>(Processor.get());
     auto* result = dynamic_cast<PictureSignal*>(ResultSignal.get());
-    if (!filter || !result || !result->GetBitmap())
+    if (!filter || !HoldsData(result)) {
+        ShowMessage("There is no filtered picture to use yet.");
         return;
+    }
     auto emptyResult = std::make_unique<PictureSignal>(ResImage.Canvas());
     filter->UseResult(emptyResult.get());
     // The old source goes here, once; the conversion stays and filters the new one.
@@ -184,9 +210,9 @@ void TForm1::UseResultButtonClick(TObject*)
     SourceSignal->SetCanvas(SrcImage.Canvas());
     SourceSignal->Draw();
     ResultSignal->Draw();
-    ShowSourceInfo(*this);
     ShowPreviewHints(ResultSignal.get(), ResImage, ResImageTwo);
-    SaveBtn.SetEnabled(false);
+    EnableResultButtons();
+    ShowSourceInfo(*this, "[Result]");
 }
 
 void TForm1::ResImageDblClick(TObject*)

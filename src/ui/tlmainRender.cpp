@@ -9,6 +9,7 @@
 #include "toolkit/Application.h"
 #include "ui/PreviewHints.h"
 #include "ui/ResultPlayback.h"
+#include "ui/SignalFacts.h"
 
 #include <initializer_list>
 
@@ -54,11 +55,16 @@ bool RunConversion(TForm1& form)
     if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
+    form.Processor->Stopped.reset();
+    form.StopNote.clear();
     if (!form.Processor->Process()) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
+        form.ShowStatus();
         return false;
     }
+    if (const std::optional<TStopPoint> stop = form.Processor->Stopped)
+        form.StopNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
     form.ResultSignal->Draw();
     return true;
 }
@@ -66,19 +72,10 @@ bool RunConversion(TForm1& form)
 // The buttons that follow a new result, and the autoplay.
 void FinishConversion(TForm1& form, TObject* sender)
 {
-    const TTab* tab = form.ActiveTab();
-    const bool sound = dynamic_cast<WaveSignal*>(form.ResultSignal.get()) != nullptr;
-    form.SaveBtn.SetEnabled(true);
-    form.PlayBtn.SetEnabled(sound);
-    form.EnableHandOverButtons();
-    if (sound && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
+    form.EnableResultButtons();
+    if (form.PlayBtn.Enabled() && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
     ShowPreviewHints(form.ResultSignal.get(), form.ResImage, form.ResImageTwo);
-    // Each tab's Copy and Ext.App buttons work on its own result only.
-    const TControl* page = form.PageControl1.ActivePage();
-    for (TButton* copy : std::initializer_list<TButton*>{&form.FourieCopyBitBtn, &form.InvFourieCopyBitBtn})
-        copy->SetEnabled(tab && tab->Copy && copy->Parent() == page);
-    for (TButton* extApp : {&form.FourieExtAppBitBtn, &form.InvFourieExtAppBitBtn, &form.MusicalExtAppBitBtn})
-        extApp->SetEnabled(tab && tab->ExtApp && extApp->Parent() == page);
+    form.ShowStatus();
 }
 
 } // namespace

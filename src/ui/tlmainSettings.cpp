@@ -21,6 +21,11 @@ const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
     {"Filters", &TForm1::FiltersGroup},
 };
 
+// The section of the window's place and tab, apart from the groups.
+const char* const kWindowSection = "Window";
+// A restored size below this is not taken.
+constexpr int kSmallestSide = 100;
+
 } // namespace
 
 void TForm1::BuildSettingsGroups()
@@ -77,4 +82,30 @@ void TForm1::WriteSettings()
     BuildSettingsGroups();
     for (const auto& [section, group] : kGroups)
         Settings->WriteGroup(this->*group, section);
+}
+
+void TForm1::RestoreWindowPlace()
+{
+    if (!Settings)
+        return;
+    const int width = Settings->ReadInt("Width", kWindowSection, 0);
+    const int height = Settings->ReadInt("Height", kWindowSection, 0);
+    if (width >= kSmallestSide && height >= kSmallestSide)
+        SetBounds(Settings->ReadInt("Left", kWindowSection, 0), Settings->ReadInt("Top", kWindowSection, 0), width,
+                  height);
+    const std::string tab = Settings->ReadString("Tab", kWindowSection, "");
+    for (int i = 0; i < PageControl1.PageCount(); ++i)
+        if (PageControl1.Pages(i)->Caption() == tab)
+            PageControl1.SetActivePage(PageControl1.Pages(i));
+}
+
+void TForm1::WriteWindowPlace()
+{
+    if (!Settings)
+        return;
+    Settings->WriteInt("Left", kWindowSection, Left());
+    Settings->WriteInt("Top", kWindowSection, Top());
+    Settings->WriteInt("Width", kWindowSection, Width());
+    Settings->WriteInt("Height", kWindowSection, Height());
+    Settings->WriteString("Tab", kWindowSection, ActiveCaption());
 }

@@ -43,6 +43,8 @@ void ArrangePages(TSignalKind kind, const TTab& row, TPageControl& pages, TTabSh
 void TForm1::PrepareSignals()
 {
     ReleaseSignals();
+    SourceName.clear();
+    StopNote.clear();
     SrcTabSheetOne.SetCaption("Source");
     ResTabSheetOne.SetCaption("Result");
     SrcTabSheetOne.SetTabVisible(true);
@@ -68,6 +70,8 @@ void TForm1::PrepareSignals()
     ResultSignal->Draw();
     // The convolution window is cut again from the file the tab names.
     ConvBrowseButtonClick(nullptr);
+    EnableResultButtons();
+    ShowStatus();
 }
 
 void TForm1::CreateConversion()
@@ -101,5 +105,8 @@ std::unique_ptr<WaveSignal> TForm1::TakeSoundResult()
     if (!dynamic_cast<WaveSignal*>(ResultSignal.get())) return nullptr;
     StopResultPlayback(*this);
     Processor.reset();
-    return std::unique_ptr<WaveSignal>(static_cast<WaveSignal*>(ResultSignal.release()));
+    std::unique_ptr<WaveSignal> sound(static_cast<WaveSignal*>(ResultSignal.release()));
+    EnableResultButtons();
+    ShowStatus();
+    return sound;
 }

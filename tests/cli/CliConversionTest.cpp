@@ -131,10 +131,6 @@ TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
     EXPECT_EQ(colour.Status, 1);
     EXPECT_NE(colour.Err.find("asked for another source (\"Sound source\")"), std::string::npos) << colour.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("colour.bmp")));
-
-    const TCliResult notBuilt = Run({"--tab", "Models", "--out", Path("model.wav")});
-    EXPECT_EQ(notBuilt.Status, 1);
-    EXPECT_NE(notBuilt.Err.find("not available"), std::string::npos) << notBuilt.Err;
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)

@@ -5,6 +5,7 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
 {
     const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
     const std::string out = Path("out.bmp");
+    const std::string soundOut = Path("out.wav");
     const struct {
         std::vector<std::string> Args;
         const char* Reason;
@@ -27,8 +28,8 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         {{"--tab", "Fourie", "--set", "FourieSizes=1000", sound, "--out", out}, "\"1000\" is not a value for FourieSizes"},
         {{"--tab", "Fourie", "--set", "FourieSizes=#10", sound, "--out", out}, "FourieSizes has no item #10"},
         {{"--tab", "Fourie", "--set", "SpeedButton1=down", sound, "--out", out}, "not a value for SpeedButton1"},
-        {{"--tab", "Stereo", "--set", "ModeRadio=2", sound, sound, "--out", out}, "not a value for ModeRadio"},
-        {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", out}, "not a value for ThreadFreqBar"},
+        {{"--tab", "Stereo", "--set", "ModeRadio=2", sound, sound, "--out", soundOut}, "not a value for ModeRadio"},
+        {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", soundOut}, "not a value for ThreadFreqBar"},
         {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out}, "FourieRangeLabel (TLabel) cannot be set"},
         {{"--list-tabs", "--tab", "Fourie"}, "cannot be combined"},
         {{"--list-controls", "Nowhere"}, "unknown tab \"Nowhere\""},
@@ -41,6 +42,7 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         EXPECT_NE(firstLine.find(c.Reason), std::string::npos) << firstLine;
         EXPECT_NE(run.Err.find("\nusage: tonalux-cli --tab CAPTION"), std::string::npos) << run.Err;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.Reason;
+        EXPECT_FALSE(std::filesystem::exists(soundOut)) << c.Reason;
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTabBar>
+#include "desktop/TabRows.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -47,10 +47,14 @@ protected:
     void TearDown() override { EndProgram(); }
 
     QWidget* WidgetOf(TControl& control) { return window->MirrorOf(&control)->Widget(); }
+    TTabRows* TabRows()
+    {
+        return static_cast<TTabRows*>(WidgetOf(Form1->PageControl1)->findChild<QWidget*>(TTabRows::ObjectName));
+    }
     // Clicks the tab with this caption, as the user would.
     void ClickTab(const QString& caption)
     {
-        auto* bar = window->MirrorOf(&Form1->PageControl1)->Widget()->findChild<QTabBar*>();
+        TTabRows* bar = TabRows();
         for (int i = 0; i < bar->count(); ++i) {
             if (bar->tabText(i) != caption) continue;
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
@@ -101,12 +105,47 @@ TEST_F(MainWindowTest, EveryTabIsLaidOutWithoutOverlapsAtTheDefaultSize)
     }
 }
 
+// Every caption whole inside the bar, none over another, without scrolling.
+TEST_F(MainWindowTest, AllFourteenTabCaptionsAreInSightAtTheDefaultSize)
+{
+    TTabRows* bar = TabRows();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 14);
+    EXPECT_TRUE(bar->isVisible());
+    const QRect shown = bar->rect() & WidgetOf(Form1->PageControl1)->rect();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(shown.contains(tab)) << bar->tabText(i).toStdString();
+        // Where the style writes the caption, it is not cut.
+        const QStyleOptionTab option = bar->tabOption(i);
+        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        EXPECT_GE(text.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
+        for (int j = i + 1; j < bar->count(); ++j) EXPECT_FALSE(tab.intersects(bar->tabRect(j)));
+    }
+    // The page below the rows keeps room for its controls.
+    EXPECT_GT(WidgetOf(Form1->PageControl1)->height() - bar->height(), 150);
+}
+
+TEST_F(MainWindowTest, CtrlTabWalksTheTabsFromTheKeyboard)
+{
+    ASSERT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
+    // Keys of the window reach it while it is the active one.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Form1->ActiveCaption(), "Musical");
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Form1->ActiveCaption(), "Fourie");
+    EXPECT_EQ(TabRows()->currentIndex(), 0);
+}
+
 TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
 {
     window->resize(700, 501);
     EXPECT_EQ(Form1->Panel1.Width(), 700 - 255);
-    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), 501 / 2 - 2);
-    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), 501 / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
 }
 
 TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)

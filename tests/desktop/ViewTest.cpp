@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTabBar>
+#include "desktop/TabRows.h"
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -75,12 +75,12 @@ TEST_F(ViewTest, ChangesFromCodeReachTheWidgets)
     EXPECT_EQ(WidgetOf<QLabel>(form.Label)->text(), "Rate & size");
     EXPECT_TRUE(window->MirrorOf(&form.Two)->Widget()->isVisible());
     EXPECT_FALSE(window->MirrorOf(&form.One)->Widget()->isVisible());
-    EXPECT_EQ(window->findChild<QTabBar*>()->currentIndex(), 1);
+    EXPECT_EQ(static_cast<TTabRows*>(window->findChild<QWidget*>(TTabRows::ObjectName))->currentIndex(), 1);
 
     // Pages whose tabs are all hidden still show the active page, without a tab bar.
     form.One.SetTabVisible(false);
     form.Two.SetTabVisible(false);
-    EXPECT_FALSE(window->findChild<QTabBar*>()->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>(TTabRows::ObjectName)->isVisible());
     EXPECT_TRUE(window->MirrorOf(&form.Two)->Widget()->isVisible());
 
     form.Check.SetVisible(false);

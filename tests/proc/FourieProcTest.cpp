@@ -174,36 +174,53 @@ TEST_F(FourieProcTest, SilentStereoRegionIsMagentaOnTheNegative)
         EXPECT_EQ(PixelAt(picture, 10, y), 0xFF00FFu) << "row " << y;
 }
 
-TEST_F(FourieProcTest, EscShortensThePictureToTheColumnsAnalysed)
+TEST_F(FourieProcTest, EscShortensThePictureToTheColumnsAnalysedAndSaysWhere)
 {
     auto sound = MakeSound(Tone(4 * N, 20000, 5, N), Rate);
     platform.PushKey('A'); // swallowed without effect
     platform.PushKey(27);
-    ASSERT_TRUE(Run(*sound));
+    FourieProc proc(sound.get(), &picture, common, fourie);
+    ASSERT_TRUE(proc.Process());
     EXPECT_EQ(picture.GetWidth(), 2);
     EXPECT_EQ(Level(1, 5), 255);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
+    ASSERT_TRUE(proc.Stopped);
+    EXPECT_DOUBLE_EQ(proc.Stopped->Done, 3.0 * n / Rate);
+    EXPECT_DOUBLE_EQ(proc.Stopped->Whole, 4.0 * N / Rate);
 }
 
-TEST_F(FourieProcTest, RangeThatIsNotANumberEndsTheRunAndKeepsTheOldResult)
+TEST_F(FourieProcTest, RangeThatIsNotANumberEndsTheRunNamingItsControl)
 {
     auto sound = MakeSound(Tone(4 * N, 20000, 5, N), Rate);
     ASSERT_TRUE(Run(*sound));
     TBitmap* before = picture.GetBitmap();
     fourie.FourieRange.SetText("12x");
-    EXPECT_THROW(Run(*sound), EConvertError);
+    try {
+        Run(*sound);
+        ADD_FAILURE() << "no conversion error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "FourieRange: '12x' is not a valid floating point value");
+    }
     EXPECT_EQ(picture.GetBitmap(), before);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
 }
 
-// The spinner keeps the range between 10 and 140, but a typed one is taken as it is.
-TEST_F(FourieProcTest, TypedNegativeRangeStillGivesLevelsWithinTheScale)
+// Zero or less would make the whole picture black or white: refused on the
+// decibel scale, where the range is used, and ignored on the linear one.
+TEST_F(FourieProcTest, DecibelRangesOfZeroOrLessAreRefusedBeforeAnythingChanges)
 {
-    auto sound = MakeSound(Sum(Tone(4 * N, 30000, 4, N), Tone(4 * N, 30, 12, N)), Rate);
-    fourie.FourieRange.SetText("-20");
+    auto sound = MakeSound(Tone(4 * N, 20000, 5, N), Rate);
     ASSERT_TRUE(Run(*sound));
-    EXPECT_EQ(Level(3, 12), 255);
-    EXPECT_EQ(Level(3, 4), 255);
+    TBitmap* before = picture.GetBitmap();
+    for (const char* range : {"0", "-5", "0.5", "1001"}) {
+        fourie.FourieRange.SetText(range);
+        EXPECT_FALSE(Run(*sound)) << range;
+        EXPECT_EQ(LastMessage(), "Error: Decibel range must be in the range from 1 to 1000") << range;
+        EXPECT_EQ(picture.GetBitmap(), before);
+    }
+    fourie.FourieLog.SetChecked(false);
+    fourie.FourieRange.SetText("0");
+    EXPECT_TRUE(Run(*sound));
 }
 
 } // namespace

@@ -139,14 +139,15 @@ TEST_F(InvEnvelopeProcTest, SoundLongerThanASignalHoldsIsRefused)
     EXPECT_EQ(LastMessage(), "Error: The sound would have 3000000000 samples; at most 2147483647 fit in one sound.");
 }
 
-TEST_F(InvEnvelopeProcTest, RatesSaturateAndBadFieldsEndTheRun)
+TEST_F(InvEnvelopeProcTest, RatesNoWavHeaderHoldsAndBadFieldsEndTheRun)
 {
     auto pictures = MakeGreyPair(Row(3, 255), Row(3, 100));
-    invEnvelopes.InvEnvelopSampling.SetText("1e12");
-    ASSERT_TRUE(Run(*pictures));
-    EXPECT_EQ(sound.m_Format.nSamplesPerSec, static_cast<unsigned>(INT_MAX));
-    invEnvelopes.InvEnvelopSampling.SetText("0");
-    EXPECT_THROW(Run(*pictures), EZeroDivide);
+    for (const char* rate : {"1e12", "0", "abc"}) {
+        invEnvelopes.InvEnvelopSampling.SetText(rate);
+        EXPECT_FALSE(Run(*pictures)) << rate;
+        EXPECT_EQ(LastMessage(), "Error: Sampling rate must be in the range from 1 to 1073741823") << rate;
+        EXPECT_EQ(sound.GetCount(), 0) << rate;
+    }
     invEnvelopes.InvEnvelopSampling.SetText("44100");
     invEnvelopes.InvEnvMaxFreqEdit.SetText("1e3x");
     EXPECT_THROW(Run(*pictures), EConvertError);

@@ -1,6 +1,7 @@
 #include "ProcFixture.h"
 #include "ToneMeasures.h"
 
+#include "core/Errors.h"
 #include "proc/InvFourieProc.h"
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/Bitmap.h"
@@ -226,15 +227,101 @@ TEST_F(InvFourieProcTest, PictureWithoutBitmapIsEmptyData)
     EXPECT_EQ(sound.GetCount(), 10);
 }
 
-TEST_F(InvFourieProcTest, EscLeavesTheRestSilent)
+TEST_F(InvFourieProcTest, EscKeepsOnlyTheColumnsSynthesised)
 {
     auto picture = MakePicture(10, n, White);
     platform.PressEscAtPoll(3);
-    const std::vector<double> out = RunMono(*picture);
-    ASSERT_EQ(out.size(), std::size_t(10 * n));
+    InvFourieProc proc(picture.get(), &sound, common, invFourie);
+    ASSERT_TRUE(proc.Process());
+    const std::vector<double> out = Channel(sound, 0, 1);
+    ASSERT_EQ(out.size(), std::size_t(3 * n));
     EXPECT_GT(MaxAbs(out, 2 * n, 3 * n), 1000);
-    EXPECT_EQ(MaxAbs(out, 3 * n, out.size()), 0.0);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
+    ASSERT_TRUE(proc.Stopped);
+    EXPECT_DOUBLE_EQ(proc.Stopped->Done, 3.0 * n / 44100);
+    EXPECT_DOUBLE_EQ(proc.Stopped->Whole, 10.0 * n / 44100);
+}
+
+// Stopped in the left channel, the sound ends there and its right channel is
+// silent; stopped in the right one, the left is whole.
+TEST_F(InvFourieProcTest, EscInStereoKeepsTheLeftChannelsColumns)
+{
+    invFourie.InvFourStereo.SetChecked(true);
+    auto picture = MakePicture(10, n, 0xFF00FF);
+    for (const int poll : {4, 13}) {
+        StereoWaveSignal stereo(nullptr);
+        platform.PressEscAtPoll(poll);
+        ASSERT_TRUE(Run(*picture, stereo));
+        const std::vector<double> left = Channel(stereo, 0, 2), right = Channel(stereo, 1, 2);
+        const int kept = std::min(poll, 10);
+        ASSERT_EQ(left.size(), std::size_t(kept * n)) << poll;
+        EXPECT_GT(MaxAbs(left, (kept - 1) * n, kept * n), 1000) << poll;
+        const int rightDone = std::max(0, poll - 10);
+        EXPECT_EQ(MaxAbs(right, rightDone * n, right.size()), 0.0) << poll;
+        if (rightDone > 0) {
+            EXPECT_GT(MaxAbs(right, 0, rightDone * n), 1000) << poll;
+        }
+    }
+}
+
+// A rate that no WAV header holds is refused before the result changes; a
+// text that is no number names its control.
+TEST_F(InvFourieProcTest, SamplingRatesOutsideWhatAWavHeaderHoldsAreRefused)
+{
+    auto picture = MakePicture(4, n, White);
+    sound.SetLength(10);
+    for (const char* rate : {"0", "-44100", "0.5", "1073741824", "1e12"}) {
+        invFourie.InvFourieSampling.SetText(rate);
+        EXPECT_FALSE(Run(*picture, sound)) << rate;
+        EXPECT_EQ(LastMessage(), "Error: Sampling rate must be in the range from 1 to 1073741823") << rate;
+        EXPECT_EQ(sound.GetCount(), 10) << rate;
+    }
+    invFourie.InvFourieSampling.SetText("abc");
+    try {
+        Run(*picture, sound);
+        ADD_FAILURE() << "no conversion error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "InvFourieSampling: 'abc' is not a valid floating point value");
+    }
+    EXPECT_EQ(sound.GetCount(), 10);
+    for (const char* rate : {"1", "1073741823"}) {
+        invFourie.InvFourieSampling.SetText(rate);
+        EXPECT_TRUE(Run(*picture, sound)) << rate;
+        EXPECT_EQ(sound.m_Format.nSamplesPerSec, std::uint32_t(std::stoul(rate)));
+        EXPECT_EQ(sound.m_Format.nAvgBytesPerSec, 2u * std::uint32_t(std::stoul(rate)));
+    }
+}
+
+TEST_F(InvFourieProcTest, DecibelRangesOfZeroOrLessAreRefused)
+{
+    auto picture = MakePicture(4, n, White);
+    sound.SetLength(10);
+    for (const char* range : {"0", "-5", "abc"}) {
+        invFourie.InvFourieRange.SetText(range);
+        EXPECT_FALSE(Run(*picture, sound)) << range;
+        EXPECT_EQ(LastMessage(), "Error: Decibel range must be in the range from 1 to 1000") << range;
+        EXPECT_EQ(sound.GetCount(), 10) << range;
+    }
+    invFourie.InvFourieLog.SetChecked(false);
+    EXPECT_TRUE(Run(*picture, sound));
+}
+
+// Rows that carry no picture data, above a short picture or shifted out, stay
+// silent on the decibel scale as on the linear one.
+TEST_F(InvFourieProcTest, RowsWithoutPictureDataAreSilentOnTheDecibelScale)
+{
+    UseRows(512);
+    auto picture = MakePicture(6, n, Black);
+    PaintRowFromBottom(*picture, 50, White);
+    for (const char* shift : {"22050", "-22050", "30000"}) {
+        invFourie.InvFourieTransposeEdit.SetText(shift);
+        const std::vector<double> out = RunMono(*picture);
+        EXPECT_EQ(MaxAbs(out, 0, out.size()), 0.0) << shift;
+    }
+    invFourie.InvFourieTransposeEdit.SetText("0");
+    auto shortPicture = MakePicture(6, n / 2, 0x808080);
+    const std::vector<double> power = PowerSpectrumOf(RunMono(*shortPicture), 2 * n, 2 * n);
+    EXPECT_LT(Total(power, n / 2 + 4), 1e-6 * Total(power));
 }
 
 TEST_F(InvFourieProcTest, EachRunDrawsNewPhases)

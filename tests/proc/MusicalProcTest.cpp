@@ -208,15 +208,22 @@ TEST_F(MusicalProcTest, SoundLongerThanASignalHoldsIsRefusedBeforeAnythingIsMade
     EXPECT_EQ(sound.GetCount(), 0);
 }
 
-TEST_F(MusicalProcTest, RatesBeyondTheIntegerRangeSaturateAndZeroIsADivisionByZero)
+TEST_F(MusicalProcTest, RatesAndRangesThatWouldBreakTheFileAreRefused)
 {
     musical.MusicalPack.SetText("10");
-    musical.MusicalSampling.SetText("1e12");
     auto picture = OneRow(1, 30, 12);
-    ASSERT_TRUE(Run(*picture));
-    EXPECT_EQ(sound.m_Format.nSamplesPerSec, static_cast<unsigned>(INT_MAX));
-    musical.MusicalSampling.SetText("0");
-    EXPECT_THROW(Run(*picture), EZeroDivide);
+    for (const char* rate : {"1e12", "0", "-44100"}) {
+        musical.MusicalSampling.SetText(rate);
+        EXPECT_FALSE(Run(*picture)) << rate;
+        EXPECT_EQ(LastMessage(), "Error: Sampling rate must be in the range from 1 to 1073741823") << rate;
+        EXPECT_EQ(sound.GetCount(), 0) << rate;
+    }
+    musical.MusicalSampling.SetText("44100");
+    musical.MusicalLog.SetChecked(true);
+    musical.MusicalRange.SetText("-5");
+    EXPECT_FALSE(Run(*picture));
+    EXPECT_EQ(LastMessage(), "Error: Decibel range must be in the range from 1 to 1000");
+    musical.MusicalRange.SetText("60");
     musical.MusicalPack.SetText("ten");
     EXPECT_THROW(Run(*picture), EConvertError);
 }

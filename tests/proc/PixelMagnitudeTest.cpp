@@ -37,7 +37,6 @@ TEST_P(PixelMagnitudeTest, AgreesWithTheValueOfEveryKindOfPixel)
         magnitude.Convert(&one, 1, &converted, 1);
         EXPECT_EQ(converted, magnitude(one));
     }
-    EXPECT_EQ(magnitude.NoData(), c.decibels ? std::pow(10.0, -range / 10) : 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PixelMagnitudeTest,

@@ -278,16 +278,19 @@ TEST_F(ThreadsProcTest, EscKeepsThePartialSoundWithSilenceAfter)
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
 }
 
-TEST_F(ThreadsProcTest, RatesBeyondTheIntegerRangeSaturate)
+TEST_F(ThreadsProcTest, RatesNoWavHeaderHoldsAreRefused)
 {
     auto picture = MakePicture(4, 64, Black);
     PaintRowFromBottom(*picture, 8, White);
-    for (const auto& [text, rate] : std::vector<std::pair<const char*, std::uint32_t>>{
-             {"1e12", static_cast<std::uint32_t>(INT_MAX)}, {"22050.7", 22050u}}) {
-        threads.ThreadSampleEdit.SetText(text);
-        ASSERT_TRUE(RunThreads(*picture));
-        EXPECT_EQ(sound.m_Format.nSamplesPerSec, rate) << text;
+    for (const char* rate : {"1e12", "0", "abc"}) {
+        threads.ThreadSampleEdit.SetText(rate);
+        EXPECT_FALSE(RunThreads(*picture)) << rate;
+        EXPECT_EQ(LastMessage(), "Error: Sampling rate must be in the range from 1 to 1073741823") << rate;
+        EXPECT_EQ(sound.GetCount(), 0) << rate;
     }
+    threads.ThreadSampleEdit.SetText("22050.7");
+    ASSERT_TRUE(RunThreads(*picture));
+    EXPECT_EQ(sound.m_Format.nSamplesPerSec, 22050u);
 }
 
 TEST_F(ThreadsProcTest, SnapToNotesMovesTheToneOntoTheTable)

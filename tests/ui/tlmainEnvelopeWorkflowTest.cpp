@@ -71,6 +71,7 @@ TEST_F(EnvelopeWorkflowTest, MusicalTurnsAPictureIntoBlocksOfSound)
 {
     SelectTab(form->MusicalTabSheet);
     LoadByDialog(Bmp("row.bmp", 5, 64, 40));
+    form->MusicalExtAppBitBtn.OnClick = [](TObject*) {};
     Convert();
     WaveSignal* sound = ResultSound();
     ASSERT_NE(sound, nullptr);

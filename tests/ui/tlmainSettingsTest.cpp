@@ -92,12 +92,14 @@ TEST_F(MainWindowSettings, ExitWritesAll87KeysOfTheNineSectionsInOrder)
     Exit(*form, IDNO);
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
     EXPECT_TRUE(form->Visible());
-    EXPECT_EQ(FileText(), kDefaultFile);
+    // The window's place follows the nine sections in one of its own.
+    const std::string window = "\n[Window]\nLeft=0\nTop=0\nWidth=584\nHeight=475\nTab=Inverse Fourie\n";
+    EXPECT_EQ(FileText(), kDefaultFile + window);
 
     // Yes ends the program and writes once more; the file stays the same.
     Exit(*form, IDYES);
     EXPECT_FALSE(form->Visible());
-    EXPECT_EQ(FileText(), kDefaultFile);
+    EXPECT_EQ(FileText(), kDefaultFile + window);
 }
 
 TEST_F(MainWindowSettings, ClosingOtherwiseWritesNothing)
@@ -123,6 +125,29 @@ TEST_F(MainWindowSettings, ASettingsFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(message->IsException);
     EXPECT_EQ(message->Text, "Cannot read the settings file \"" + path + "\"; it is left unchanged");
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(MainWindowSettings, TheWindowsPlaceSizeAndTabComeBackAtTheNextStart)
+{
+    {
+        auto form = Start();
+        form->SetBounds(30, 40, 800, 600);
+        form->PageControl1.Select(&form->ShuffleTabSheet);
+        Exit(*form, IDYES);
+    }
+    auto form = Start();
+    EXPECT_EQ(form->Left(), 30);
+    EXPECT_EQ(form->Top(), 40);
+    EXPECT_EQ(form->Width(), 800);
+    EXPECT_EQ(form->Height(), 600);
+    EXPECT_EQ(form->ActiveCaption(), "Shuffle");
+
+    // A size too small to use, or a tab that is gone, is not taken.
+    Given("[Window]\nLeft=5\nTop=5\nWidth=3\nHeight=2\nTab=Nowhere\n");
+    auto fresh = Start();
+    EXPECT_EQ(fresh->Width(), 584);
+    EXPECT_EQ(fresh->Height(), 475);
+    EXPECT_EQ(fresh->ActiveCaption(), "Inverse Fourie");
 }
 
 TEST_F(MainWindowSettings, ChangedParametersComeBackAtTheNextStart)

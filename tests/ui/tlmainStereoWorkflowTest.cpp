@@ -152,7 +152,11 @@ TEST_F(ComposerTest, ChannelsLoadFromTheirEditsAndKeepTheirSoundOnFailure)
     EXPECT_FALSE(composer.LoadChannel(scLeft));
     rightEdit.SetText(Path("missing.wav"));
     EXPECT_FALSE(composer.IsReady()) << "the right slot is not tried while the left one is empty";
-    EXPECT_TRUE(platform.Messages.empty());
+    ASSERT_EQ(platform.Messages.size(), 2u);
+    for (const auto& message : platform.Messages)
+        EXPECT_EQ(message.Title + ": " + message.Text,
+                  "Error: The left channel has no sound: name a file or send a result with L.");
+    platform.Messages.clear();
 
     leftEdit.SetText(Wav("left.wav", {5, 6, 7}));
     EXPECT_FALSE(composer.IsReady());

@@ -152,7 +152,6 @@ TEST_F(MainWindowTest, GeneratorTabMakesConvertUsableAndLoadUnusable)
     SelectTab("Fourie");
     EXPECT_FALSE(form->RenderBtn.Enabled());
     EXPECT_TRUE(form->LoadBtn.Enabled());
-    EXPECT_TRUE(form->BatchBtn.Enabled());
 }
 
 TEST_F(MainWindowTest, ConvertStaysEnabledAcrossTabsWhileASourceExists)
@@ -178,13 +177,21 @@ TEST_F(MainWindowTest, EveryTabHasItsRowOfTheTabTableInOrder)
     EXPECT_EQ(pages, kTabs);
 }
 
+// Batch is enabled only where it can run: on a tab that has a batch and its
+// conversion, and once the batch has an action at all.
 TEST_F(MainWindowTest, BatchOnlyWhereABatchCanRun)
 {
     const std::set<std::string> withoutBatch = {"Morphing", "Filters", "Stereo", "Inverse Envelopes", "Models",
                                                 "Physical Models"};
     for (const std::string& caption : kTabs) {
         SelectTab(caption);
-        EXPECT_EQ(form->BatchBtn.Enabled(), withoutBatch.count(caption) == 0) << caption;
+        EXPECT_FALSE(form->BatchBtn.Enabled()) << caption << " without a batch action";
+    }
+    form->BatchBtn.OnClick = [](TObject*) {};
+    for (const std::string& caption : kTabs) {
+        SelectTab(caption);
+        const bool converts = TabNamed(caption).Make != nullptr;
+        EXPECT_EQ(form->BatchBtn.Enabled(), converts && withoutBatch.count(caption) == 0) << caption;
     }
 }
 
@@ -202,6 +209,8 @@ TEST_F(MainWindowTest, HandOverButtonsFollowAMonoResultOutsideStereo)
             form->ResultSignal = std::make_unique<WaveSignal>(nullptr);
         if (c.result == 2)
             form->ResultSignal = std::make_unique<StereoWaveSignal>(nullptr);
+        if (auto* sound = dynamic_cast<WaveSignal*>(form->ResultSignal.get()))
+            sound->SetLength(4);
         if (c.result == 3)
             form->ResultSignal = std::make_unique<PictureSignal>(nullptr);
         // Activating the window runs the rules of the tab shown.
@@ -334,8 +343,9 @@ TEST_F(MainWindowTest, ResizingSplitsThePreviewsEvenly)
 {
     form->SetBounds(0, 0, 700, 475);
     EXPECT_EQ(form->Panel1.Width(), 700 - 255);
-    EXPECT_EQ(form->SrcPageControl.Height(), 235);
-    EXPECT_EQ(form->ResPageControl.Height(), 235);
+    // Both share what the status line leaves.
+    EXPECT_EQ(form->SrcPageControl.Height(), (475 - StatusLineHeight) / 2 - 2);
+    EXPECT_EQ(form->ResPageControl.Height(), (475 - StatusLineHeight) / 2 - 2);
 }
 
 TEST_F(MainWindowTest, NegativeToggleNamesTheLoudColourInItsHint)

@@ -49,6 +49,9 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     EXPECT_TRUE(form->RenderBtn.Enabled());
     EXPECT_EQ(form->SrcImage.Hint(), "8192 counts \nDouble click to see the spectrum");
 
+    // Copy and Ext.App follow a result once they have an action.
+    for (TButton* button : {&form->FourieCopyBitBtn, &form->FourieExtAppBitBtn, &form->InvFourieExtAppBitBtn})
+        button->OnClick = [](TObject*) {};
     Convert();
     PictureSignal* result = Picture(form->ResultSignal);
     ASSERT_NE(result, nullptr);
@@ -71,7 +74,9 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
     EXPECT_EQ(platform.Dialogs[0].Filter, IsJpegAvailable()
-                                              ? "Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg"
+                                              ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|"
+                                                "Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                                                "PNG Images (*.png)|*.png"
                                               : "Bitmaps (*.bmp)|*.bmp");
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
@@ -79,7 +84,7 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     EXPECT_TRUE(form->PlayBtn.Enabled());
     EXPECT_TRUE(form->LeftButton.Enabled());
     EXPECT_TRUE(form->RightButton.Enabled());
-    EXPECT_TRUE(form->InvFourieCopyBitBtn.Enabled());
+    EXPECT_FALSE(form->InvFourieCopyBitBtn.Enabled()) << "it has no action";
     EXPECT_FALSE(form->FourieCopyBitBtn.Enabled());
     const int monoCount = ResultSound()->GetCount();
 
@@ -205,21 +210,6 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
     SelectTab(form->MusicalTabSheet);
     EXPECT_FALSE(form->Convert(nullptr)) << "no conversion";
     EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
-}
-
-TEST_F(LoadAndConvertTest, TabsWithoutAConversionSaySoOnConvert)
-{
-    for (TTabSheet* tab : {&form->ModelSheet, &form->PhysModTabSheet}) {
-        SCOPED_TRACE(tab->Caption());
-        SelectTab(*tab);
-        const std::size_t dialogs = platform.Dialogs.size();
-        Convert();
-        EXPECT_EQ(platform.Dialogs.size(), dialogs) << "no source is asked for";
-        ASSERT_NE(platform.LastMessage(), nullptr);
-        EXPECT_EQ(platform.LastMessage()->Text,
-                  "The conversion of the \"" + tab->Caption() + "\" tab is not available in this version.");
-        EXPECT_FALSE(form->SaveBtn.Enabled());
-    }
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)

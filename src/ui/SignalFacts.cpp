@@ -1,0 +1,55 @@
+#include "ui/SignalFacts.h"
+
+#include "core/Numbers.h"
+#include "signals/DblPictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Bitmap.h"
+
+namespace {
+
+std::string SizeOf(const TBitmap* bitmap)
+{
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0)
+        return "empty";
+    return IntToStr(bitmap->Width()) + " \u00d7 " + IntToStr(bitmap->Height());
+}
+
+} // namespace
+
+std::string Seconds(double seconds) { return FloatToStrF(seconds, ffFixed, 15, 1) + " s"; }
+
+bool HoldsData(TSignalBase* signal)
+{
+    if (auto* sound = dynamic_cast<WaveSignal*>(signal))
+        return sound->GetCount() > 0;
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
+        TPictureSelection first(*pair, true);
+        return SizeOf(pair->GetBitmap()) != "empty";
+    }
+    if (auto* picture = dynamic_cast<PictureSignal*>(signal))
+        return SizeOf(picture->GetBitmap()) != "empty";
+    return false;
+}
+
+std::string SignalFacts(TSignalBase* signal)
+{
+    if (!HoldsData(signal))
+        return "empty";
+    if (auto* sound = dynamic_cast<WaveSignal*>(signal)) {
+        const int channels = sound->m_Format.nChannels > 1 ? 2 : 1;
+        const double rate = sound->m_Format.nSamplesPerSec;
+        const double frames = static_cast<double>(sound->GetCount()) / channels;
+        return Seconds(rate > 0 ? frames / rate : 0.0) + ", " + std::to_string(sound->m_Format.nSamplesPerSec) +
+               " Hz, " + (channels == 2 ? "stereo" : "mono");
+    }
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
+        std::string first;
+        {
+            TPictureSelection one(*pair, true);
+            first = SizeOf(pair->GetBitmap());
+        }
+        TPictureSelection two(*pair, false);
+        return first + " and " + SizeOf(pair->GetBitmap());
+    }
+    return SizeOf(static_cast<PictureSignal*>(signal)->GetBitmap());
+}

@@ -1,0 +1,79 @@
+// The status line under the previews and the buttons that act on the result.
+#include "ui/tlmain.h"
+
+#include "core/Errors.h"
+#include "core/Numbers.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+#include "toolkit/Bitmap.h"
+#include "ui/SignalFacts.h"
+
+#include <initializer_list>
+
+namespace {
+
+// What a size list makes of a picture of another height: rows n of a
+// picture of h rows; empty when they agree.
+std::string SizeNote(int h, int n)
+{
+    if (h == n || h <= 0 || n <= 0)
+        return "";
+    const std::string read = "; read at size " + IntToStr(n) + ": ";
+    if (h > n)
+        return read + "only its top " + IntToStr(n) + " rows are used";
+    return read + FloatToStrF(static_cast<double>(n) / h, ffGeneral, 3, 0) + " times lower and longer";
+}
+
+std::string SourceLine(TForm1& form)
+{
+    const TTab* tab = form.ActiveTab();
+    if (!form.SourceSignal || !HoldsData(form.SourceSignal.get()))
+        return "Source: none";
+    std::string line = "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " +
+                       SignalFacts(form.SourceSignal.get());
+    auto* picture = dynamic_cast<PictureSignal*>(form.SourceSignal.get());
+    if (tab && tab->SizeList && picture && picture->GetBitmap()) {
+        try {
+            line += SizeNote(picture->GetBitmap()->Height(), StrToInt(tab->SizeList(form.ConversionInputs()).Text()));
+        } catch (const EConvertError&) {
+        }
+    }
+    return line;
+}
+
+std::string ResultLine(TForm1& form)
+{
+    std::string line = HoldsData(form.ResultSignal.get()) ? "Result: [Result], " + SignalFacts(form.ResultSignal.get())
+                                                          : std::string("Result: none");
+    if (!form.StopNote.empty())
+        line += "; " + form.StopNote;
+    return line;
+}
+
+// The tab whose page holds control.
+const TTab* TabOf(const TControl& control)
+{
+    const TControl* page = control.Parent();
+    return page ? FindTab(page->Caption()) : nullptr;
+}
+
+} // namespace
+
+void TForm1::ShowStatus() { StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this)); }
+
+void TForm1::EnableResultButtons()
+{
+    const bool holds = HoldsData(ResultSignal.get());
+    SaveBtn.SetEnabled(holds);
+    PlayBtn.SetEnabled(holds && dynamic_cast<WaveSignal*>(ResultSignal.get()));
+    EnableHandOverButtons();
+    // A tab's Copy and Ext.App act on the result of its own conversion, and
+    // only once they have an action.
+    for (TButton* button : std::initializer_list<TButton*>{&FourieCopyBitBtn, &InvFourieCopyBitBtn, &FourieExtAppBitBtn,
+                                                           &InvFourieExtAppBitBtn, &MusicalExtAppBitBtn}) {
+        const TTab* tab = TabOf(*button);
+        const bool copy = button == &FourieCopyBitBtn || button == &InvFourieCopyBitBtn;
+        const bool applies = tab && (copy ? tab->Copy : tab->ExtApp);
+        button->SetEnabled(holds && applies && button->OnClick && Processor && tab->Is && tab->Is(*Processor));
+    }
+}
