@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mono.LoadFromFile(wavPath);
     StereoWaveSignal stereo(nullptr);
     stereo.LoadFromFile(wavPath);
-    if (static_cast<std::size_t>(mono.GetCount()) > size || static_cast<std::size_t>(stereo.GetCount()) > size)
+    // Our own reader never yields more samples than the file holds; libsndfile's
+    // compressed formats (MP3 and others) may legitimately decode to more.
+    const bool ownReader = ReadWavLayout(path, layout);
+    if (ownReader && (static_cast<std::size_t>(mono.GetCount()) > size || static_cast<std::size_t>(stereo.GetCount()) > size))
         __builtin_trap();
     platform.Messages.clear();
     SetPlatform(nullptr);

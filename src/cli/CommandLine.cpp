@@ -14,6 +14,7 @@ constexpr int kMaxThreads = 1024;
 const char* const kUsage =
     "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
     "                   [--curve NAME=FILE]... [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
+    "       tonalux-cli --tab CAPTION --batch [--settings FILE] [--set NAME=VALUE]... [--yes] [--threads N] SOURCE...\n"
     "       tonalux-cli --list-tabs\n"
     "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
     "       tonalux-cli --help\n"
@@ -32,9 +33,13 @@ const char* const kUsage =
     "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
     "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
     "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
+    "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
+    "                      Batch dialog names them (\"_P\", \"_L\", \"_R\", \"_A\", \"_F\"); a stereo WAV file\n"
+    "                      gives one result per channel; existing results are only overwritten with --yes\n"
     "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
-    "Exit status: 0 result saved, 1 no result or a file could not be read or written, 2 usage error.\n";
+    "Exit status: 0 result saved (with --batch: every source converted), 1 no result or a file could not be\n"
+    "read or written, 2 usage error.\n";
 
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)
@@ -82,6 +87,15 @@ void SetAction(TCommandLine& command, TCliAction action, bool& chosen, const std
 
 void CheckComplete(const TCommandLine& command)
 {
+    if (command.Action == caConvert && command.Batch) {
+        const TTab* tab = FindTab(command.Tab);
+        if (!tab || !tab->Batch || !tab->Make) throw TUsageError("the \"" + command.Tab + "\" tab has no batch");
+        if (!command.Out.empty() || !command.Out2.empty())
+            throw TUsageError("--batch names its results itself; --out and --out2 are not for it");
+        if (command.Sources.empty()) throw TUsageError("--batch needs at least one source file");
+        return;
+    }
+    if (command.Batch) throw TUsageError("--batch is only for a conversion");
     if (command.Action == caConvert) {
         if (command.Tab.empty()) throw TUsageError("--tab is missing");
         if (command.Out.empty()) throw TUsageError("--out is missing");
@@ -129,6 +143,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             CheckCurveName(command.Curves.back().first);
         } else if (arg == "--channel") {
             command.Channel = ChannelNamed(OptionValue(args, i));
+        } else if (arg == "--batch") {
+            command.Batch = true;
         } else if (arg == "--yes") {
             command.AnswerYes = true;
         } else if (arg == "--threads") {
@@ -148,6 +164,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
 
 void CheckSourceCount(const TCommandLine& command)
 {
+    if (command.Batch) return;
     const TTab* tab = FindTab(command.Tab);
     std::size_t required = 1;
     const char* what = "one source file";

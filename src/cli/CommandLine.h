@@ -23,6 +23,9 @@ struct TCommandLine {
     bool AnswerYes = false;
     // Threads of the conversions; 0: as many as the machine has cores.
     int Threads = 0;
+    // --batch: every source converted on its own, its results named as the
+    // batch dialog names them.
+    bool Batch = false;
     std::vector<std::string> Sources;
     std::string Out;
     std::string Out2;

@@ -64,6 +64,8 @@ void CheckNotASource(const char* option, const std::string& path, const TCommand
 
 void CheckOutputFiles(const TCommandLine& command)
 {
+    // A batch names its results itself.
+    if (command.Batch) return;
     const TResultFormat format = FormatOf(TabNamed(command.Tab).Result);
     CheckNotASource("--out", command.Out, command);
     CheckExtension("--out", command.Out, command.Tab, format);

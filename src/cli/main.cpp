@@ -3,6 +3,7 @@
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/ControlValues.h"
+#include "cli/Batch.h"
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
 #include "cli/Listings.h"
@@ -78,7 +79,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         ListControls(*Form1, command.Tab, std::cout);
         return 0;
     }
-    return RunConversion(*Form1, platform, progress, command);
+    return command.Batch ? RunBatchCommand(*Form1, progress, command) : RunConversion(*Form1, platform, progress, command);
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 #include "proc/ModelSize.h"
 
+#include "proc/SoundLimits.h"
 #include "toolkit/Application.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
-
-namespace {
-// The sizes of a WAV file are 32-bit, its header takes 36 bytes of them.
-constexpr std::int64_t LargestMonoWav16 = (0xFFFFFFFFll - 36) / 2;
-} // namespace
 
 bool CheckModelSize(int N, int R)
 {
@@ -22,9 +18,9 @@ bool CheckModelSize(int N, int R)
         return false;
     }
     const std::int64_t count = static_cast<std::int64_t>(N) * R;
-    if (count > LargestMonoWav16) {
+    if (count > LargestMonoWavSamples) {
         ShowMessage("The result would have " + std::to_string(count) + " samples; a WAV file holds at most " +
-                    std::to_string(LargestMonoWav16) + ".");
+                    std::to_string(LargestMonoWavSamples) + ".");
         return false;
     }
     return true;

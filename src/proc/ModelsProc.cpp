@@ -7,6 +7,7 @@
 #include "proc/CommonControls.h"
 #include "proc/ModelSize.h"
 #include "proc/ModelsControls.h"
+#include "proc/ParamChecks.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "proc/tlModels.h"
@@ -150,7 +151,7 @@ bool ModelsProc::Process()
         ShowMessage("Invalid sampling frequency value.");
         return false;
     }
-    if (!CheckModelSize(N, R))
+    if (!CheckSamplingRate(fs) || !CheckModelSize(N, R))
         return false;
     const int stride = ModelProgressStride(N);
     TUnitProgress progress(m_common.ProgressBar1, ModelProgressSteps(N));

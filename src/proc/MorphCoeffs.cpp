@@ -7,12 +7,11 @@
 #include "toolkit/Application.h"
 #include "toolkit/Grids.h"
 #include "toolkit/Image.h"
+#include "toolkit/SafeFiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -148,19 +147,7 @@ void MorphCoeffs::Resample(const Block& values)
 
 bool MorphCoeffs::SaveToFile(const std::string& path) const
 {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    bool saved = false;
-    if (fd >= 0) {
-        // The permissions a new file would get, not mkstemp's private ones.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-        saved = WriteToFile(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0;
-        if (!saved)
-            std::remove(temporary.c_str());
-    }
+    const bool saved = WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
     if (!saved)
         Application->ShowError("Can not create " + path);
     return saved;

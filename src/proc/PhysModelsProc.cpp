@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 #include "proc/CommonControls.h"
 #include "proc/ModelSize.h"
+#include "proc/ParamChecks.h"
 #include "proc/PhysModelsControls.h"
 #include "proc/PluckedString.h"
 #include "proc/SoundLimits.h"
@@ -39,6 +40,8 @@ bool PhysModelsProc::Process()
         ShowMessage("Invalid sampling frequency value.");
         return false;
     }
+    if (!CheckSamplingRate(p.fs))
+        return false;
     int L = 0;
     if (!TPluckedString::DelayLength(p.fs, p.fc, L)) {
         ShowMessage("Invalid carrier frequency value.");

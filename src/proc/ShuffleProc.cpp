@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "proc/CommonControls.h"
 #include "proc/ShuffleControls.h"
+#include "proc/SoundLimits.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-// The RIFF size field, 36 + data bytes, must fit in 32 bits.
-constexpr std::int64_t LargestMonoWav = (0xFFFFFFFFll - 36) / 2;
 // Durations beyond any sound are held at this many samples.
 constexpr double SampleCeiling = 4.0e18;
 
@@ -64,9 +63,9 @@ bool ShuffleProc::Process()
         Application->ShowError("The result must be at least one sample long");
         return false;
     }
-    if (T > LargestMonoWav) {
+    if (T > LargestMonoWavSamples) {
         Application->ShowError("The result must not be longer than " +
-                               IntToStr(static_cast<int>(LargestMonoWav / R)) +
+                               IntToStr(static_cast<int>(LargestMonoWavSamples / R)) +
                                " seconds, the largest WAV file at this sampling rate");
         return false;
     }

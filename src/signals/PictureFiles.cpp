@@ -6,6 +6,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/SafeFiles.h"
 
 namespace {
 
@@ -47,13 +48,20 @@ void PictureSignal::LoadFromFile(const std::string& path)
         SetBitmap(std::move(picture));
 }
 
-void PictureSignal::SaveToFile(const std::string& path)
+bool PictureSignal::SaveToFile(const std::string& path)
 {
-    TBitmap* bitmap = GetBitmap();
+    const TBitmap* bitmap = GetBitmap();
     if (!bitmap)
-        return;
-    if (HasExtension(path, ".PNG"))
-        bitmap->SaveToPngFile(path);
-    else
-        bitmap->SaveToFile(path);
+        return false;
+    const bool png = HasExtension(path, ".PNG");
+    const bool saved = WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
+        if (png)
+            bitmap->SaveToPngFile(temporary);
+        else
+            bitmap->SaveToFile(temporary);
+        return true;
+    });
+    if (!saved)
+        Application->ShowError("Can not create " + path);
+    return saved;
 }

@@ -22,7 +22,7 @@ public:
     void LoadFromFile(const std::string& path) override;
     // A 24-bit PNG file for ".png", else a 24-bit BMP file, whatever the
     // extension; nothing without a bitmap.
-    void SaveToFile(const std::string& path) override;
+    bool SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".
     void ShowInfo(TControl* control) override;
     // Holds bitmap in place of the bitmap held before, which is freed.

@@ -19,7 +19,9 @@ public:
     // The same with the channel (0 left, 1 right) that a sound read as mono
     // takes from a stereo file; other signals load as LoadFromFile.
     virtual void LoadChannelFromFile(const std::string& path, int) { LoadFromFile(path); }
-    virtual void SaveToFile(const std::string& path) = 0;
+    // Through a temporary file renamed over path, so that a failed write
+    // leaves path as it was; true when path now holds the signal.
+    virtual bool SaveToFile(const std::string& path) = 0;
     virtual TCanvas* GetCanvas() { return m_pCanvas; }
     virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }
     // Describes the signal in the control's hint.

@@ -5,6 +5,7 @@
 #include "signals/SoundFileReader.h"
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
+#include "toolkit/SafeFiles.h"
 
 namespace {
 
@@ -85,8 +86,11 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
         m_sLoadNote = "The first two of " + std::to_string(sound.fileChannels) + " channels kept";
 }
 
-void WaveSignal::SaveToFile(const std::string& path)
+bool WaveSignal::SaveToFile(const std::string& path)
 {
-    if (!WriteWavFile(path, m_Format, Data(), GetCount()))
+    const bool saved = WriteThroughTemporary(
+        path, [this](const std::string& temporary) { return WriteWavFile(temporary, m_Format, Data(), GetCount()); });
+    if (!saved)
         Application->ShowError("Can not create " + path);
+    return saved;
 }

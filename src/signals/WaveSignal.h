@@ -23,7 +23,7 @@ public:
     // Reads channel (0 left, 1 right) of a stereo file without asking.
     void LoadChannelFromFile(const std::string& path, int channel) override;
     // Writes a WAV file with the canonical 44-byte header.
-    void SaveToFile(const std::string& path) override;
+    bool SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
     void ShowInfo(TControl* control) override;
     // n samples of 0; stops playback first.

@@ -14,7 +14,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return Platform()->MessageBox(text, caption, flags);
 }
 
-void TApplication::ShowError(const std::string& text) { MessageBox(text, "Error", MB_OK | MB_ICONERROR); }
+void TApplication::ShowError(const std::string& text)
+{
+    ++m_errors;
+    MessageBox(text, "Error", MB_OK | MB_ICONERROR);
+}
 
 bool TApplication::AskYesNo(const std::string& text, const std::string& caption)
 {
@@ -44,7 +48,13 @@ void TApplication::Run(TForm& mainForm)
 
 void TApplication::Beep() { Platform()->Beep(); }
 
-bool TApplication::PollEscape() { return Platform()->PollEscape(); }
+bool TApplication::PollEscape()
+{
+    const bool escape = Platform()->PollEscape();
+    if (escape)
+        ++m_escapes;
+    return escape;
+}
 
 void TApplication::ProcessMessages() { Platform()->ProcessMessages(); }
 

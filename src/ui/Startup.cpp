@@ -6,6 +6,7 @@
 #include "toolkit/Application.h"
 #include "ui/Channel.h"
 #include "ui/TAboutForm.h"
+#include "ui/TBatchForm.h"
 #include "ui/tlmain.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ struct TProgram {
     std::unique_ptr<TForm1> MainForm;
     std::unique_ptr<TAboutForm> About;
     std::unique_ptr<TChannelForm> Channel;
+    std::unique_ptr<TBatchForm> Batch;
 };
 
 std::unique_ptr<TProgram> g_program;
@@ -54,13 +56,16 @@ void StartProgram(const std::string& settingsFile)
     // The bitmap view and the spectrum view come here once they exist.
     g_program->Channel = std::make_unique<TChannelForm>();
     ChannelForm = g_program->Channel.get();
-    // The batch dialog and the external application dialog come here once they exist.
+    g_program->Batch = std::make_unique<TBatchForm>();
+    BatchForm = g_program->Batch.get();
+    // The external application dialog comes here once it exists.
 }
 
 void RunProgram() { Application->Run(*Form1); }
 
 void EndProgram()
 {
+    BatchForm = nullptr;
     ChannelForm = nullptr;
     AboutForm = nullptr;
     Form1 = nullptr;

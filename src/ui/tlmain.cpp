@@ -92,6 +92,7 @@ void TForm1::WireHandlers()
     OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { DropFiles(files); };
     PageControl1.OnChange = [this](TObject* s) { PageControl1Change(s); };
     LoadBtn.OnClick = [this](TObject* s) { LoadBtnClick(s); };
+    BatchBtn.OnClick = [this](TObject* s) { BatchBtnClick(s); };
     RenderBtn.OnClick = [this](TObject* s) { RenderBtnClick(s); };
     SaveBtn.OnClick = [this](TObject* s) { SaveBtnClick(s); };
     PlayBtn.OnClick = [this](TObject* s) { PlayBtnClick(s); };

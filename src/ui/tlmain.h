@@ -31,8 +31,10 @@
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/PageControl.h"
+#include "ui/BatchPlan.h"
 #include "ui/StereoComposer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,6 +232,22 @@ public:
     // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
     void ResImageDblClick(TObject* Sender);
+
+    // Batch processing: the batch dialog for the active tab; the plan of a
+    // list of files (result names, passes, files to skip); one planned file
+    // converted and saved, never asking for a source or a channel; the whole
+    // plan, with Starting told each file's index before it runs. A run ends
+    // early when the user stops it.
+    void BatchBtnClick(TObject* Sender);
+    std::vector<TBatchEntry> PlanBatch(const std::vector<std::string>& Files);
+    TBatchOutcome BatchItem(const TBatchEntry& Entry);
+    std::vector<TBatchOutcome> RunBatch(const std::vector<TBatchEntry>& Plan,
+                                        const std::function<void(int)>& Starting = {});
+    // The list planned and checked first: a run with clashing results is
+    // refused with a message, and No to the overwrite question runs nothing;
+    // both give no run.
+    std::optional<TBatchRun> RunCheckedBatch(const std::vector<std::string>& Files,
+                                             const std::function<void(int)>& Starting = {});
 
     // Saving and playing results.
     void SaveBtnClick(TObject* Sender);

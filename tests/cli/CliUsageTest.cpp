@@ -32,6 +32,10 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", soundOut}, "not a value for ThreadFreqBar"},
         {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out}, "FourieRangeLabel (TLabel) cannot be set"},
         {{"--list-tabs", "--tab", "Fourie"}, "cannot be combined"},
+        {{"--tab", "Morphing", "--batch", sound}, "the \"Morphing\" tab has no batch"},
+        {{"--tab", "Fourie", "--batch", sound, "--out", out}, "--out and --out2 are not for it"},
+        {{"--tab", "Fourie", "--batch"}, "--batch needs at least one source file"},
+        {{"--list-tabs", "--batch"}, "--batch is only for a conversion"},
         {{"--list-controls", "Nowhere"}, "unknown tab \"Nowhere\""},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "desktop/FormWindow.h"
 #include "signals/PictureSignal.h"
 #include "ui/Startup.h"
+#include "ui/TBatchForm.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include "desktop/TabRows.h"
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 #include <cmath>
@@ -170,6 +172,30 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_GT(colours.size(), 10u);
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
+    EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+}
+
+TEST_F(MainWindowTest, TheBatchDialogConvertsTwoAddedFiles)
+{
+    QTemporaryDir dir;
+    const std::string first = dir.filePath("one.wav").toStdString(), second = dir.filePath("two.wav").toStdString();
+    WriteSweep(first, 11025, 11025);
+    WriteSweep(second, 11025, 11025);
+    ClickTab("Fourie");
+    platform.NextFiles = {first, second};
+    // Inside the dialog's modal loop: Add, then Run.
+    QTimer::singleShot(0, [this] {
+        TFormWindow& dialog = platform.WindowOf(*BatchForm);
+        QTest::mouseClick(dialog.MirrorOf(&BatchForm->AddBtn)->Widget(), Qt::LeftButton);
+        QTest::mouseClick(dialog.MirrorOf(&BatchForm->OkBtn)->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(WidgetOf(Form1->BatchBtn), Qt::LeftButton);
+
+    EXPECT_FALSE(QImage(dir.filePath("one.bmp")).isNull());
+    EXPECT_FALSE(QImage(dir.filePath("two.bmp")).isNull());
+    EXPECT_FALSE(platform.WindowOf(*BatchForm).isVisible());
+    ASSERT_FALSE(platform.Messages.empty());
+    EXPECT_EQ(platform.Messages.back().Text, "Batch processing: 2 done, 0 failed, 0 skipped.");
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 

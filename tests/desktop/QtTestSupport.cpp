@@ -1,4 +1,5 @@
 #include "QtTestSupport.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ModalResult.h"
 #include "toolkit/Platform.h"
 #include <QApplication>
@@ -20,6 +21,16 @@ int TRecordingQtPlatform::MessageBox(const std::string& text, const std::string&
 {
     Messages.push_back({caption, text});
     return (flags & MB_BUTTONMASK) == MB_YESNO ? Answer : IDOK;
+}
+
+bool TRecordingQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
+{
+    if (NextFiles.empty())
+        return TQtPlatform::ExecuteFileDialog(dialog);
+    dialog.Files = std::move(NextFiles);
+    NextFiles.clear();
+    dialog.FileName = dialog.Files.front();
+    return true;
 }
 
 void TRecordingQtPlatform::ShowException(const std::string& title, const std::string& message)

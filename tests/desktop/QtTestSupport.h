@@ -21,10 +21,14 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void ShowException(const std::string& title, const std::string& message) override;
     void Beep() override { ++Beeps; }
+    // Answers the next file dialog with NextFiles while there are any, else
+    // shows the real one.
+    bool ExecuteFileDialog(TFileDialog& dialog) override;
 
     std::vector<TShownMessage> Messages;
     std::vector<TShownMessage> Exceptions;
     int Beeps = 0;
     // Answer of the next Yes/No boxes.
     int Answer = 7;
+    std::vector<std::string> NextFiles;
 };

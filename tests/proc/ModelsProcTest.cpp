@@ -81,15 +81,18 @@ TEST_F(ModelsProcTest, SinusOfZeroHertzIsSilentButSucceeds)
         ASSERT_EQ(sound.Data()[k], 0);
 }
 
-TEST_F(ModelsProcTest, TheRateIsTruncatedAndSaturated)
+TEST_F(ModelsProcTest, TheRateIsTruncatedAndOneNoWavHeaderHoldsIsRefused)
 {
     Use("Sinus", "10", 64);
     models.ModelsSamplEdit.SetText("44100.7");
     ASSERT_TRUE(Run());
     EXPECT_EQ(sound.m_Format.nSamplesPerSec, 44100u);
-    models.ModelsSamplEdit.SetText("1e20");
-    ASSERT_TRUE(Run());
-    EXPECT_EQ(sound.m_Format.nSamplesPerSec, 2147483647u);
+    for (const char* rate : {"1e20", "0.5"}) {
+        models.ModelsSamplEdit.SetText(rate);
+        EXPECT_FALSE(Run()) << rate;
+        EXPECT_EQ(LastMessage(), "Error: Sampling rate must be in the range from 1 to 1073741823") << rate;
+        EXPECT_EQ(sound.m_Format.nSamplesPerSec, 44100u) << rate;
+    }
 }
 
 TEST_F(ModelsProcTest, MeanderHighPart)

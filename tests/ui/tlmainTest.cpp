@@ -177,17 +177,11 @@ TEST_F(MainWindowTest, EveryTabHasItsRowOfTheTabTableInOrder)
     EXPECT_EQ(pages, kTabs);
 }
 
-// Batch is enabled only where it can run: on a tab that has a batch and its
-// conversion, and once the batch has an action at all.
+// Batch is enabled only where it can run: on a tab that has a batch and its conversion.
 TEST_F(MainWindowTest, BatchOnlyWhereABatchCanRun)
 {
     const std::set<std::string> withoutBatch = {"Morphing", "Filters", "Stereo", "Inverse Envelopes", "Models",
                                                 "Physical Models"};
-    for (const std::string& caption : kTabs) {
-        SelectTab(caption);
-        EXPECT_FALSE(form->BatchBtn.Enabled()) << caption << " without a batch action";
-    }
-    form->BatchBtn.OnClick = [](TObject*) {};
     for (const std::string& caption : kTabs) {
         SelectTab(caption);
         const bool converts = TabNamed(caption).Make != nullptr;

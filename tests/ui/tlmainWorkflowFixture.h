@@ -29,6 +29,17 @@ inline std::vector<std::int16_t> Sine(int n, double period, double amplitude = 1
     return samples;
 }
 
+// Interleaves two channels.
+inline std::vector<std::int16_t> Stereo(const std::vector<std::int16_t>& left, const std::vector<std::int16_t>& right)
+{
+    std::vector<std::int16_t> frames;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        frames.push_back(left[i]);
+        frames.push_back(right[i]);
+    }
+    return frames;
+}
+
 inline std::vector<std::int16_t> Samples(const WaveSignal& sound)
 {
     return std::vector<std::int16_t>(sound.Data(), sound.Data() + sound.GetCount());

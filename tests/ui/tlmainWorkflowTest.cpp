@@ -14,17 +14,6 @@ namespace {
 
 using Samples16 = std::vector<std::int16_t>;
 
-// Interleaves two channels.
-Samples16 Stereo(const Samples16& left, const Samples16& right)
-{
-    Samples16 frames;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        frames.push_back(left[i]);
-        frames.push_back(right[i]);
-    }
-    return frames;
-}
-
 PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
 
 class LoadAndConvertTest : public WorkflowTest {

@@ -1,0 +1,81 @@
+#include "ui/TBatchForm.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/FormDescription.h"
+#include "ui/BatchNames.h"
+#include "ui/tlmain.h"
+
+#include <algorithm>
+#include <filesystem>
+
+TBatchForm* BatchForm = nullptr;
+
+TBatchForm::TBatchForm() { BuildForm(); }
+
+void TBatchForm::BuildForm()
+{
+    SetName("BatchForm");
+    SetCaption("Batch processing");
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    SetBounds(0, 0, 353, 300);
+    Place(FilesListBox, "FilesListBox", this).SetBounds(8, 8, 240, 252);
+    AddButton(AddBtn, "AddBtn", this, "&Add").SetBounds(260, 8, 75, 25);
+    AddBtn.OnClick = [this](TObject* sender) { AddBtnClick(sender); };
+    AddButton(RemoveBtn, "RemoveBtn", this, "R&emove").SetBounds(260, 40, 75, 25);
+    RemoveBtn.OnClick = [this](TObject* sender) { RemoveBtnClick(sender); };
+    AddButton(OkBtn, "OkBtn", this, "&Run").SetBounds(260, 196, 75, 25);
+    OkBtn.SetDefault(true);
+    OkBtn.OnClick = [this](TObject* sender) { OkBtnClick(sender); };
+    AddButton(CancelBtn, "CancelBtn", this, "&Cancel").SetBounds(260, 228, 75, 25);
+    CancelBtn.SetCancel(true);
+    CancelBtn.OnClick = [this](TObject* sender) { CancelBtnClick(sender); };
+    OpenDialog1.Options = ofHideReadOnly | ofAllowMultiSelect | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+}
+
+void TBatchForm::AddBtnClick(TObject*)
+{
+    OpenDialog1.DefaultExt = SoundSources ? "wav" : "bmp";
+    OpenDialog1.Filter = SoundSources ? "Sound files|*.wav" : "Bitmaps|*.bmp";
+    OpenDialog1.Title = SoundSources ? "Sound source" : "Picture source";
+    OpenDialog1.FileName.clear();
+    if (!OpenDialog1.Execute())
+        return;
+    AddFiles(OpenDialog1.Files);
+    // The next Add opens where these files came from.
+    if (!OpenDialog1.Files.empty())
+        OpenDialog1.InitialDir = std::filesystem::path(OpenDialog1.Files.front()).parent_path().string();
+}
+
+void TBatchForm::AddFiles(const std::vector<std::string>& Files)
+{
+    std::vector<std::string> held;
+    for (const std::string& item : FilesListBox.Items().Items()) held.push_back(RealPath(item));
+    for (const std::string& file : Files) {
+        const std::string real = RealPath(file);
+        if (std::find(held.begin(), held.end(), real) != held.end())
+            continue;
+        held.push_back(real);
+        FilesListBox.Items().Add(file);
+    }
+}
+
+void TBatchForm::RemoveBtnClick(TObject*)
+{
+    const int selected = FilesListBox.ItemIndex();
+    if (selected >= 0)
+        FilesListBox.Items().Delete(selected);
+}
+
+void TBatchForm::OkBtnClick(TObject*)
+{
+    const std::optional<TBatchRun> run =
+        Form1->RunCheckedBatch(FilesListBox.Items().Items(), [this](int index) { FilesListBox.SetItemIndex(index); });
+    if (!run)
+        return;
+    FilesListBox.Items().Clear();
+    Close();
+    ShowMessage(BatchSummary(run->Plan, run->Outcomes));
+}
+
+void TBatchForm::CancelBtnClick(TObject*) { Close(); }

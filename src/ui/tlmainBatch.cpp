@@ -1,0 +1,133 @@
+// Batch processing in the main window: the plan of a list of files, and each
+// file converted and saved as a press of Convert and Save would, without a
+// dialog.
+#include "ui/tlmain.h"
+
+#include "signals/DblPictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "signals/WavFile.h"
+#include "toolkit/Application.h"
+#include "toolkit/ModalResult.h"
+#include "ui/BatchNames.h"
+#include "ui/TBatchForm.h"
+
+namespace {
+
+// The pass's result under its names: one, or the pair's two pictures.
+bool SaveBatchResult(TSignalBase& result, const std::vector<std::string>& names, std::size_t first)
+{
+    auto* pair = dynamic_cast<DblPictureSignal*>(&result);
+    if (!pair)
+        return result.SaveToFile(names[first]);
+    bool saved = false;
+    {
+        TPictureSelection selection(*pair, true);
+        saved = pair->SaveToFile(names[first]);
+    }
+    TPictureSelection selection(*pair, false);
+    return pair->SaveToFile(names[first + 1]) && saved;
+}
+
+TBatchOutcome Failed(const std::string& reason) { return {boFailed, reason}; }
+
+} // namespace
+
+void TForm1::BatchBtnClick(TObject*)
+{
+    const TTab* tab = ActiveTab();
+    if (!BatchForm || !tab || !tab->Batch || !tab->Make)
+        return;
+    BatchForm->SoundSources = tab->Source == skWave;
+    BatchForm->SoundResults = tab->Result == skWave;
+    BatchForm->ShowModal();
+}
+
+std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files)
+{
+    std::vector<TBatchEntry> plan;
+    const TTab* tab = ActiveTab();
+    if (!tab)
+        return plan;
+    const std::string extension = tab->Result == skWave ? "wav" : "bmp";
+    const bool colourTab = tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs());
+    for (const std::string& file : Files) {
+        TBatchEntry entry;
+        entry.Source = file;
+        const bool stereo = tab->Source == skWave && IsStereoWav(file);
+        entry.Colour = colourTab && stereo;
+        entry.TwoPasses = stereo && !colourTab;
+        if (colourTab && !stereo)
+            entry.Skip = "colours need a stereo sound";
+        entry.Names = BatchResultNames(file, extension, entry.TwoPasses, tab->TwoResults());
+        plan.push_back(std::move(entry));
+    }
+    return plan;
+}
+
+TBatchOutcome TForm1::BatchItem(const TBatchEntry& Entry)
+{
+    if (!Entry.Skip.empty())
+        return {boSkipped, Entry.Skip};
+    PrepareSignals();
+    if (!SourceSignal)
+        return Failed("the tab takes no source");
+    if (Entry.Colour)
+        ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
+    const int passes = Entry.TwoPasses ? 2 : 1;
+    const std::size_t namesPerPass = Entry.Names.size() / passes;
+    for (int pass = 0; pass < passes; ++pass) {
+        const char* channel = !Entry.TwoPasses ? "" : pass == 0 ? "left channel: " : "right channel: ";
+        const unsigned errors = Application->ErrorsShown();
+        SourceSignal->LoadChannelFromFile(Entry.Source, pass);
+        SourceSignal->Draw();
+        Repaint();
+        if (Application->ErrorsShown() != errors)
+            return Failed("it could not be loaded");
+        if (!ProcessorFits())
+            return {boSkipped, "it does not fit the tab"};
+        const unsigned escapes = Application->EscapesSeen();
+        const bool converted = Convert(nullptr);
+        // A conversion cut short by Esc may still report a partial result; it is not saved.
+        if (Application->EscapesSeen() != escapes) {
+            if (Application->MessageBox("Stop the whole batch?", "Batch processing", MB_YESNO | MB_ICONQUESTION) ==
+                IDYES)
+                return {boStopped, ""};
+            return {boSkipped, std::string(channel) + "stopped by Esc"};
+        }
+        if (!converted)
+            return Failed(std::string(channel) + "the conversion produced no result");
+        Repaint();
+        if (!SaveBatchResult(*ResultSignal, Entry.Names, pass * namesPerPass))
+            return Failed(std::string(channel) + "the result could not be saved");
+    }
+    return {};
+}
+
+std::optional<TBatchRun> TForm1::RunCheckedBatch(const std::vector<std::string>& Files,
+                                                 const std::function<void(int)>& Starting)
+{
+    TBatchRun run{PlanBatch(Files), {}};
+    if (const std::vector<std::string> clashes = RunClashes(run.Plan); !clashes.empty()) {
+        Application->MessageBox(ClashMessage(clashes), "Warning", MB_OK | MB_ICONWARNING);
+        return std::nullopt;
+    }
+    if (const std::vector<std::string> existing = ExistingResults(run.Plan); !existing.empty())
+        if (Application->MessageBox(OverwriteQuestion(existing), "Warning", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return std::nullopt;
+    run.Outcomes = RunBatch(run.Plan, Starting);
+    return run;
+}
+
+std::vector<TBatchOutcome> TForm1::RunBatch(const std::vector<TBatchEntry>& Plan,
+                                            const std::function<void(int)>& Starting)
+{
+    std::vector<TBatchOutcome> outcomes;
+    for (std::size_t i = 0; i < Plan.size(); ++i) {
+        if (Starting)
+            Starting(static_cast<int>(i));
+        outcomes.push_back(BatchItem(Plan[i]));
+        if (outcomes.back().Kind == boStopped)
+            break;
+    }
+    return outcomes;
+}
