@@ -91,11 +91,12 @@ public:
     {
         for (int j = 0; j < m_channels; ++j) {
             LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
-            Spectrum(block, true, m_decibels);
-            if (!m_decibels)
-                block.SignedSqrt();
+            SpectrumBins(block, true, m_decibels);
             double* bins = values + static_cast<std::size_t>(j) * m_n;
-            std::copy(block.Data(), block.Data() + m_n, bins);
+            if (m_decibels)
+                std::copy(block.Data(), block.Data() + m_n, bins);
+            else
+                std::transform(block.Data(), block.Data() + m_n, bins, [](double x) { return std::sqrt(x); });
             const double blockMax = *std::max_element(bins, bins + m_n);
             maxima[j] = blockMax;
             if (m_decibels && blockMax == 0.0)
