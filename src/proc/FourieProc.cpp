@@ -83,17 +83,20 @@ private:
 // in eight chains so that no comparison waits for the one before.
 double CopyAndFindLargest(const double* bins, double* to, int n)
 {
-    F64x2 largest[4] = {Splat<F64x2>(bins[0]), Splat<F64x2>(bins[0]), Splat<F64x2>(bins[0]), Splat<F64x2>(bins[0])};
+    const auto copyAndMax = [&](int i, F64x2 largest) {
+        const F64x2 v = Load<F64x2>(bins + i);
+        Store(to + i, v);
+        return v > largest ? v : largest;
+    };
+    F64x2 a = Splat<F64x2>(bins[0]), b = a, c = a, d = a;
     int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int c = 0; c < 4; ++c) {
-            const F64x2 v = Load<F64x2>(bins + i + 2 * c);
-            Store(to + i + 2 * c, v);
-            largest[c] = v > largest[c] ? v : largest[c];
-        }
-    double result = bins[0];
-    for (const F64x2& chain : largest)
-        result = std::max({result, chain[0], chain[1]});
+    for (; i + 8 <= n; i += 8) {
+        a = copyAndMax(i, a);
+        b = copyAndMax(i + 2, b);
+        c = copyAndMax(i + 4, c);
+        d = copyAndMax(i + 6, d);
+    }
+    double result = std::max({a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1]});
     for (; i < n; ++i) {
         to[i] = bins[i];
         result = std::max(result, bins[i]);
