@@ -9,6 +9,7 @@
 #include "ui/Startup.h"
 #include "ui/TAboutForm.h"
 #include "ui/TImageForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_NE(AboutForm, nullptr);
     EXPECT_NE(ImageForm, nullptr);
     EXPECT_NE(ChannelForm, nullptr);
+    EXPECT_NE(ExtAppForm, nullptr);
     EXPECT_EQ(MainSettings, nullptr);
     EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
     EXPECT_EQ(Form1->FourieRange.Text(), "120");
@@ -58,6 +60,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_EQ(AboutForm, nullptr);
     EXPECT_EQ(ImageForm, nullptr);
     EXPECT_EQ(ChannelForm, nullptr);
+    EXPECT_EQ(ExtAppForm, nullptr);
 }
 
 TEST_F(StartupTest, TheStoresShareTheFileAndTheMainWindowRestoresFromIt)
