@@ -8,6 +8,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FormDescription.h"
+#include "ui/ClearImage.h"
 #include "ui/SpectrumPlot.h"
 
 #include <algorithm>
@@ -24,16 +25,6 @@ namespace {
 constexpr double kSilentPower = 1e-20;
 // Blocks analysed at once on the pool; they are added in block order.
 constexpr int kBlocksPerChunk = 64;
-
-void ClearImage(TImage& image)
-{
-    if (image.Picture().Width() != image.Width() || image.Picture().Height() != image.Height())
-        image.Picture().SetSize(image.Width(), image.Height());
-    TCanvas& canvas = *image.Canvas();
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect(Rect(0, 0, image.Width(), image.Height()));
-}
 
 } // namespace
 
