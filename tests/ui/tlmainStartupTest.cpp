@@ -9,6 +9,7 @@
 #include "ui/Startup.h"
 #include "ui/TAboutForm.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 #include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
@@ -44,6 +45,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     ASSERT_NE(Form1, nullptr);
     EXPECT_NE(AboutForm, nullptr);
     EXPECT_NE(ImageForm, nullptr);
+    EXPECT_NE(SpectrumForm, nullptr);
     EXPECT_NE(ChannelForm, nullptr);
     EXPECT_NE(ExtAppForm, nullptr);
     EXPECT_EQ(MainSettings, nullptr);
@@ -59,6 +61,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(AboutForm, nullptr);
     EXPECT_EQ(ImageForm, nullptr);
+    EXPECT_EQ(SpectrumForm, nullptr);
     EXPECT_EQ(ChannelForm, nullptr);
     EXPECT_EQ(ExtAppForm, nullptr);
 }
