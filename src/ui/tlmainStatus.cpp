@@ -31,6 +31,8 @@ std::string SourceLine(TForm1& form)
         return "Source: none";
     std::string line = "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " +
                        SignalFacts(form.SourceSignal.get());
+    if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
+        line += "; " + sound->LoadNote();
     auto* picture = dynamic_cast<PictureSignal*>(form.SourceSignal.get());
     if (tab && tab->SizeList && picture && picture->GetBitmap()) {
         try {

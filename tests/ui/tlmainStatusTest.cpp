@@ -41,6 +41,20 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     EXPECT_EQ(Line(*form, 1), "Result: [Result], 0.0 s, 44100 Hz, stereo");
 }
 
+TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
+{
+    SelectTab(form->FourieTabSheet);
+    std::vector<std::int16_t> frames;
+    for (int i = 0; i < 3 * 4410; ++i)
+        frames.push_back(static_cast<std::int16_t>((i % 3 + 1) * 1000));
+    AnswerChannel(true);
+    LoadByDialog(Wav("three.wav", frames, 44100, 3));
+    EXPECT_EQ(Line(*form, 0), "Source: three.wav, 0.1 s, 44100 Hz, mono; The first two of 3 channels kept");
+
+    LoadByDialog(Wav("tone.wav", Sine(4410, 64.0), 44100));
+    EXPECT_EQ(Line(*form, 0), "Source: tone.wav, 0.1 s, 44100 Hz, mono");
+}
+
 TEST_F(StatusTest, EscSaysWhatTheConversionKept)
 {
     SelectTab(form->InvFourieTabSheet);
