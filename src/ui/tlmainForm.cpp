@@ -71,6 +71,7 @@ void TForm1::DescribeLayout()
         p.image.SetBounds(0, 0, 313, &p.owner == &SrcPageControl ? 188 : 195);
         p.image.SetStretch(true);
     }
+    DescribeAxes();
     SrcPageControl.SetActivePage(&SrcTabSheetOne);
     ResPageControl.SetActivePage(&ResTabSheetOne);
 
@@ -101,6 +102,28 @@ void TForm1::DescribeLayout()
 
     Place(Panel3, "Panel3", &Panel2).SetAlign(alBottom);
     Panel3.SetHeight(143);
+}
+
+void TForm1::DescribeAxes()
+{
+    struct Axes {
+        TTabSheet& page;
+        TImage& image;
+        TImage& time;
+        const char* timeName;
+        TImage& frequency;
+        const char* frequencyName;
+    };
+    for (const Axes& a : {Axes{SrcTabSheetOne, SrcImage, SrcTimeAxis, "SrcTimeAxis", SrcFreqAxis, "SrcFreqAxis"},
+                          Axes{ResTabSheetOne, ResImage, ResTimeAxis, "ResTimeAxis", ResFreqAxis, "ResFreqAxis"}}) {
+        const int height = a.image.Height() - TimeAxisHeight;
+        a.image.SetHeight(height);
+        Place(a.time, a.timeName, &a.page).SetAlign(alBottom);
+        a.time.SetBounds(0, height, a.image.Width(), TimeAxisHeight);
+        Place(a.frequency, a.frequencyName, &a.page).SetAlign(alLeft);
+        a.frequency.SetBounds(0, 0, FreqAxisWidth, height);
+        a.frequency.SetVisible(false);
+    }
 }
 
 void TForm1::DescribeCommonButtons()
