@@ -67,7 +67,8 @@ struct TMainLayout {
     TImage ResFreqAxis;
     TTabSheet ResTabSheetTwo;
     TImage ResImageTwo;
-    // Under the previews: what the source and the result hold.
+    // Along the bottom of the window, under the previews: what the source
+    // and the result hold.
     TLabel StatusLine;
 
     TPanel Panel2;

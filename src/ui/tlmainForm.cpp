@@ -46,13 +46,13 @@ void TForm1::DescribeForm()
 
 void TForm1::DescribeLayout()
 {
+    // Across the whole window under both panels, so that a line with a note fits.
+    Place(StatusLine, "StatusLine", this).SetAlign(alBottom);
+    StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
     Panel1.SetWidth(321);
     Place(SrcPageControl, "SrcPageControl", &Panel1).SetAlign(alTop);
     SrcPageControl.SetHeight(216);
-    // Placed before the result preview, the status line docks below it.
-    Place(StatusLine, "StatusLine", &Panel1).SetAlign(alBottom);
-    StatusLine.SetHeight(StatusLineHeight);
     Place(ResPageControl, "ResPageControl", &Panel1).SetAlign(alBottom);
     ResPageControl.SetHeight(223);
     struct Preview {
@@ -101,7 +101,7 @@ void TForm1::DescribeLayout()
     PageControl1.SetActivePage(&InvFourieTabSheet);
 
     Place(Panel3, "Panel3", &Panel2).SetAlign(alBottom);
-    Panel3.SetHeight(143);
+    Panel3.SetHeight(109);
 }
 
 void TForm1::DescribeAxes()
