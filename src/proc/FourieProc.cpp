@@ -206,7 +206,8 @@ bool FourieProc::Process()
         return false;
     const float range = static_cast<float>(checkedRange);
     const double rate = wav->m_Format.nSamplesPerSec;
-    const double timeScale = MDiv(N, rate);
+    // Blocks, and so columns, start n frames apart.
+    const double timeScale = MDiv(n, rate);
     const double freqScale = rate / N;
 
     // Bin values by block; a line more than the channels' bins per block keeps

@@ -30,8 +30,7 @@ TPreviewSpans PreviewSpans(TSignalBase* signal)
     const double time = picture->m_dTimeScale, frequency = picture->m_dFreqScale;
     if (!(time > 0 && frequency > 0) || (time == 1.0 && frequency == 1.0))
         return {};
-    // The time scale is an analysis block's length; its columns start half a block apart.
-    return {picture->GetWidth() * time / 2, picture->GetHeight() * frequency};
+    return {picture->GetWidth() * time, picture->GetHeight() * frequency};
 }
 
 void DrawPreviewAxes(TSignalBase* signal, TImage& timeAxis, TImage& freqAxis)
