@@ -49,6 +49,39 @@ int TGroupBoxMirror::HeightForWidth(int w) const
 
 void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }
 
+TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent)
+    : TControlMirror(box, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+{
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setWidget(m_host);
+    Refresh();
+}
+
+QWidget* TScrollBoxMirror::ChildHost() const { return m_host; }
+
+QRect TScrollBoxMirror::ClientRect() const { return m_host->rect(); }
+
+void TScrollBoxMirror::LayoutChildren()
+{
+    const QSize viewport = m_scroll->maximumViewportSize();
+    QSize extent(0, 0);
+    bool fills = false;
+    for (TControlMirror* child : Children()) {
+        const TControl* control = child->Control();
+        if (!control || !control->Visible()) continue;
+        if (control->Align() == alClient) fills = true;
+        else extent = extent.expandedTo(QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+    }
+    m_host->resize(fills ? viewport : extent);
+    for (TControlMirror* child : Children()) {
+        const TControl* control = child->Control();
+        if (!control || !control->Visible()) continue;
+        child->Place(control->Align() == alClient ? QRect(QPoint(0, 0), viewport)
+                                                  : QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+    }
+}
+
 TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent)
     : TControlMirror(sheet, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
 {

@@ -11,6 +11,7 @@ class TTabRows;
 class TGroupBox;
 class TPageControl;
 class TPanel;
+class TScrollBox;
 class TTabSheet;
 
 // A panel, or any control of a class the view does not know: a frame whose
@@ -39,6 +40,20 @@ private:
     QRect ClientAt(int w, int h) const;
     TGroupBox& m_group;
     QGroupBox* m_box;
+};
+
+// A scroll box: a scroll area over a host as large as the children.
+class TScrollBoxMirror : public TControlMirror {
+public:
+    TScrollBoxMirror(TScrollBox& box, QWidget* parent);
+    QWidget* ChildHost() const override;
+    QRect ClientRect() const override;
+    QSize PreferredSize() const override { return QSize(0, 0); }
+    void LayoutChildren() override;
+
+private:
+    QScrollArea* m_scroll;
+    QWidget* m_host;
 };
 
 // A page: its children scroll when they need more height than it has. The page
