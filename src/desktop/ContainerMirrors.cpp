@@ -49,18 +49,19 @@ int TGroupBoxMirror::HeightForWidth(int w) const
 
 void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }
 
-TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent)
-    : TControlMirror(box, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+TScrolledMirror::TScrolledMirror(TControl& control, QWidget* parent)
+    : TControlMirror(control, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_host);
-    Refresh();
 }
 
-QWidget* TScrollBoxMirror::ChildHost() const { return m_host; }
+QWidget* TScrolledMirror::ChildHost() const { return m_host; }
 
-QRect TScrollBoxMirror::ClientRect() const { return m_host->rect(); }
+QRect TScrolledMirror::ClientRect() const { return m_host->rect(); }
+
+TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolledMirror(box, parent) { Refresh(); }
 
 void TScrollBoxMirror::LayoutChildren()
 {
@@ -82,19 +83,11 @@ void TScrollBoxMirror::LayoutChildren()
     }
 }
 
-TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent)
-    : TControlMirror(sheet, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent) : TScrolledMirror(sheet, parent)
 {
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(false);
-    m_scroll->setWidget(m_host);
     Refresh();
 }
-
-QWidget* TTabSheetMirror::ChildHost() const { return m_host; }
-
-QRect TTabSheetMirror::ClientRect() const { return m_host->rect(); }
 
 void TTabSheetMirror::LayoutChildren()
 {
