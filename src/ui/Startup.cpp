@@ -8,6 +8,7 @@
 #include "ui/TAboutForm.h"
 #include "ui/TBatchForm.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 #include "ui/tlmain.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ struct TProgram {
     std::unique_ptr<TForm1> MainForm;
     std::unique_ptr<TAboutForm> About;
     std::unique_ptr<TImageForm> Image;
+    std::unique_ptr<TSpectrumForm> Spectrum;
     std::unique_ptr<TChannelForm> Channel;
     std::unique_ptr<TBatchForm> Batch;
 };
@@ -57,7 +59,8 @@ void StartProgram(const std::string& settingsFile)
         AboutForm->ReadSettings(*MainSettings);
     g_program->Image = std::make_unique<TImageForm>();
     ImageForm = g_program->Image.get();
-    // The spectrum view comes here once it exists.
+    g_program->Spectrum = std::make_unique<TSpectrumForm>();
+    SpectrumForm = g_program->Spectrum.get();
     g_program->Channel = std::make_unique<TChannelForm>();
     ChannelForm = g_program->Channel.get();
     g_program->Batch = std::make_unique<TBatchForm>();
@@ -71,6 +74,7 @@ void EndProgram()
 {
     BatchForm = nullptr;
     ChannelForm = nullptr;
+    SpectrumForm = nullptr;
     ImageForm = nullptr;
     AboutForm = nullptr;
     Form1 = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/PreviewHints.h"
 #include "ui/SignalFacts.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 
 int LastChannel = 0;
 
@@ -223,6 +224,13 @@ void TForm1::ResImageDblClick(TObject* Sender)
     auto* picture = dynamic_cast<PictureSignal*>(signal);
     if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {
         ImageForm->ShowPicture(*picture);
+        return;
+    }
+    auto* sound = dynamic_cast<WaveSignal*>(signal);
+    if (sound && dynamic_cast<StereoWaveSignal*>(sound))
+        return;
+    if (sound && sound->GetCount() > 0) {
+        SpectrumForm->ShowSound(*sound, FourieSizes.ItemIndex());
         return;
     }
     Application->Beep();
