@@ -9,6 +9,7 @@
 #include "ui/TBatchForm.h"
 #include "ui/TImageForm.h"
 #include "ui/TSpectrumForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ struct TProgram {
     std::unique_ptr<TSpectrumForm> Spectrum;
     std::unique_ptr<TChannelForm> Channel;
     std::unique_ptr<TBatchForm> Batch;
+    std::unique_ptr<TExtAppForm> ExtApp;
 };
 
 std::unique_ptr<TProgram> g_program;
@@ -65,13 +67,15 @@ void StartProgram(const std::string& settingsFile)
     ChannelForm = g_program->Channel.get();
     g_program->Batch = std::make_unique<TBatchForm>();
     BatchForm = g_program->Batch.get();
-    // The external application dialog comes here once it exists.
+    g_program->ExtApp = std::make_unique<TExtAppForm>(ImageAppSettings, WaveAppSettings);
+    ExtAppForm = g_program->ExtApp.get();
 }
 
 void RunProgram() { Application->Run(*Form1); }
 
 void EndProgram()
 {
+    ExtAppForm = nullptr;
     BatchForm = nullptr;
     ChannelForm = nullptr;
     SpectrumForm = nullptr;

@@ -122,15 +122,16 @@ int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> C
     return LastChannel;
 }
 
-void TForm1::LoadSourceFile(const std::string& FileName)
+bool TForm1::LoadSourceFile(const std::string& FileName)
 {
     PrepareSignals();
-    if (!SourceSignal) return;
+    if (!SourceSignal) return false;
     SourceSignal->LoadFromFile(FileName);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
     ShowSourceInfo(*this, BaseName(FileName));
+    return HoldsData(SourceSignal.get());
 }
 
 void TForm1::DropFiles(const std::vector<std::string>& Files)

@@ -10,6 +10,7 @@
 #include "ui/TAboutForm.h"
 #include "ui/TImageForm.h"
 #include "ui/TSpectrumForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_NE(ImageForm, nullptr);
     EXPECT_NE(SpectrumForm, nullptr);
     EXPECT_NE(ChannelForm, nullptr);
+    EXPECT_NE(ExtAppForm, nullptr);
     EXPECT_EQ(MainSettings, nullptr);
     EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
     EXPECT_EQ(Form1->FourieRange.Text(), "120");
@@ -61,6 +63,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_EQ(ImageForm, nullptr);
     EXPECT_EQ(SpectrumForm, nullptr);
     EXPECT_EQ(ChannelForm, nullptr);
+    EXPECT_EQ(ExtAppForm, nullptr);
 }
 
 TEST_F(StartupTest, TheStoresShareTheFileAndTheMainWindowRestoresFromIt)
