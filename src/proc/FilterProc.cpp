@@ -220,6 +220,10 @@ void FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
         // Only the part of the shifted copy that lies inside the picture adds to it.
         const std::int64_t x0 = std::max<std::int64_t>(0, -dx), x1 = std::min(W, W - dx);
         const std::int64_t y0 = std::max<std::int64_t>(0, -dy), y1 = std::min(H, H - dy);
+        // Once a copy lies wholly outside, so do all later ones: they can only
+        // fade what is left, and nothing is left to fade when all is black.
+        if ((x0 >= x1 || y0 >= y1) && (fade == 0 || A.IsBlack()))
+            break;
         for (std::int64_t y = y0; y < y1; ++y) {
             float* to = A.Data() + (y * W + x0);
             const float* from = S.Data() + ((y + dy) * W + dx + x0);

@@ -56,6 +56,11 @@ void TImageFloat::SubtractLevel(int level)
         v = std::max(v - shift, 0.0f);
 }
 
+bool TImageFloat::IsBlack() const
+{
+    return std::all_of(m_Values.begin(), m_Values.end(), [](float v) { return v == 0.0f; });
+}
+
 void TImageFloat::Normalize()
 {
     float maximum = 0.0f;

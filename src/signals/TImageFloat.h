@@ -26,6 +26,8 @@ public:
     void SetSize(int width, int height);
     // v := max(v - level / 256, 0).
     void SubtractLevel(int level);
+    // True when every value is 0.
+    bool IsBlack() const;
     // Divides by the largest value unless it is 0.
     void Normalize();
     // Grey (g, g, g) with g the lowest 8 bits of trunc(value * 255).

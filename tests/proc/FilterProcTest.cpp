@@ -211,6 +211,20 @@ TEST_F(FilterProcTest, EchoCopiesFarOutsideOnlyFade)
     EXPECT_EQ(ResultLevels(), (Levels{{255, 110}})) << "(100 - 24) / (200 - 24)";
 }
 
+TEST_F(FilterProcTest, EchoOfCountlessCopiesEndsOnceTheyCanChangeNothing)
+{
+    // From the second copy on every shift lies outside: copies 2 .. 2e9 only fade.
+    Source({{0, 200, 0, 0, 0, 0, 0, 0, 0, 0}});
+    filter.FiltEchoNum.SetText("2000000000");
+    filter.FiltEchoFade.SetText("0");
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 255, 0, 0, 0, 0, 0, 0, 0, 255}}));
+
+    filter.FiltEchoFade.SetText("8");
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
+    EXPECT_EQ(ResultLevels(), Levels(1, std::vector<int>(10, 0)));
+}
+
 TEST_F(FilterProcTest, ProfileScalesAlongTimeOrFrequency)
 {
     Source({{255, 128, 255}, {128, 255, 0}, {255, 255, 255}});
