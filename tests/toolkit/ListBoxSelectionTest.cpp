@@ -34,8 +34,8 @@ TEST_F(ListBoxFixture, SeveralItemsStaySelectedOnlyWithMultiSelect)
         int selCount;
         int itemIndex;
     };
-    // Items 1 and 3 selected from code, in that order.
-    for (const Case& c : {Case{true, {1, 3}, 2, 1}, Case{false, {3}, 1, 3}}) {
+    // Items 1 and 3 selected from code, in that order; with MultiSelect that moves no focus.
+    for (const Case& c : {Case{true, {1, 3}, 2, -1}, Case{false, {3}, 1, 3}}) {
         list.SetMultiSelect(c.multi);
         list.SetItemIndex(-1);
         list.SetSelected(1, true);
