@@ -6,7 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build
-if [ -x build/bin/tonalux ]; then
-  exec build/bin/tonalux "$@"
-fi
-echo "The desktop program is not built yet."
+exec build/bin/tonalux "$@"

@@ -30,7 +30,9 @@ TL_INLINE F64x4 Sqrt(F64x4 v)
 // m := sqrt(x^2 + y^2) and y := the frequency, downwards so that y[i - 1] is
 // read before it is replaced. Returns a value that is not finite when a
 // frequency is not.
-TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, int N)
+namespace {
+
+TL_INLINE double PowerAndFrequencyBody(const double* x, double* y, double* m, int N)
 {
     F64x4 check{};
     int i = N - Lanes;
@@ -57,6 +59,10 @@ TL_SIMD_CLONES double PowerAndFrequency(const double* x, double* y, double* m, i
     }
     return checkSum;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(double, PowerAndFrequency, (const double* x, double* y, double* m, int N), (x, y, m, N))
 
 // Four at a time, which is faster here than the library copy of 4h doubles.
 void CopyValues(const double* from, double* to, int count)

@@ -46,9 +46,7 @@ TL_INLINE F64x4 Decibels4(F64x4 v, double least)
     return DecibelsPerNeper * Ln4(v > 0.0 ? v : Splat<F64x4>(least));
 }
 
-} // namespace
-
-TL_SIMD_CLONES void DecibelsKernel(double* x, int count, int zeros)
+TL_INLINE void DecibelsKernelBody(double* x, int count, int zeros)
 {
     TScan scan;
     int i = 0;
@@ -80,3 +78,7 @@ TL_SIMD_CLONES void DecibelsKernel(double* x, int count, int zeros)
     }
     std::fill(x + count, x + count + zeros, Decibels4(Splat<F64x4>(least), least)[0]);
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(void, DecibelsKernel, (double* x, int count, int zeros), (x, count, zeros))

@@ -4,7 +4,9 @@
 
 using namespace simd;
 
-TL_SIMD_CLONES double DotProduct(const double* a, const double* b, int n)
+namespace {
+
+TL_INLINE double DotProductBody(const double* a, const double* b, int n)
 {
     F64x4 s0{}, s1{}, s2{}, s3{};
     int i = 0;
@@ -22,3 +24,7 @@ TL_SIMD_CLONES double DotProduct(const double* a, const double* b, int n)
         sum += a[i] * b[i];
     return sum;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(double, DotProduct, (const double* a, const double* b, int n), (a, b, n))

@@ -1,6 +1,6 @@
 // Stockham radix-4 passes on separate real and imaginary arrays, written once
-// for scalars and for vectors of four doubles, and compiled for AVX2 as well
-// as the base instruction set, chosen at run time.
+// for scalars and for vectors of four doubles; each kernel has AVX2 code and
+// code for the base instruction set, chosen at run time.
 #include "core/FftKernels.h"
 
 #include "core/Simd.h"
@@ -196,9 +196,7 @@ TL_INLINE T Smoothed(T prev, T cur, T next)
     return 0.5 * cur - 0.25 * (prev + next);
 }
 
-} // namespace
-
-TL_SIMD_CLONES void HannPowerKernel(double* x, int n)
+TL_INLINE void HannPowerKernelBody(double* x, int n)
 {
     double* r = x;
     const double* s = x + n;
@@ -224,7 +222,7 @@ TL_SIMD_CLONES void HannPowerKernel(double* x, int n)
         scalarAt(k);
 }
 
-TL_SIMD_CLONES void RealForwardKernel(const FftPlan& plan, FftScratch scratch, double* x)
+TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
     int k = 0;
@@ -248,7 +246,7 @@ TL_SIMD_CLONES void RealForwardKernel(const FftPlan& plan, FftScratch scratch, d
     x[n] = 2.0 * g * (z.re[0] - z.im[0]);
 }
 
-TL_SIMD_CLONES void RealInverseKernel(const FftPlan& plan, FftScratch scratch, double* x)
+TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
     const double h = 0.5 / std::sqrt(2.0 * n);
@@ -272,3 +270,11 @@ TL_SIMD_CLONES void RealInverseKernel(const FftPlan& plan, FftScratch scratch, d
         x[2 * m + 1] = z.re[m];
     }
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(void, HannPowerKernel, (double* x, int n), (x, n))
+TL_SIMD_KERNEL(void, RealForwardKernel, (const FftPlan& plan, FftScratch scratch, double* x),
+               (plan, scratch, x))
+TL_SIMD_KERNEL(void, RealInverseKernel, (const FftPlan& plan, FftScratch scratch, double* x),
+               (plan, scratch, x))

@@ -14,9 +14,7 @@ TL_INLINE F64x4 Larger(F64x4 a, F64x4 b) { return a > b ? a : b; }
 TL_INLINE double LargestLane(F64x4 v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
 TL_INLINE double SumOfLanes(F64x4 v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 
-} // namespace
-
-TL_SIMD_CLONES double PeakMagnitude(const double* x, int n)
+TL_INLINE double PeakMagnitudeBody(const double* x, int n)
 {
     F64x4 m0{}, m1{};
     int i = 0;
@@ -30,7 +28,7 @@ TL_SIMD_CLONES double PeakMagnitude(const double* x, int n)
     return peak;
 }
 
-TL_SIMD_CLONES TNorms NormsOf(const double* x, int n)
+TL_INLINE TNorms NormsOfBody(const double* x, int n)
 {
     F64x4 l1{}, squares{}, largest{};
     int i = 0;
@@ -49,3 +47,8 @@ TL_SIMD_CLONES TNorms NormsOf(const double* x, int n)
     }
     return norms;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(double, PeakMagnitude, (const double* x, int n), (x, n))
+TL_SIMD_KERNEL(TNorms, NormsOf, (const double* x, int n), (x, n))

@@ -161,7 +161,7 @@ std::string IntToStr(int value)
     return std::to_string(value);
 }
 
-float ReadFloat(const std::string& text)
+double ReadDouble(const std::string& text)
 {
     double value = 0.0;
     try {
@@ -174,6 +174,14 @@ float ReadFloat(const std::string& text)
         if (ScanNumber(text, pos, '.', cNumber) > 0)
             value = ParseCNumber(cNumber);
     }
+    if (!(std::fabs(value) <= DBL_MAX))
+        throw EOverflow();
+    return value;
+}
+
+float ReadFloat(const std::string& text)
+{
+    const double value = ReadDouble(text);
     if (!(std::fabs(value) <= FLT_MAX))
         throw EOverflow();
     return static_cast<float>(value);

@@ -11,8 +11,9 @@ double StrToFloat(const std::string& text);
 std::string IntToStr(int value);
 
 // Lenient reader of real parameters: StrToFloat, else the leading number with
-// a point as separator, else 0; single precision. A value beyond the float
-// range raises EOverflow.
+// a point as separator, else 0. A value beyond the double range raises EOverflow.
+double ReadDouble(const std::string& text);
+// ReadDouble in single precision; a value beyond the float range raises EOverflow.
 float ReadFloat(const std::string& text);
 
 // General format, 15 significant digits: "0", "1", "0.5", "1E20".

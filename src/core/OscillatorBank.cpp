@@ -48,8 +48,8 @@ TL_INLINE void Step(TPassState& p, double fade, double rise, F64x4* products)
 // samples into out. Four samples at a time the products are turned so that a
 // vector holds one oscillator at four samples; each sample's sum still grows
 // oscillator by oscillator.
-TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const double* s, const double* from,
-                              const double* to, int valid, const double* fade, const double* rise, int n, double* out)
+TL_INLINE void GlidePassBody(double* x, double* y, const double* c, const double* s, const double* from,
+                             const double* to, int valid, const double* fade, const double* rise, int n, double* out)
 {
     TPassState p;
 #pragma GCC unroll 4
@@ -102,6 +102,10 @@ TL_SIMD_CLONES void GlidePass(double* x, double* y, const double* c, const doubl
         Store(y + g * Lanes, p.y[g]);
     }
 }
+
+TL_SIMD_KERNEL(void, GlidePass, (double* x, double* y, const double* c, const double* s, const double* from,
+               const double* to, int valid, const double* fade, const double* rise, int n, double* out),
+               (x, y, c, s, from, to, valid, fade, rise, n, out))
 
 } // namespace
 

@@ -16,9 +16,7 @@ TL_INLINE std::int16_t Sample(const std::int16_t* from, int stride, int m)
     return from[static_cast<std::ptrdiff_t>(m) * stride];
 }
 
-} // namespace
-
-TL_SIMD_CLONES std::int64_t SumSamples(const std::int16_t* from, int stride, int count)
+TL_INLINE std::int64_t SumSamplesBody(const std::int16_t* from, int stride, int count)
 {
     std::int64_t sum = 0;
     int m = 0;
@@ -36,7 +34,7 @@ TL_SIMD_CLONES std::int64_t SumSamples(const std::int16_t* from, int stride, int
     return sum;
 }
 
-TL_SIMD_CLONES void LoadSamples(double* to, const std::int16_t* from, int stride, int count, double shift)
+TL_INLINE void LoadSamplesBody(double* to, const std::int16_t* from, int stride, int count, double shift)
 {
     int m = 0;
     if (stride == 1)
@@ -48,3 +46,9 @@ TL_SIMD_CLONES void LoadSamples(double* to, const std::int16_t* from, int stride
     for (; m < count; ++m)
         to[m] = Sample(from, stride, m) + shift;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(std::int64_t, SumSamples, (const std::int16_t* from, int stride, int count), (from, stride, count))
+TL_SIMD_KERNEL(void, LoadSamples, (double* to, const std::int16_t* from, int stride, int count, double shift),
+               (to, from, stride, count, shift))

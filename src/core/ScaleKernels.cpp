@@ -4,7 +4,9 @@
 
 using namespace simd;
 
-TL_SIMD_CLONES void StoreTruncated(std::int16_t* to, const double* x, int n, double factor)
+namespace {
+
+TL_INLINE void StoreTruncatedBody(std::int16_t* to, const double* x, int n, double factor)
 {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -14,3 +16,7 @@ TL_SIMD_CLONES void StoreTruncated(std::int16_t* to, const double* x, int n, dou
     for (; i < n; ++i)
         to[i] = static_cast<std::int16_t>(static_cast<std::int32_t>(x[i] * factor));
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(void, StoreTruncated, (std::int16_t* to, const double* x, int n, double factor), (to, x, n, factor))

@@ -1,24 +1,40 @@
 #pragma once
 // The vector types of the program (GCC vector extensions), named by lane type
 // and lane count, and helpers that take a scalar or a vector alike, so that a
-// kernel is written once for both. TL_SIMD_CLONES compiles a function for AVX2
-// and for the base instruction set, chosen at run time.
+// kernel is written once for both.
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
 
-// Only in optimised builds: there every helper that takes or returns a vector
-// is inlined into the clone; an out-of-line call from the AVX2 clone into code
-// built for the base set would pass the vector the wrong way.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
-#define TL_SIMD_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define TL_SIMD_CLONES
-#endif
 #define TL_INLINE [[gnu::always_inline]] inline
 
+// TL_SIMD_KERNEL(Ret, Name, (params), (args)) defines Ret Name(params), which
+// runs the always-inlined Name##Body(args) compiled for AVX2 where the
+// processor has it and the vector path is on, else compiled for the base
+// instruction set. Only in optimised builds: there every helper that takes or
+// returns a vector is inlined into the AVX2 copy; an out-of-line call from it
+// into code built for the base set would pass the vector the wrong way.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
+#define TL_SIMD_DISPATCH 1
+#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                       \
+    namespace {                                                                                                        \
+    [[gnu::target("arch=x86-64-v3")]] Ret Name##Avx2 Params { return Name##Body Args; }                                \
+    Ret Name##Base Params { return Name##Body Args; }                                                                  \
+    }                                                                                                                  \
+    Ret Name Params { return simd::VectorPathOn() ? Name##Avx2 Args : Name##Base Args; }
+#else
+#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                       \
+    Ret Name Params { return Name##Body Args; }
+#endif
+
 namespace simd {
+
+// Whether the kernels run their AVX2 code: when the processor has it, unless
+// switched off.
+bool VectorPathOn();
+// Off, every kernel runs its code for the base instruction set.
+void SetVectorPath(bool on);
 
 typedef double F64x2 __attribute__((vector_size(16)));
 typedef double F64x4 __attribute__((vector_size(32)));

@@ -11,9 +11,7 @@ namespace {
 // Values checked at once before they are converted.
 constexpr int Chunk = 64;
 
-} // namespace
-
-TL_SIMD_CLONES void MLnBlock(const double* x, double* out, int count, double scale)
+TL_INLINE void MLnBlockBody(const double* x, double* out, int count, double scale)
 {
     for (int first = 0; first < count; first += Chunk) {
         const int end = std::min(first + Chunk, count);
@@ -38,3 +36,7 @@ TL_SIMD_CLONES void MLnBlock(const double* x, double* out, int count, double sca
         }
     }
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(void, MLnBlock, (const double* x, double* out, int count, double scale), (x, out, count, scale))

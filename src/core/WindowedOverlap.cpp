@@ -11,9 +11,7 @@ namespace {
 
 constexpr int Lanes = kLanes<F64x4>;
 
-} // namespace
-
-TL_SIMD_CLONES void ApplyWindow(const double* frame, const double* window, double* out, int count)
+TL_INLINE void ApplyWindowBody(const double* frame, const double* window, double* out, int count)
 {
     int i = 0;
     for (; i + Lanes <= count; i += Lanes)
@@ -22,7 +20,14 @@ TL_SIMD_CLONES void ApplyWindow(const double* frame, const double* window, doubl
         out[i] = frame[i] * window[i];
 }
 
-TL_SIMD_CLONES double OverlapAdd(const double* windowed, double* carry, double* out, int hop)
+} // namespace
+
+TL_SIMD_KERNEL(void, ApplyWindow, (const double* frame, const double* window, double* out, int count),
+               (frame, window, out, count))
+
+namespace {
+
+TL_INLINE double OverlapAddBody(const double* windowed, double* carry, double* out, int hop)
 {
     F64x4 largest = Splat<F64x4>(-std::numeric_limits<double>::infinity());
     int i = 0;
@@ -40,3 +45,8 @@ TL_SIMD_CLONES double OverlapAdd(const double* windowed, double* carry, double* 
     }
     return result;
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(double, OverlapAdd, (const double* windowed, double* carry, double* out, int hop),
+               (windowed, carry, out, hop))

@@ -1,6 +1,7 @@
 #include "proc/ModelSize.h"
 
 #include "proc/SoundLimits.h"
+#include "signals/WavFile.h"
 #include "toolkit/Application.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ bool CheckModelSize(int N, int R)
         return false;
     }
     const std::int64_t count = static_cast<std::int64_t>(N) * R;
-    if (count > LargestMonoWavSamples) {
+    if (count > kLargestWavSamples) {
         ShowMessage("The result would have " + std::to_string(count) + " samples; a WAV file holds at most " +
-                    std::to_string(LargestMonoWavSamples) + ".");
+                    std::to_string(kLargestWavSamples) + ".");
         return false;
     }
     return true;

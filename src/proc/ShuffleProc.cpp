@@ -6,6 +6,7 @@
 #include "proc/CommonControls.h"
 #include "proc/ShuffleControls.h"
 #include "proc/SoundLimits.h"
+#include "signals/WavFile.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -63,9 +64,9 @@ bool ShuffleProc::Process()
         Application->ShowError("The result must be at least one sample long");
         return false;
     }
-    if (T > LargestMonoWavSamples) {
+    if (T > kLargestWavSamples) {
         Application->ShowError("The result must not be longer than " +
-                               IntToStr(static_cast<int>(LargestMonoWavSamples / R)) +
+                               IntToStr(static_cast<int>(kLargestWavSamples / R)) +
                                " seconds, the largest WAV file at this sampling rate");
         return false;
     }

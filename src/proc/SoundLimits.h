@@ -2,10 +2,6 @@
 // What a synthesised sound may be: its length and its sampling rate.
 #include <cstdint>
 
-// The most 16-bit mono samples a WAV file holds: its RIFF size field, 36 + data
-// bytes, is 32-bit.
-constexpr std::int64_t LargestMonoWavSamples = (0xFFFFFFFFll - 36) / 2;
-
 // True when a sound of count values fits in a signal; otherwise false with a
 // message saying so ("Error").
 bool FitsInSound(std::int64_t count);

@@ -26,10 +26,8 @@ TL_INLINE F64x4 Cosine(F64x4 x)
 
 TL_INLINE F64x4 Wide(F32x4 x) { return __builtin_convertvector(x, F64x4); }
 
-} // namespace
-
-TL_SIMD_CLONES void SingVoices(TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords,
-                               bool quint, double* out)
+TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords,
+                              bool quint, double* out)
 {
     TL_ASSERT(count >= 1 && count <= 4);
     F32x4 ampState, ampFeedback, ampGain, freqState, freqFeedback, freqGain;
@@ -81,3 +79,9 @@ TL_SIMD_CLONES void SingVoices(TRange* const* voices, int count, const TVoicePic
         o.quintPhase = quintPhase[lane];
     }
 }
+
+} // namespace
+
+TL_SIMD_KERNEL(void, SingVoices, (TRange* const* voices, int count, const TVoicePicks& picks, int length,
+               bool chords, bool quint, double* out),
+               (voices, count, picks, length, chords, quint, out))

@@ -8,6 +8,8 @@
 
 class IniDocument;
 
+// Deliberately small: a longer stored value comes back cut, not refused, as
+// settings files have always been read.
 constexpr size_t kIntBuffer = 20;
 constexpr size_t kTextBuffer = 260;
 

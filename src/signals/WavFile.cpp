@@ -161,6 +161,8 @@ std::vector<std::int16_t> ReadWavSamples(const std::string& path, const WavLayou
 
 bool WriteWavFile(const std::string& path, const WaveFormat& format, const std::int16_t* samples, int count)
 {
+    if (count > kLargestWavSamples)
+        return false;
     FilePtr file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return false;

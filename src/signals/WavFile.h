@@ -32,6 +32,11 @@ bool IsStereoWav(const std::string& path);
 // bytes only.
 std::vector<std::int16_t> ReadWavSamples(const std::string& path, const WavLayout& layout, int channel);
 
+// The most 16-bit samples, of all channels together, a WAV file holds: its RIFF
+// size field, 36 + data bytes, is 32-bit.
+constexpr std::int64_t kLargestWavSamples = (0xFFFFFFFFll - 36) / 2;
+
 // The canonical header (16-bit PCM from format's channels and rate) and the
-// samples. False when the file cannot be created or written.
+// samples. False when the file cannot be created or written, or when count
+// exceeds kLargestWavSamples (nothing is created then).
 bool WriteWavFile(const std::string& path, const WaveFormat& format, const std::int16_t* samples, int count);

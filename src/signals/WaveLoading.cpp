@@ -88,6 +88,11 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
 
 bool WaveSignal::SaveToFile(const std::string& path)
 {
+    if (GetCount() > kLargestWavSamples) {
+        Application->ShowError(path + " is too large for a WAV file: " + std::to_string(GetCount()) +
+                               " samples, at most " + std::to_string(kLargestWavSamples));
+        return false;
+    }
     const bool saved = WriteThroughTemporary(
         path, [this](const std::string& temporary) { return WriteWavFile(temporary, m_Format, Data(), GetCount()); });
     if (!saved)

@@ -2,7 +2,6 @@
 // sound, and sets the buttons that depend on the result.
 #include "ui/tlmain.h"
 
-#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "proc/ConversionFactory.h"
 #include "signals/StereoWaveSignal.h"
@@ -12,40 +11,16 @@
 #include "ui/ResultPlayback.h"
 #include "ui/SignalFacts.h"
 
-#include <cctype>
-#include <charconv>
 #include <initializer_list>
 
 namespace {
-
-// The leading number of text written with a decimal point, whatever the
-// locale; 0 when there is none.
-double LeadingNumber(const std::string& text)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && std::isspace(static_cast<unsigned char>(*first))) ++first;
-    if (first != last && *first == '+') ++first;
-    double value = 0.0;
-    return std::from_chars(first, last, value).ec == std::errc() ? value : 0.0;
-}
-
-// The rest in seconds: the locale's number, else the leading number.
-double ReadRest(const std::string& text)
-{
-    try {
-        return StrToFloat(text);
-    } catch (const EConvertError&) {
-        return LeadingNumber(text);
-    }
-}
 
 bool ComposeStereo(TForm1& form)
 {
     if (!form.Composer.IsReady()) return false;
     form.ReplaceResult(nullptr);
     const bool loop = form.ModeRadio.ItemIndex() == 0;
-    std::unique_ptr<StereoWaveSignal> result = form.Composer.Compose(form.ResImage.Canvas(), loop, ReadRest(form.PauseEdit.Text()));
+    std::unique_ptr<StereoWaveSignal> result = form.Composer.Compose(form.ResImage.Canvas(), loop, ReadDouble(form.PauseEdit.Text()));
     if (!result) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);

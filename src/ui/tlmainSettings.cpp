@@ -57,6 +57,9 @@ void TForm1::BuildSettingsGroups()
         &EnvRangeEdit, &EnvLogCheckBox, &EnvPackEdit, &EnvMinFreqEdit, &EnvMaxFreqEdit, &EnvSizeCombo,
         &InvEnvRangeEdit, &InvEnvLogCheckBox, &InvEnvPackEdit, &InvEnvMinFreqEdit, &InvEnvMaxFreqEdit,
         &InvEnvelopSampling};
+    // SmoothFilterSynchroCheck after the four edits on purpose: restored while
+    // it is still ticked, each final value is copied over its original one,
+    // as the program has always come up.
     FiltersGroup = {
         &FrontSmoothEdit1, &BackSmoothEdit1, &FrontSmoothEdit2, &BackSmoothEdit2,
         &SmoothFilterSynchroCheck, &FiltSmoothDir, &FiltMedianXEdit, &FiltMedianYEdit, &FiltEchoXEdit,

@@ -17,15 +17,9 @@
 
 namespace {
 
-// Pseudo-random samples in [-1, 1) from a fixed seed.
 Block Noise(int n, unsigned seed)
 {
-    Block b(n);
-    for (int i = 0; i < n; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        b[i] = (seed >> 8) / double(1 << 23) - 1.0;
-    }
-    return b;
+    return MakeBlock(NoiseValues(n, seed));
 }
 
 // The packed layout computed by the plain DFT.

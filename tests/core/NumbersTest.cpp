@@ -84,6 +84,19 @@ TEST_F(NumbersTest, ReadFloatFallsBackToTheLeadingNumber)
     EXPECT_THROW(ReadFloat("-1e400"), EOverflow);
 }
 
+TEST_F(NumbersTest, ReadDoubleKeepsDoublePrecisionAndRange)
+{
+    SetDecimalSeparator(',');
+    EXPECT_EQ(ReadDouble("0,1"), 0.1);
+    EXPECT_EQ(ReadDouble(" 0.1 s"), 0.1);
+    EXPECT_EQ(ReadDouble("1e39"), 1e39);
+    // Only decimal numbers: no infinity or NaN comes through the scan.
+    EXPECT_EQ(ReadDouble("inf"), 0.0);
+    EXPECT_EQ(ReadDouble("nan"), 0.0);
+    EXPECT_THROW(ReadDouble("-1e400"), EOverflow);
+    EXPECT_THROW(ReadDouble("2e308 s"), EOverflow);
+}
+
 TEST_F(NumbersTest, FloatToStrGeneral)
 {
     SetDecimalSeparator('.');

@@ -4,6 +4,7 @@
 #include "signals/WavFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -72,6 +73,15 @@ TEST_F(WavFileTest, SaveToAnUncreatableFileSaysSo)
     const std::string path = PathOf("missing-folder/out.wav");
     wave.SaveToFile(path);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not create " + path});
+}
+
+TEST_F(WavFileTest, ACountBeyondTheRiffSizeFieldCreatesNoFile)
+{
+    // Refused before any sample is read, so one sample stands in for them all.
+    const std::int16_t sample = 0;
+    const std::string path = PathOf("huge.wav");
+    EXPECT_FALSE(WriteWavFile(path, Pcm16Format(8000, 1), &sample, static_cast<int>(kLargestWavSamples + 1)));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(WavFileTest, SaveThenLoadGivesTheSameSound)

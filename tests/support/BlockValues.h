@@ -11,3 +11,14 @@ inline Block MakeBlock(const std::vector<double>& values)
     std::copy(values.begin(), values.end(), b.Data());
     return b;
 }
+
+// Pseudo-random values in [-1, 1) from a fixed seed.
+inline std::vector<double> NoiseValues(int n, unsigned seed)
+{
+    std::vector<double> v(n);
+    for (double& x : v) {
+        seed = seed * 1103515245u + 12345u;
+        x = (seed >> 8) / double(1 << 23) - 1.0;
+    }
+    return v;
+}
