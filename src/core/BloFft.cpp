@@ -14,6 +14,13 @@ double ReciprocalStep(const Block& block)
     return MDiv(1.0, block.m_iSize * block.m_dStep);
 }
 
+// Power of the n bins of a packed spectrum into x[0 .. n-1].
+void PowerOfBins(double* x, int n)
+{
+    for (int k = 0; k < n; ++k)
+        x[k] = x[k] * x[k] + x[n + k] * x[n + k];
+}
+
 // Elements n .. N-1 := 0 of a power spectrum.
 void ClearSecondHalf(Block& block)
 {
@@ -57,26 +64,33 @@ void FftInverse(Block& block)
 
 void PowerSpectrum(Block& block)
 {
-    const int n = block.m_iSize / 2;
-    double* x = block.m_pData;
-    for (int k = 0; k < n; ++k)
-        x[k] = x[k] * x[k] + x[n + k] * x[n + k];
+    PowerOfBins(block.m_pData, block.m_iSize / 2);
     ClearSecondHalf(block);
 }
 
 void Spectrum(Block& block, bool bHann, bool bDecibels)
 {
-    FftForward(block);
-    if (bHann) {
-        // HannSmooth and PowerSpectrum in one pass.
-        HannPowerKernel(block.m_pData, block.m_iSize / 2);
-        ClearSecondHalf(block);
-    } else {
-        PowerSpectrum(block);
-    }
+    SpectrumBins(block, bHann, false);
+    ClearSecondHalf(block);
     if (bDecibels) {
         // ToDecibels, knowing that the second half is 0.
         const int n = block.m_iSize / 2;
         DecibelsKernel(block.m_pData, n, block.m_iSize - n);
     }
+}
+
+void SpectrumBins(Block& block, bool bHann, bool bDecibels)
+{
+    FftForward(block);
+    const int n = block.m_iSize / 2;
+    double* x = block.m_pData;
+    if (bHann)
+        HannPowerKernel(x, n);
+    else
+        PowerOfBins(x, n);
+    block.m_eDomain = dmPower;
+    // The zeros that Spectrum has after the bins change none of them: the
+    // floor is the smallest positive value either way.
+    if (bDecibels)
+        DecibelsKernel(x, n);
 }

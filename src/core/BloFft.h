@@ -11,6 +11,9 @@ void FftInverse(Block& block);
 void PowerSpectrum(Block& block);
 // FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
 void Spectrum(Block& block, bool bHann, bool bDecibels);
+// Spectrum for callers that read the n = N/2 bins only: the first n elements
+// are what Spectrum gives there, the second half is left as working storage.
+void SpectrumBins(Block& block, bool bHann, bool bDecibels);
 // Forgets the cached twiddle tables (a thread that holds one keeps it)
 // and frees this thread's scratch arrays.
 void ReleaseFftTables();

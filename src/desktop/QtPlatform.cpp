@@ -212,7 +212,13 @@ void TQtPlatform::ShowForm(TForm& form)
 {
     TFormWindow& window = WindowOf(form);
     window.setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    window.show();
+    if (form.WindowState() == wsMaximized) {
+        // Without a window manager nothing maximises: the screen's area stands in.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+        window.showMaximized();
+    } else {
+        window.show();
+    }
     window.LayoutChildren();
 }
 

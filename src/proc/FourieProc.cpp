@@ -38,6 +38,8 @@ using simd::F32x4;
 using simd::F64x2;
 using simd::I32x4;
 using simd::Load;
+using simd::Splat;
+using simd::Store;
 using simd::U32x4;
 
 // Grey levels from the stored bin values, with the scale chosen for the run:
@@ -77,6 +79,31 @@ private:
     double m_scale;
 };
 
+// The n bins copied to to; returns the largest of them (n > 0, no NaN), found
+// in eight chains so that no comparison waits for the one before.
+double CopyAndFindLargest(const double* bins, double* to, int n)
+{
+    const auto copyAndMax = [&](int i, F64x2 largest) {
+        const F64x2 v = Load<F64x2>(bins + i);
+        Store(to + i, v);
+        return v > largest ? v : largest;
+    };
+    F64x2 a = Splat<F64x2>(bins[0]), b = a, c = a, d = a;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        a = copyAndMax(i, a);
+        b = copyAndMax(i + 2, b);
+        c = copyAndMax(i + 4, c);
+        d = copyAndMax(i + 6, d);
+    }
+    double result = std::max({a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1]});
+    for (; i < n; ++i) {
+        to[i] = bins[i];
+        result = std::max(result, bins[i]);
+    }
+    return result;
+}
+
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {
 public:
@@ -91,12 +118,11 @@ public:
     {
         for (int j = 0; j < m_channels; ++j) {
             LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
-            Spectrum(block, true, m_decibels);
+            SpectrumBins(block, true, m_decibels);
             if (!m_decibels)
-                block.SignedSqrt();
+                std::transform(block.Data(), block.Data() + m_n, block.Data(), [](double x) { return std::sqrt(x); });
             double* bins = values + static_cast<std::size_t>(j) * m_n;
-            std::copy(block.Data(), block.Data() + m_n, bins);
-            const double blockMax = *std::max_element(bins, bins + m_n);
+            const double blockMax = CopyAndFindLargest(block.Data(), bins, m_n);
             maxima[j] = blockMax;
             if (m_decibels && blockMax == 0.0)
                 std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
@@ -161,7 +187,7 @@ void DrawColumns(const TLevelScale& level, const double* tile, std::size_t strid
             U32x4 rows[4] = {pixels4(bins), pixels4(bins + stride), pixels4(bins + 2 * stride), pixels4(bins + 3 * stride)};
             Transpose(rows[0], rows[1], rows[2], rows[3]);
             for (int r = 0; r < 4; ++r)
-                simd::Store(rowOfBin[k + r] + first + t, rows[r]);
+                Store(rowOfBin[k + r] + first + t, rows[r]);
         }
         for (int t = wholeColumns; t < columns; ++t)
             for (int r = 0; r < 4; ++r)
@@ -206,7 +232,8 @@ bool FourieProc::Process()
         return false;
     const float range = static_cast<float>(checkedRange);
     const double rate = wav->m_Format.nSamplesPerSec;
-    const double timeScale = MDiv(N, rate);
+    // Blocks, and so columns, start n frames apart.
+    const double timeScale = MDiv(n, rate);
     const double freqScale = rate / N;
 
     // Bin values by block; a line more than the channels' bins per block keeps

@@ -180,9 +180,12 @@ public:
         const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
         const TPixelMagnitude& magnitude = m_magnitudes[j];
         for (int i = 0; i < n; ++i) {
-            // Rows lie far apart: ask for a later one while this one is read.
-            if (i + PrefetchRows < n && m_rows[i + PrefetchRows])
+            // Rows lie far apart: ask for a later one while this one is read,
+            // both its cache lines when the tile's pixels straddle two.
+            if (i + PrefetchRows < n && m_rows[i + PrefetchRows]) {
                 __builtin_prefetch(m_rows[i + PrefetchRows] + first);
+                __builtin_prefetch(m_rows[i + PrefetchRows] + first + columns - 1);
+            }
             if (m_rows[i]) {
                 magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
             } else {

@@ -94,6 +94,8 @@ void TForm::SetPosition(TPosition position) { ChangeState(m_position, position);
 
 void TForm::SetBorderStyle(TFormBorderStyle style) { ChangeState(m_borderStyle, style); }
 
+void TForm::SetWindowState(TWindowState state) { ChangeState(m_windowState, state); }
+
 void TForm::SetActiveControl(TControl* control) { ChangeState(m_activeControl, control); }
 
 void TForm::ControlGone(TControl* control)

@@ -11,6 +11,7 @@
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poScreenCenter };
 enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
+enum TWindowState { wsNormal, wsMaximized };
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -40,6 +41,9 @@ public:
     void SetPosition(TPosition position);
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
+    // How the window appears when it is shown.
+    TWindowState WindowState() const { return m_windowState; }
+    void SetWindowState(TWindowState state);
     // The control that has the focus, or nullptr; cleared when that control goes.
     TControl* ActiveControl() const { return m_activeControl; }
     void SetActiveControl(TControl* control);
@@ -79,5 +83,6 @@ private:
     bool m_shown = false;
     TPosition m_position = poDesigned;
     TFormBorderStyle m_borderStyle = bsSizeable;
+    TWindowState m_windowState = wsNormal;
     TControl* m_activeControl = nullptr;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Operating-system services shared by both platforms: launching a program from
 // an argument vector with posix_spawnp (never through a shell) and the
-// private temporary folder of this run.
+// private temporary folder of this run. A launched program runs in a process
+// group of its own with default signal handling and only the standard three
+// descriptors.
 #include "toolkit/Process.h"
 #include <memory>
 #include <string>
@@ -15,11 +17,13 @@ public:
     ~TPosixProcess() override;
     bool Running() override;
     int ExitCode() override;
+    // SIGTERM to the program's group, SIGKILL after about 2 s; always reaped.
     void Terminate() override;
 
 private:
     explicit TPosixProcess(pid_t pid) : m_pid(pid) {}
     void Reap(int options);
+    void Signal(int signal);
     pid_t m_pid;
     bool m_ended = false;
     int m_exitCode = -1;

@@ -7,6 +7,7 @@
 #include "ui/Channel.h"
 #include "ui/TAboutForm.h"
 #include "ui/TBatchForm.h"
+#include "ui/TImageForm.h"
 #include "ui/tlmain.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ struct TProgram {
     std::unique_ptr<TSettings> WaveApps;
     std::unique_ptr<TForm1> MainForm;
     std::unique_ptr<TAboutForm> About;
+    std::unique_ptr<TImageForm> Image;
     std::unique_ptr<TChannelForm> Channel;
     std::unique_ptr<TBatchForm> Batch;
 };
@@ -53,7 +55,9 @@ void StartProgram(const std::string& settingsFile)
     AboutForm = g_program->About.get();
     if (MainSettings)
         AboutForm->ReadSettings(*MainSettings);
-    // The bitmap view and the spectrum view come here once they exist.
+    g_program->Image = std::make_unique<TImageForm>();
+    ImageForm = g_program->Image.get();
+    // The spectrum view comes here once it exists.
     g_program->Channel = std::make_unique<TChannelForm>();
     ChannelForm = g_program->Channel.get();
     g_program->Batch = std::make_unique<TBatchForm>();
@@ -67,6 +71,7 @@ void EndProgram()
 {
     BatchForm = nullptr;
     ChannelForm = nullptr;
+    ImageForm = nullptr;
     AboutForm = nullptr;
     Form1 = nullptr;
     MainSettings = ImageAppSettings = WaveAppSettings = nullptr;

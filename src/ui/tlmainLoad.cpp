@@ -15,6 +15,7 @@
 #include "ui/Channel.h"
 #include "ui/PreviewHints.h"
 #include "ui/SignalFacts.h"
+#include "ui/TImageForm.h"
 
 int LastChannel = 0;
 
@@ -215,8 +216,14 @@ void TForm1::UseResultButtonClick(TObject*)
     ShowSourceInfo(*this, "[Result]");
 }
 
-void TForm1::ResImageDblClick(TObject*)
+void TForm1::ResImageDblClick(TObject* Sender)
 {
-    // The bitmap view and the spectrum view are not part of this version.
+    TSignalBase* signal = Sender == &SrcImage ? SourceSignal.get() : ResultSignal.get();
+    // A pair shows the picture its selector designates.
+    auto* picture = dynamic_cast<PictureSignal*>(signal);
+    if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {
+        ImageForm->ShowPicture(*picture);
+        return;
+    }
     Application->Beep();
 }

@@ -6,6 +6,7 @@
 #include "signals/PictureSignal.h"
 #include "ui/Startup.h"
 #include "ui/TBatchForm.h"
+#include "ui/TImageForm.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
 #include <QFile>
@@ -174,6 +175,36 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_GT(colours.size(), 10u);
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
+    EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnThePicturePreviewOpensTheBitmapView)
+{
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    ASSERT_NE(dynamic_cast<PictureSignal*>(Form1->ResultSignal.get()), nullptr);
+
+    bool shown = false;
+    std::string readout;
+    QTimer::singleShot(0, [&] {
+        TFormWindow& view = platform.WindowOf(*ImageForm);
+        shown = view.isVisible();
+        QWidget* image = view.MirrorOf(&ImageForm->Image1)->Widget();
+        QTest::mouseMove(image, QPoint(image->width() / 2, image->height() / 2));
+        readout = ImageForm->Label1.Caption();
+        QTest::mouseClick(view.MirrorOf(&ImageForm->EscButton)->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseDClick(WidgetOf(Form1->ResImage), Qt::LeftButton);
+
+    EXPECT_TRUE(shown);
+    PictureSignal& picture = *dynamic_cast<PictureSignal*>(Form1->ResultSignal.get());
+    EXPECT_EQ(readout.rfind(std::to_string(picture.GetBitmap()->Width()) + " X ", 0), 0u) << readout;
+    EXPECT_NE(readout.find(" sec "), std::string::npos) << readout;
+    EXPECT_FALSE(platform.WindowOf(*ImageForm).isVisible());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 

@@ -52,7 +52,11 @@ TEST_P(FourieBlockCountTest, HalfOverlappingBlocksBecomeColumns)
     ASSERT_TRUE(made);
     EXPECT_EQ(picture.GetWidth(), c.columns);
     EXPECT_EQ(picture.GetHeight(), n);
-    EXPECT_DOUBLE_EQ(picture.m_dTimeScale, double(N) / Rate);
+    // Columns start n frames apart: with the last block's second half, they span the sound.
+    EXPECT_DOUBLE_EQ(picture.m_dTimeScale, double(n) / Rate);
+    if (c.frames % N == 0) {
+        EXPECT_DOUBLE_EQ((c.columns + 1) * picture.m_dTimeScale, double(c.frames) / Rate);
+    }
     EXPECT_DOUBLE_EQ(picture.m_dFreqScale, double(Rate) / N);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Channel.h"
 #include "ui/Startup.h"
 #include "ui/TAboutForm.h"
+#include "ui/TImageForm.h"
 #include "ui/tlmain.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_EQ(Application->Title(), "Tonalux");
     ASSERT_NE(Form1, nullptr);
     EXPECT_NE(AboutForm, nullptr);
+    EXPECT_NE(ImageForm, nullptr);
     EXPECT_NE(ChannelForm, nullptr);
     EXPECT_EQ(MainSettings, nullptr);
     EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
@@ -54,6 +56,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EndProgram();
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(AboutForm, nullptr);
+    EXPECT_EQ(ImageForm, nullptr);
     EXPECT_EQ(ChannelForm, nullptr);
 }
 
