@@ -25,6 +25,7 @@ bool IsA(const TProcessor& processor)
 // Searched from the top; the first equal caption wins.
 const TTab kTabs[] = {
     {.Caption = "Fourie", .Source = skWave, .Result = skPicture, .Batch = true, .Copy = true, .ExtApp = true,
+     .ExtAppReceiver = "Fourie",
      .StereoSide = stSource,
      .WantsStereo = [](const TConversionInputs& in) { return in.Fourie.FourColors.Checked(); },
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
@@ -32,6 +33,7 @@ const TTab kTabs[] = {
      },
      .Is = IsA<FourieProc>},
     {.Caption = "Inverse Fourie", .Source = skPicture, .Result = skWave, .Batch = true, .Copy = true, .ExtApp = true,
+     .ExtAppReceiver = "Inv. Fourie",
      .StereoSide = stResult,
      .WantsStereo = [](const TConversionInputs& in) { return in.InvFourie.InvFourStereo.Checked(); },
      .SizeList = [](const TConversionInputs& in) -> const TComboBox& { return in.InvFourie.InvFourieSizes; },
@@ -40,6 +42,7 @@ const TTab kTabs[] = {
      },
      .Is = IsA<InvFourieProc>},
     {.Caption = "Musical", .Source = skPicture, .Result = skWave, .Batch = true, .ExtApp = true,
+     .ExtAppReceiver = "Musical",
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
          return std::make_unique<MusicalProc>(source, result, in.Common, in.Musical);
      },

@@ -29,6 +29,9 @@ struct TTab {
     bool Batch = false;
     bool Copy = false;
     bool ExtApp = false;
+    // How the external application dialog offers the tab to take an edited
+    // file back as its source; null for a tab that takes none.
+    const char* ExtAppReceiver = nullptr;
     TStereoSide StereoSide = stMono;
     // Whether the tab's controls ask for the stereo variant; null with stMono.
     bool (*WantsStereo)(const TConversionInputs& Inputs) = nullptr;

@@ -19,6 +19,7 @@ public:
     void Set(std::string_view section, std::string_view key, std::string_view value);
     // Removes every key of a section, keeping its header and comments.
     void ClearSection(std::string_view section);
+    bool HasSection(std::string_view section) const { return FindSection(section).has_value(); }
 
     std::string Text() const;
 

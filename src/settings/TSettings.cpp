@@ -72,6 +72,8 @@ void TSettings::WriteString(const std::string& key, const std::string& text)
     WriteString(key, Section, text);
 }
 
+bool TSettings::HasSection() const { return Load().HasSection(Section); }
+
 void TSettings::ClearSection()
 {
     Update([&](IniDocument& doc) { doc.ClearSection(Section); });

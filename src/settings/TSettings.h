@@ -32,8 +32,10 @@ public:
     void WriteString(const std::string& key, const std::string& section, const std::string& text);
     void WriteString(const std::string& key, const std::string& text);
 
-    // Removes every key of the default section.
+    // Removes every key of the default section; its header stays.
     void ClearSection();
+    // Whether the file has the default section, with keys or without.
+    bool HasSection() const;
 
     // One control by its class name, its name being the key; a kind that
     // cannot be stored shows a message box with its name.

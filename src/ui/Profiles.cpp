@@ -3,6 +3,7 @@
 #include "core/Block.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Image.h"
+#include "ui/ClearImage.h"
 
 #include <algorithm>
 
@@ -66,23 +67,12 @@ void DrawMaxima(TCanvas& canvas, const TProfileAxes& axes, const Block& block, f
     }
 }
 
-TCanvas& ClearedCanvas(TImage& image)
-{
-    if (image.Picture().Width() != image.Width() || image.Picture().Height() != image.Height())
-        image.Picture().SetSize(image.Width(), image.Height());
-    TCanvas& canvas = *image.Canvas();
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect(Rect(0, 0, image.Width(), image.Height()));
-    return canvas;
-}
-
 void DrawProfile(const Block& block, TImage& image, bool rotated)
 {
     const int n = block.GetSize();
     if (n == 0 || image.Width() <= 0 || image.Height() <= 0)
         return;
-    TCanvas& canvas = ClearedCanvas(image);
+    TCanvas& canvas = ClearImage(image);
     canvas.Pen.Color = clBlue;
     canvas.Pen.Width = 1;
     canvas.Pen.Style = psSolid;
@@ -106,5 +96,5 @@ void DrawColumnProfile(const Block& block, TImage& image) { DrawProfile(block, i
 void ClearProfile(TImage& image)
 {
     if (image.Width() > 0 && image.Height() > 0)
-        ClearedCanvas(image);
+        ClearImage(image);
 }

@@ -8,6 +8,8 @@
 #include "ui/TAboutForm.h"
 #include "ui/TBatchForm.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
 #include <memory>
@@ -27,8 +29,10 @@ struct TProgram {
     std::unique_ptr<TForm1> MainForm;
     std::unique_ptr<TAboutForm> About;
     std::unique_ptr<TImageForm> Image;
+    std::unique_ptr<TSpectrumForm> Spectrum;
     std::unique_ptr<TChannelForm> Channel;
     std::unique_ptr<TBatchForm> Batch;
+    std::unique_ptr<TExtAppForm> ExtApp;
 };
 
 std::unique_ptr<TProgram> g_program;
@@ -57,20 +61,24 @@ void StartProgram(const std::string& settingsFile)
         AboutForm->ReadSettings(*MainSettings);
     g_program->Image = std::make_unique<TImageForm>();
     ImageForm = g_program->Image.get();
-    // The spectrum view comes here once it exists.
+    g_program->Spectrum = std::make_unique<TSpectrumForm>();
+    SpectrumForm = g_program->Spectrum.get();
     g_program->Channel = std::make_unique<TChannelForm>();
     ChannelForm = g_program->Channel.get();
     g_program->Batch = std::make_unique<TBatchForm>();
     BatchForm = g_program->Batch.get();
-    // The external application dialog comes here once it exists.
+    g_program->ExtApp = std::make_unique<TExtAppForm>(ImageAppSettings, WaveAppSettings);
+    ExtAppForm = g_program->ExtApp.get();
 }
 
 void RunProgram() { Application->Run(*Form1); }
 
 void EndProgram()
 {
+    ExtAppForm = nullptr;
     BatchForm = nullptr;
     ChannelForm = nullptr;
+    SpectrumForm = nullptr;
     ImageForm = nullptr;
     AboutForm = nullptr;
     Form1 = nullptr;

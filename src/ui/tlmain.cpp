@@ -57,6 +57,15 @@ std::string TForm1::ActiveCaption() const
 
 const TTab* TForm1::ActiveTab() const { return FindTab(ActiveCaption()); }
 
+void TForm1::ShowTab(const std::string& Caption)
+{
+    for (int i = 0; i < PageControl1.PageCount(); ++i)
+        if (PageControl1.Pages(i)->Caption() == Caption) {
+            PageControl1.SetActivePage(PageControl1.Pages(i));
+            return;
+        }
+}
+
 TConversionInputs TForm1::ConversionInputs()
 {
     return {.Common = *this,
@@ -101,6 +110,10 @@ void TForm1::WireHandlers()
     PasteBtn.OnClick = [this](TObject* s) { PasteBtnClick(s); };
     MusicalPasteBtn.OnClick = PasteBtn.OnClick;
     UseResultButton.OnClick = [this](TObject* s) { UseResultButtonClick(s); };
+    FourieCopyBitBtn.OnClick = [this](TObject* s) { FourieCopyBitBtnClick(s); };
+    FourieExtAppBitBtn.OnClick = [this](TObject* s) { InvFourieExtAppBitBtnClick(s); };
+    InvFourieExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
+    MusicalExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
     SrcImage.OnDblClick = [this](TObject* s) { ResImageDblClick(s); };
     ResImage.OnDblClick = SrcImage.OnDblClick;
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };

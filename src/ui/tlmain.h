@@ -168,6 +168,8 @@ public:
 
     // Caption of the active conversion tab ("" when none is active).
     std::string ActiveCaption() const;
+    // Makes the tab captioned Caption active as code does: no page-change handler runs.
+    void ShowTab(const std::string& Caption);
     // The tab table's row of the active tab; null when none is active.
     const TTab* ActiveTab() const;
     // Enables LeftButton and RightButton exactly when a mono sound result can
@@ -222,7 +224,8 @@ public:
     bool LoadSource(std::optional<int> Channel = std::nullopt);
     // Readies the source for the sound file and returns the channel to load.
     int PrepareSoundSource(const std::string& FileName, std::optional<int> Channel);
-    void LoadSourceFile(const std::string& FileName);
+    // Whether the source now holds what the file held.
+    bool LoadSourceFile(const std::string& FileName);
     // Files dropped on the window (delivered through OnDropFiles).
     void DropFiles(const std::vector<std::string>& Files);
     std::string DroppedName(const std::vector<std::string>& Files, int Index);
@@ -232,6 +235,10 @@ public:
     // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
     void ResImageDblClick(TObject* Sender);
+
+    // Handing a result to other programs (the Ext.App buttons of every tab share one handler).
+    void InvFourieExtAppBitBtnClick(TObject* Sender);
+    void FourieCopyBitBtnClick(TObject* Sender);
 
     // Batch processing: the batch dialog for the active tab; the plan of a
     // list of files (result names, passes, files to skip); one planned file

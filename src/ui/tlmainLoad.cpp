@@ -16,6 +16,7 @@
 #include "ui/PreviewHints.h"
 #include "ui/SignalFacts.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 
 int LastChannel = 0;
 
@@ -121,15 +122,16 @@ int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> C
     return LastChannel;
 }
 
-void TForm1::LoadSourceFile(const std::string& FileName)
+bool TForm1::LoadSourceFile(const std::string& FileName)
 {
     PrepareSignals();
-    if (!SourceSignal) return;
+    if (!SourceSignal) return false;
     SourceSignal->LoadFromFile(FileName);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
     ShowSourceInfo(*this, BaseName(FileName));
+    return HoldsData(SourceSignal.get());
 }
 
 void TForm1::DropFiles(const std::vector<std::string>& Files)
@@ -223,6 +225,13 @@ void TForm1::ResImageDblClick(TObject* Sender)
     auto* picture = dynamic_cast<PictureSignal*>(signal);
     if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {
         ImageForm->ShowPicture(*picture);
+        return;
+    }
+    auto* sound = dynamic_cast<WaveSignal*>(signal);
+    if (sound && dynamic_cast<StereoWaveSignal*>(sound))
+        return;
+    if (sound && sound->GetCount() > 0) {
+        SpectrumForm->ShowSound(*sound, FourieSizes.ItemIndex());
         return;
     }
     Application->Beep();

@@ -93,10 +93,7 @@ void TForm1::RestoreWindowPlace()
     if (width >= kSmallestSide && height >= kSmallestSide)
         SetBounds(Settings->ReadInt("Left", kWindowSection, 0), Settings->ReadInt("Top", kWindowSection, 0), width,
                   height);
-    const std::string tab = Settings->ReadString("Tab", kWindowSection, "");
-    for (int i = 0; i < PageControl1.PageCount(); ++i)
-        if (PageControl1.Pages(i)->Caption() == tab)
-            PageControl1.SetActivePage(PageControl1.Pages(i));
+    ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
 }
 
 void TForm1::WriteWindowPlace()

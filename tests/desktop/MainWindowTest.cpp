@@ -7,6 +7,7 @@
 #include "ui/Startup.h"
 #include "ui/TBatchForm.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -178,7 +180,7 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 
-TEST_F(MainWindowTest, ADoubleClickOnThePicturePreviewOpensTheBitmapView)
+TEST_F(MainWindowTest, DoubleClicksOnThePreviewsOpenTheBitmapAndTheSpectrumViews)
 {
     QTemporaryDir dir;
     std::string wav = dir.filePath("sweep.wav").toStdString();
@@ -205,6 +207,27 @@ TEST_F(MainWindowTest, ADoubleClickOnThePicturePreviewOpensTheBitmapView)
     EXPECT_EQ(readout.rfind(std::to_string(picture.GetBitmap()->Width()) + " X ", 0), 0u) << readout;
     EXPECT_NE(readout.find(" sec "), std::string::npos) << readout;
     EXPECT_FALSE(platform.WindowOf(*ImageForm).isVisible());
+
+    shown = false;
+    // The analysis polls the queue for Esc: act once it is done and the window waits for the user.
+    std::function<void()> act = [&] {
+        if (SpectrumForm->Label1.Caption().empty()) {
+            QTimer::singleShot(10, act);
+            return;
+        }
+        TFormWindow& view = platform.WindowOf(*SpectrumForm);
+        shown = view.isVisible();
+        QWidget* image = view.MirrorOf(&SpectrumForm->Image1)->Widget();
+        QTest::mouseMove(image, QPoint(image->width() / 4, image->height() / 2));
+        readout = SpectrumForm->Label1.Caption();
+        QTest::mouseClick(view.MirrorOf(&SpectrumForm->EscButton)->Widget(), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, act);
+    QTest::mouseDClick(WidgetOf(Form1->SrcImage), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(readout.rfind("[", 0), 0u) << readout;
+    EXPECT_NE(readout.find(" Hz "), std::string::npos) << readout;
+    EXPECT_FALSE(platform.WindowOf(*SpectrumForm).isVisible());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/Startup.h"
 #include "ui/TAboutForm.h"
 #include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,9 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     ASSERT_NE(Form1, nullptr);
     EXPECT_NE(AboutForm, nullptr);
     EXPECT_NE(ImageForm, nullptr);
+    EXPECT_NE(SpectrumForm, nullptr);
     EXPECT_NE(ChannelForm, nullptr);
+    EXPECT_NE(ExtAppForm, nullptr);
     EXPECT_EQ(MainSettings, nullptr);
     EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
     EXPECT_EQ(Form1->FourieRange.Text(), "120");
@@ -57,7 +61,9 @@ TEST_F(StartupTest, WithoutASettingsFileTheWindowsKeepTheirDefaults)
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(AboutForm, nullptr);
     EXPECT_EQ(ImageForm, nullptr);
+    EXPECT_EQ(SpectrumForm, nullptr);
     EXPECT_EQ(ChannelForm, nullptr);
+    EXPECT_EQ(ExtAppForm, nullptr);
 }
 
 TEST_F(StartupTest, TheStoresShareTheFileAndTheMainWindowRestoresFromIt)

@@ -1,7 +1,11 @@
-// The double click on a preview: the bitmap view for a picture, a beep for nothing.
-#include "signals/PictureSignal.h"
-#include "ui/TImageForm.h"
+// The double click on a preview: the bitmap view for a picture, the spectrum
+// view for a mono sound, a beep for nothing.
 #include "tlmainWorkflowFixture.h"
+
+#include "signals/PictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "ui/TImageForm.h"
+#include "ui/TSpectrumForm.h"
 
 namespace {
 
@@ -12,14 +16,19 @@ protected:
         WorkflowTest::SetUp();
         imageForm = std::make_unique<TImageForm>();
         ImageForm = imageForm.get();
+        spectrumForm = std::make_unique<TSpectrumForm>();
+        SpectrumForm = spectrumForm.get();
     }
     void TearDown() override
     {
+        SpectrumForm = nullptr;
+        spectrumForm.reset();
         ImageForm = nullptr;
         imageForm.reset();
         WorkflowTest::TearDown();
     }
     std::unique_ptr<TImageForm> imageForm;
+    std::unique_ptr<TSpectrumForm> spectrumForm;
 };
 
 TEST_F(PreviewViewsTest, APicturePreviewOpensTheBitmapViewAndAnEmptyOneBeeps)
@@ -41,6 +50,31 @@ TEST_F(PreviewViewsTest, APicturePreviewOpensTheBitmapViewAndAnEmptyOneBeeps)
     form->ResImage.DblClick();
     EXPECT_EQ(platform.Beeps, 1) << "the result is an empty sound";
     EXPECT_EQ(platform.ModalRuns, 1);
+}
+
+TEST_F(PreviewViewsTest, AMonoSoundOpensTheSpectrumWithTheAnalysisBlockSizeAndStereoNothing)
+{
+    SelectTab(form->FourieTabSheet);
+    form->FourieSizes.SetItemIndex(2);
+    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
+    WaveSignal* shown = nullptr;
+    std::string size;
+    platform.PushModal([&](TForm& window) {
+        EXPECT_EQ(&window, SpectrumForm);
+        shown = SpectrumForm->Wave;
+        size = SpectrumForm->specSizes.Text();
+    });
+    form->SrcImage.DblClick();
+    EXPECT_EQ(shown, form->SourceSignal.get());
+    EXPECT_EQ(size, "128");
+
+    form->FourColors.SetChecked(true);
+    platform.PushFile(Wav("both.wav", Stereo(Sine(8192, 64.0), Sine(8192, 32.0)), 44100, 2));
+    form->LoadBtn.Click();
+    ASSERT_NE(dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get()), nullptr);
+    form->SrcImage.DblClick();
+    EXPECT_EQ(platform.ModalRuns, 1) << "a stereo sound opens nothing";
+    EXPECT_EQ(platform.Beeps, 0);
 }
 
 } // namespace
