@@ -18,6 +18,13 @@ std::string SizeOf(const TBitmap* bitmap)
 
 std::string Seconds(double seconds) { return FloatToStrF(seconds, ffFixed, 15, 1) + " s"; }
 
+double Duration(const WaveSignal& sound)
+{
+    const int channels = sound.m_Format.nChannels > 1 ? 2 : 1;
+    const double rate = sound.m_Format.nSamplesPerSec;
+    return rate > 0 ? static_cast<double>(sound.GetCount()) / channels / rate : 0.0;
+}
+
 bool HoldsData(TSignalBase* signal)
 {
     if (auto* sound = dynamic_cast<WaveSignal*>(signal))
@@ -35,13 +42,9 @@ std::string SignalFacts(TSignalBase* signal)
 {
     if (!HoldsData(signal))
         return "empty";
-    if (auto* sound = dynamic_cast<WaveSignal*>(signal)) {
-        const int channels = sound->m_Format.nChannels > 1 ? 2 : 1;
-        const double rate = sound->m_Format.nSamplesPerSec;
-        const double frames = static_cast<double>(sound->GetCount()) / channels;
-        return Seconds(rate > 0 ? frames / rate : 0.0) + ", " + std::to_string(sound->m_Format.nSamplesPerSec) +
-               " Hz, " + (channels == 2 ? "stereo" : "mono");
-    }
+    if (auto* sound = dynamic_cast<WaveSignal*>(signal))
+        return Seconds(Duration(*sound)) + ", " + std::to_string(sound->m_Format.nSamplesPerSec) + " Hz, " +
+               (sound->m_Format.nChannels > 1 ? "stereo" : "mono");
     if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
         std::string first;
         {

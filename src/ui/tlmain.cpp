@@ -8,6 +8,8 @@
 #include "ui/SignalFacts.h"
 #include "ui/TAboutForm.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool IsMonoSound(TSignalBase* signal)
@@ -116,6 +118,8 @@ void TForm1::WireHandlers()
     MusicalExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
     SrcImage.OnDblClick = [this](TObject* s) { ResImageDblClick(s); };
     ResImage.OnDblClick = SrcImage.OnDblClick;
+    for (TImage* axis : {&SrcTimeAxis, &SrcFreqAxis, &ResTimeAxis, &ResFreqAxis})
+        axis->OnResize = [this](TObject*) { DrawAxes(); };
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };
     RightBrowseBtn.OnClick = [this](TObject* s) { RightBrowseBtnClick(s); };
     ExitBtn.OnClick = [this](TObject* s) { ExitBtnClick(s); };

@@ -45,6 +45,9 @@ class WaveSignal;
 
 // The two lines of the status line.
 constexpr int StatusLineHeight = 34;
+// The time axis under a preview and the frequency axis left of it.
+constexpr int TimeAxisHeight = 18;
+constexpr int FreqAxisWidth = 48;
 
 // The panels and page controls that hold every other control. A base of
 // TForm1 ahead of the control sets, so that it outlives the controls it parents.
@@ -53,14 +56,19 @@ struct TMainLayout {
     TPageControl SrcPageControl;
     TTabSheet SrcTabSheetOne;
     TImage SrcImage;
+    TImage SrcTimeAxis;
+    TImage SrcFreqAxis;
     TTabSheet SrcTabSheetTwo;
     TImage SrcImageTwo;
     TPageControl ResPageControl;
     TTabSheet ResTabSheetOne;
     TImage ResImage;
+    TImage ResTimeAxis;
+    TImage ResFreqAxis;
     TTabSheet ResTabSheetTwo;
     TImage ResImageTwo;
-    // Under the previews: what the source and the result hold.
+    // Along the bottom of the window, under the previews: what the source
+    // and the result hold.
     TLabel StatusLine;
 
     TPanel Panel2;
@@ -178,8 +186,10 @@ public:
     // Save, Play, Copy and Ext.App are enabled only while the result holds
     // something they can act on; L and R as EnableHandOverButtons says.
     void EnableResultButtons();
-    // The status line from the signals, the source's name and StopNote.
+    // The status line from the signals, the source's name and StopNote, and
+    // the axes beside the previews.
     void ShowStatus();
+    void DrawAxes();
 
     // Window handlers.
     void FormActivate(TObject* Sender);
@@ -303,6 +313,7 @@ private:
     // default and items, in layout order.
     void DescribeForm();
     void DescribeLayout();
+    void DescribeAxes();
     void DescribeCommonButtons();
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.

@@ -46,13 +46,13 @@ void TForm1::DescribeForm()
 
 void TForm1::DescribeLayout()
 {
+    // Across the whole window under both panels, so that a line with a note fits.
+    Place(StatusLine, "StatusLine", this).SetAlign(alBottom);
+    StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
     Panel1.SetWidth(321);
     Place(SrcPageControl, "SrcPageControl", &Panel1).SetAlign(alTop);
     SrcPageControl.SetHeight(216);
-    // Placed before the result preview, the status line docks below it.
-    Place(StatusLine, "StatusLine", &Panel1).SetAlign(alBottom);
-    StatusLine.SetHeight(StatusLineHeight);
     Place(ResPageControl, "ResPageControl", &Panel1).SetAlign(alBottom);
     ResPageControl.SetHeight(223);
     struct Preview {
@@ -71,6 +71,7 @@ void TForm1::DescribeLayout()
         p.image.SetBounds(0, 0, 313, &p.owner == &SrcPageControl ? 188 : 195);
         p.image.SetStretch(true);
     }
+    DescribeAxes();
     SrcPageControl.SetActivePage(&SrcTabSheetOne);
     ResPageControl.SetActivePage(&ResTabSheetOne);
 
@@ -100,7 +101,29 @@ void TForm1::DescribeLayout()
     PageControl1.SetActivePage(&InvFourieTabSheet);
 
     Place(Panel3, "Panel3", &Panel2).SetAlign(alBottom);
-    Panel3.SetHeight(143);
+    Panel3.SetHeight(109);
+}
+
+void TForm1::DescribeAxes()
+{
+    struct Axes {
+        TTabSheet& page;
+        TImage& image;
+        TImage& time;
+        const char* timeName;
+        TImage& frequency;
+        const char* frequencyName;
+    };
+    for (const Axes& a : {Axes{SrcTabSheetOne, SrcImage, SrcTimeAxis, "SrcTimeAxis", SrcFreqAxis, "SrcFreqAxis"},
+                          Axes{ResTabSheetOne, ResImage, ResTimeAxis, "ResTimeAxis", ResFreqAxis, "ResFreqAxis"}}) {
+        const int height = a.image.Height() - TimeAxisHeight;
+        a.image.SetHeight(height);
+        Place(a.time, a.timeName, &a.page).SetAlign(alBottom);
+        a.time.SetBounds(0, height, a.image.Width(), TimeAxisHeight);
+        Place(a.frequency, a.frequencyName, &a.page).SetAlign(alLeft);
+        a.frequency.SetBounds(0, 0, FreqAxisWidth, height);
+        a.frequency.SetVisible(false);
+    }
 }
 
 void TForm1::DescribeCommonButtons()

@@ -1,4 +1,5 @@
-// The status line under the previews and the buttons that act on the result.
+// The status line and the axes of the previews, and the buttons that act on
+// the result.
 #include "ui/tlmain.h"
 
 #include "core/Errors.h"
@@ -6,6 +7,7 @@
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Bitmap.h"
+#include "ui/PreviewAxes.h"
 #include "ui/SignalFacts.h"
 
 #include <initializer_list>
@@ -31,6 +33,8 @@ std::string SourceLine(TForm1& form)
         return "Source: none";
     std::string line = "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " +
                        SignalFacts(form.SourceSignal.get());
+    if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
+        line += "; " + sound->LoadNote();
     auto* picture = dynamic_cast<PictureSignal*>(form.SourceSignal.get());
     if (tab && tab->SizeList && picture && picture->GetBitmap()) {
         try {
@@ -59,7 +63,17 @@ const TTab* TabOf(const TControl& control)
 
 } // namespace
 
-void TForm1::ShowStatus() { StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this)); }
+void TForm1::ShowStatus()
+{
+    StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this));
+    DrawAxes();
+}
+
+void TForm1::DrawAxes()
+{
+    DrawPreviewAxes(SourceSignal.get(), SrcTimeAxis, SrcFreqAxis);
+    DrawPreviewAxes(ResultSignal.get(), ResTimeAxis, ResFreqAxis);
+}
 
 void TForm1::EnableResultButtons()
 {

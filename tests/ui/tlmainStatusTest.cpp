@@ -3,6 +3,11 @@
 #include "tlmainWorkflowFixture.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Color.h"
+#include "ui/PreviewAxes.h"
+
+#include <cmath>
 
 namespace {
 
@@ -39,6 +44,76 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     form->InvFourStereo.SetChecked(true);
     Convert();
     EXPECT_EQ(Line(*form, 1), "Result: [Result], 0.0 s, 44100 Hz, stereo");
+}
+
+TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
+{
+    SelectTab(form->FourieTabSheet);
+    std::vector<std::int16_t> frames;
+    for (int i = 0; i < 3 * 4410; ++i)
+        frames.push_back(static_cast<std::int16_t>((i % 3 + 1) * 1000));
+    AnswerChannel(true);
+    LoadByDialog(Wav("three.wav", frames, 44100, 3));
+    EXPECT_EQ(Line(*form, 0), "Source: three.wav, 0.1 s, 44100 Hz, mono; The first two of 3 channels kept");
+
+    LoadByDialog(Wav("tone.wav", Sine(4410, 64.0), 44100));
+    EXPECT_EQ(Line(*form, 0), "Source: tone.wav, 0.1 s, 44100 Hz, mono");
+}
+
+// Dark at (x, y) of an axis: a tick or a number.
+bool Dark(const TImage& axis, int x, int y) { return (axis.Picture().ScanLine(y)[x] & 0xFFFFFF) == 0; }
+
+bool Blank(const TImage& axis)
+{
+    const TBitmap& picture = axis.Picture();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if ((picture.ScanLine(y)[x] & 0xFFFFFF) != clBtnFace)
+                return false;
+    return !picture.Empty();
+}
+
+TEST_F(StatusTest, ThePreviewsCarryATimeAxisAndASpectrogramAFrequencyAxis)
+{
+    SelectTab(form->FourieTabSheet);
+    EXPECT_TRUE(Blank(form->SrcTimeAxis));
+    EXPECT_TRUE(Blank(form->ResTimeAxis));
+    EXPECT_FALSE(form->SrcFreqAxis.Visible());
+    EXPECT_FALSE(form->ResFreqAxis.Visible());
+
+    // 2.0 s over the whole width: 1 s in the middle, 2 s at the right edge.
+    LoadByDialog(Wav("tone.wav", Sine(88200, 64.0), 44100));
+    const TBitmap& time = form->SrcTimeAxis.Picture();
+    ASSERT_EQ(time.Width(), form->SrcImage.Width());
+    for (const int x : {0, 157, 312})
+        EXPECT_TRUE(Dark(form->SrcTimeAxis, x, 2)) << x;
+    EXPECT_FALSE(Dark(form->SrcTimeAxis, 150, 2));
+    EXPECT_FALSE(form->SrcFreqAxis.Visible());
+
+    // The spectrogram: 85 columns half a block of 2048 apart, 1024 rows up to 22050 Hz.
+    Convert();
+    ASSERT_TRUE(form->ResFreqAxis.Visible());
+    const int left = form->ResFreqAxis.Width(), rows = form->ResFreqAxis.Height();
+    const int width = form->ResTimeAxis.Width() - left;
+    const double seconds = 85 * 1024 / 44100.0;
+    EXPECT_NEAR(PreviewSpans(form->ResultSignal.get()).Seconds, seconds, 1e-9);
+    EXPECT_DOUBLE_EQ(PreviewSpans(form->ResultSignal.get()).Hertz, 22050);
+    for (int x = 0; x < left; ++x)
+        EXPECT_FALSE(Dark(form->ResTimeAxis, x, 2)) << x;
+    EXPECT_TRUE(Dark(form->ResTimeAxis, left, 2));
+    EXPECT_TRUE(Dark(form->ResTimeAxis, left + static_cast<int>(std::lround(width / seconds)), 2));
+    EXPECT_TRUE(Dark(form->ResFreqAxis, left - 3, rows - 1));
+    EXPECT_TRUE(Dark(form->ResFreqAxis, left - 3, rows - 1 - static_cast<int>(std::lround(10000.0 / 22050 * rows))));
+
+    // A picture from a file has no scales; the sound made of it has a time axis.
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("row.bmp", 8, 64));
+    EXPECT_TRUE(Blank(form->SrcTimeAxis));
+    EXPECT_FALSE(form->SrcFreqAxis.Visible());
+    EXPECT_TRUE(Blank(form->ResTimeAxis));
+    Convert();
+    EXPECT_TRUE(Dark(form->ResTimeAxis, 0, 2));
+    EXPECT_FALSE(form->ResFreqAxis.Visible());
 }
 
 TEST_F(StatusTest, EscSaysWhatTheConversionKept)

@@ -1,0 +1,18 @@
+#pragma once
+// The scales beside a preview: a time axis in seconds under it for a sound or
+// a spectrogram, a frequency axis in hertz left of it for a spectrogram.
+class TImage;
+class TSignalBase;
+
+struct TPreviewSpans {
+    double Seconds = 0.0; // 0: no time axis
+    double Hertz = 0.0;   // 0: no frequency axis
+};
+
+// A sound's duration; a picture's duration and top frequency when it carries
+// the scales of an analysis (pictures of other producers carry 1 and 1).
+TPreviewSpans PreviewSpans(TSignalBase* signal);
+
+// Redraws both axes at their controls' sizes; the frequency axis is shown
+// only while the signal has one. An empty signal leaves them blank.
+void DrawPreviewAxes(TSignalBase* signal, TImage& timeAxis, TImage& freqAxis);
