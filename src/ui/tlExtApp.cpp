@@ -44,7 +44,7 @@ void TExtAppForm::BuildForm()
     SetCaption("External Application Launch");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetBounds(0, 0, 440, 300);
+    SetBounds(0, 0, 440, 330);
     Place(ExtAppListBox, "ExtAppListBox", this).SetBounds(8, 8, 330, 150);
     AddButton(AddBitBtn, "AddBitBtn", this, "Add").SetBounds(350, 8, 80, 25);
     AddBitBtn.OnClick = [this](TObject* sender) { AddBitBtnClick(sender); };

@@ -3,11 +3,13 @@
 #include "QtTestSupport.h"
 #include "support/WavWriter.h"
 #include "desktop/FormWindow.h"
+#include "settings/TSettings.h"
 #include "signals/PictureSignal.h"
 #include "ui/Startup.h"
 #include "ui/TBatchForm.h"
 #include "ui/TImageForm.h"
 #include "ui/TSpectrumForm.h"
+#include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QUrl>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -264,6 +267,53 @@ TEST_F(MainWindowTest, TheBatchDialogConvertsTwoAddedFilesAfterTwoSelectedOnesAr
     ASSERT_FALSE(platform.Messages.empty());
     EXPECT_EQ(platform.Messages.back().Text, "Batch processing: 2 done, 0 failed, 0 skipped.");
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+}
+
+TEST_F(MainWindowTest, APictureEditedByAnotherProgramComesBackThroughTheRealTimer)
+{
+    QTemporaryDir dir;
+    const std::string edited = dir.filePath("edited.bmp").toStdString();
+    QImage picture(9, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.save(QString::fromStdString(edited), "BMP");
+    const std::string editor = dir.filePath("editor").toStdString();
+    std::ofstream(editor) << "#!/bin/sh\ncp '" << edited << "' \"$1\"\n";
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    TSettings imageApps("Image Applications", dir.filePath("tonalux.ini").toStdString());
+    imageApps.WriteString("1", editor);
+    TExtAppForm dialogWithList(&imageApps, nullptr);
+    TExtAppForm* const started = ExtAppForm;
+    ExtAppForm = &dialogWithList;
+
+    const std::string wav = dir.filePath("sweep.wav").toStdString();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    // Inside the dialog's modal loop: Execute; the dialog's timer does the rest.
+    QTimer::singleShot(0, [this] {
+        TFormWindow& dialog = platform.WindowOf(*ExtAppForm);
+        QTest::mouseClick(dialog.MirrorOf(&ExtAppForm->ExecBitBtn)->Widget(), Qt::LeftButton);
+    });
+    // Should the file never come back, the dialog is closed and the program ended.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        platform.Answer = 6;
+        dialogWithList.Close();
+    });
+    safety.start(20000);
+    QTest::mouseClick(WidgetOf(Form1->FourieExtAppBitBtn), Qt::LeftButton);
+
+    EXPECT_FALSE(platform.WindowOf(*ExtAppForm).isVisible());
+    EXPECT_EQ(Form1->ActiveCaption(), "Inverse Fourie");
+    auto* source = dynamic_cast<PictureSignal*>(Form1->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetWidth(), 9);
+    EXPECT_EQ(source->GetHeight(), 20);
+    EXPECT_TRUE(platform.Messages.empty()) << platform.Messages.front().Text;
+    EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+    ExtAppForm = started;
 }
 
 TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
