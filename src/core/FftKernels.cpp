@@ -3,6 +3,7 @@
 // code for the base instruction set, chosen at run time.
 #include "core/FftKernels.h"
 
+#include "core/Block.h"
 #include "core/Simd.h"
 
 #include <cmath>
@@ -131,10 +132,23 @@ TL_INLINE void Radix2Pass(const Arrays& a, int s)
     }
 }
 
-// Unnormalised forward DFT of scratch.aRe/aIm; returns the arrays that hold it.
-TL_INLINE Cx<double*> ComplexForward(const FftPlan& plan, const FftScratch& scratch)
+// The largest complex length whose passes take the transform's own array as
+// one of their two buffers: it and the scratch then fill the 32 KiB
+// first-level data cache of current processors. Above it the passes keep to
+// the scratch, whose arrays are offset so that equal indexes do not share
+// cache sets.
+constexpr int kLargestUsingTheArray = 1024;
+
+// The number of passes of ComplexForward.
+int PassCount(int n)
 {
-    Cx<double*> in{scratch.aRe, scratch.aIm}, out{scratch.bRe, scratch.bIm};
+    return (Log2Exact(n) + 1) / 2;
+}
+
+// Unnormalised forward DFT of in, the passes going back and forth between
+// in and out; returns the one that holds it.
+TL_INLINE Cx<double*> ComplexForward(const FftPlan& plan, Cx<double*> in, Cx<double*> out)
+{
     const double* tr = plan.twRe.data();
     const double* ti = plan.twIm.data();
     int s = 1;
@@ -162,31 +176,86 @@ TL_INLINE Cx<double*> ComplexForward(const FftPlan& plan, const FftScratch& scra
     return in;
 }
 
-// Bin k of the real spectrum from Z[k] and Z[n-k], kLanes<T> bins at a time.
+// Bins k of the real spectrum from Z[k] = (ar, ai) and Z[n-k] = (br, bi).
+template <class T>
+struct Split {
+    TL_INLINE Split(T ar, T ai, T br, T bi, T c, T s, T g)
+        : re(g * (ar + br + c * (ai + bi) + s * (br - ar))), im(g * (ai - bi + c * (br - ar) - s * (ai + bi)))
+    {
+    }
+    T re, im;
+};
+
+// Bins k .. k + kLanes<T> - 1 from Z[k] and Z[n-k].
 template <class T>
 TL_INLINE void SplitAt(const FftPlan& plan, const Cx<double*>& z, double* x, int k, T g)
 {
     const int n = plan.n;
-    const T ar = Load<T>(z.re + k), ai = Load<T>(z.im + k);
-    const T br = LoadReversed<T>(z.re + n - k), bi = LoadReversed<T>(z.im + n - k);
-    const T c = Load<T>(plan.splitCos.data() + k), s = Load<T>(plan.splitSin.data() + k);
-    Store(x + k, g * (ar + br + c * (ai + bi) + s * (br - ar)));
-    Store(x + n + k, g * (ai - bi + c * (br - ar) - s * (ai + bi)));
+    const Split<T> b(Load<T>(z.re + k), Load<T>(z.im + k), LoadReversed<T>(z.re + n - k), LoadReversed<T>(z.im + n - k),
+                     Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), g);
+    Store(x + k, b.re);
+    Store(x + n + k, b.im);
 }
 
-// Z[k] of the half-length inverse from bins k and n-k, kLanes<T> at a time;
-// real and imaginary parts go to swapped arrays so the forward passes invert.
+// Z held in x itself (real parts in x[0 .. n-1], imaginary ones after): bins
+// k .. k + kLanes<T> - 1 and their mirrors n-k-kLanes<T>+1 .. n-k, which take
+// the same four vectors of Z and go where those were.
 template <class T>
-TL_INLINE void MergeAt(const FftPlan& plan, const FftScratch& scratch, const double* x, int k, T h)
+TL_INLINE void SplitInPlaceAt(const FftPlan& plan, double* x, int k, T g)
 {
-    const int n = plan.n;
+    const int n = plan.n, j = n - k - (kLanes<T> - 1);
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
     const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
-    const T c = Load<T>(plan.splitCos.data() + k), s = Load<T>(plan.splitSin.data() + k);
-    const T dr = ar - br, di = ai + bi;
-    const T oR = dr * c - di * s, oI = dr * s + di * c;
-    Store(scratch.aIm + k, h * (ar + br - oI));
-    Store(scratch.aRe + k, h * (ai - bi + oR));
+    const Split<T> low(ar, ai, br, bi, Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), g);
+    const Split<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(plan.splitCos.data() + j),
+                        Load<T>(plan.splitSin.data() + j), g);
+    Store(x + k, low.re);
+    Store(x + n + k, low.im);
+    Store(x + j, high.re);
+    Store(x + n + j, high.im);
+}
+
+// Z[k] of the half-length inverse from bins X[k] = (ar, ai) and X[n-k] =
+// (br, bi); real and imaginary parts swapped, so that the forward passes invert.
+template <class T>
+struct Merge {
+    TL_INLINE Merge(T ar, T ai, T br, T bi, T c, T s, T h)
+    {
+        const T dr = ar - br, di = ai + bi;
+        const T oR = dr * c - di * s, oI = dr * s + di * c;
+        swappedIm = h * (ar + br - oI);
+        swappedRe = h * (ai - bi + oR);
+    }
+    T swappedRe, swappedIm;
+};
+
+// Z[k .. k + kLanes<T> - 1] from the bins of x into z.
+template <class T>
+TL_INLINE void MergeAt(const FftPlan& plan, const Cx<double*>& z, const double* x, int k, T h)
+{
+    const int n = plan.n;
+    const Merge<T> v(Load<T>(x + k), Load<T>(x + n + k), LoadReversed<T>(x + n - k), LoadReversed<T>(x + 2 * n - k),
+                     Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), h);
+    Store(z.re + k, v.swappedRe);
+    Store(z.im + k, v.swappedIm);
+}
+
+// The same into x itself, Z's imaginary parts (swapped) where the bins' real
+// parts were and its real parts after: Z at k .. k + kLanes<T> - 1 and at the
+// mirrors n-k-kLanes<T>+1 .. n-k, which take the same four vectors of bins.
+template <class T>
+TL_INLINE void MergeInPlaceAt(const FftPlan& plan, double* x, int k, T h)
+{
+    const int n = plan.n, j = n - k - (kLanes<T> - 1);
+    const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
+    const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
+    const Merge<T> low(ar, ai, br, bi, Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), h);
+    const Merge<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(plan.splitCos.data() + j),
+                        Load<T>(plan.splitSin.data() + j), h);
+    Store(x + n + k, low.swappedRe);
+    Store(x + k, low.swappedIm);
+    Store(x + n + j, high.swappedRe);
+    Store(x + j, high.swappedIm);
 }
 
 // 0.5 v[k] - 0.25 (v[k-1] + v[k+1]).
@@ -235,30 +304,59 @@ TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, do
         scratch.aRe[k] = x[2 * k];
         scratch.aIm[k] = x[2 * k + 1];
     }
-    const Cx<double*> z = ComplexForward(plan, scratch);
+    // Ending in x, the passes leave Z where the bins go.
+    const Cx<double*> other = n <= kLargestUsingTheArray ? Cx<double*>{x, x + n} : Cx<double*>{scratch.bRe, scratch.bIm};
+    const Cx<double*> z = ComplexForward(plan, {scratch.aRe, scratch.aIm}, other);
     const double g = 1.0 / std::sqrt(2.0 * n);
+    const double z0 = z.re[0] + z.im[0], zn = z.re[0] - z.im[0];
     k = 1;
-    for (; k + 4 <= n; k += 4)
-        SplitAt<F64x4>(plan, z, x, k, Splat<F64x4>(g));
-    for (; k < n; ++k)
-        SplitAt<double>(plan, z, x, k, g);
-    x[0] = 2.0 * g * (z.re[0] + z.im[0]);
-    x[n] = 2.0 * g * (z.re[0] - z.im[0]);
+    if (z.re == x) {
+        for (; k + 3 < n - k - 3; k += 4)
+            SplitInPlaceAt<F64x4>(plan, x, k, Splat<F64x4>(g));
+        for (; k < n - k; ++k)
+            SplitInPlaceAt<double>(plan, x, k, g);
+        if (k == n - k)
+            SplitAt<double>(plan, z, x, k, g);
+    } else {
+        for (; k + 4 <= n; k += 4)
+            SplitAt<F64x4>(plan, z, x, k, Splat<F64x4>(g));
+        for (; k < n; ++k)
+            SplitAt<double>(plan, z, x, k, g);
+    }
+    x[0] = 2.0 * g * z0;
+    x[n] = 2.0 * g * zn;
 }
 
 TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
     const double h = 0.5 / std::sqrt(2.0 * n);
-    scratch.aIm[0] = h * (x[0] + x[n]);
-    scratch.aRe[0] = h * (x[0] - x[n]);
+    // Where the passes go between x and the scratch, merged into x itself or
+    // into the scratch, whichever makes them end in the scratch.
+    const Cx<double*> a{scratch.aRe, scratch.aIm}, inX{x + n, x};
+    const bool withX = n <= kLargestUsingTheArray;
+    const bool inPlace = withX && PassCount(n) % 2 == 1;
+    const Cx<double*> merged = inPlace ? inX : a;
+    const double x0 = x[0], xn = x[n];
     int k = 1;
-    for (; k + 4 <= n; k += 4)
-        MergeAt<F64x4>(plan, scratch, x, k, Splat<F64x4>(h));
-    for (; k < n; ++k)
-        MergeAt<double>(plan, scratch, x, k, h);
+    if (inPlace) {
+        for (; k + 3 < n - k - 3; k += 4)
+            MergeInPlaceAt<F64x4>(plan, x, k, Splat<F64x4>(h));
+        for (; k < n - k; ++k)
+            MergeInPlaceAt<double>(plan, x, k, h);
+        if (k == n - k)
+            MergeAt<double>(plan, merged, x, k, h);
+    } else {
+        for (; k + 4 <= n; k += 4)
+            MergeAt<F64x4>(plan, merged, x, k, Splat<F64x4>(h));
+        for (; k < n; ++k)
+            MergeAt<double>(plan, merged, x, k, h);
+    }
+    merged.im[0] = h * (x0 + xn);
+    merged.re[0] = h * (x0 - xn);
     // The result has real and imaginary parts swapped back.
-    const Cx<double*> z = ComplexForward(plan, scratch);
+    const Cx<double*> z =
+        ComplexForward(plan, merged, !withX ? Cx<double*>{scratch.bRe, scratch.bIm} : inPlace ? a : inX);
     int m = 0;
     for (; m + 4 <= n; m += 4) {
         const F64x4 re = Load<F64x4>(z.im + m), im = Load<F64x4>(z.re + m);

@@ -32,6 +32,8 @@ constexpr double SilentBlockOffset = -1000.0;
 constexpr int TileColumns = 4;
 // Tiles each thread takes between two looks at progress and Esc.
 constexpr int TilesPerThreadAndChunk = 64;
+// Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
+constexpr int TilesPerDrawUnit = 4;
 
 // Vectors of 16 bytes, which every x86-64 processor has.
 using simd::F32x4;
@@ -301,19 +303,24 @@ bool FourieProc::Process()
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
 
-    // Second pass: a few neighbouring columns at a time.
+    // Second pass: a few neighbouring tiles at a time, whose columns are whole
+    // cache lines of most rows, so that threads seldom write the same line.
     progress.Restart();
+    const int drawnTiles = (analysed + TileColumns - 1) / TileColumns;
+    const int unitColumns = TilesPerDrawUnit * TileColumns;
     pool.ParallelForInChunks(
-        (analysed + TileColumns - 1) / TileColumns, chunk,
-        [&](int tile, int worker) {
-            if (!keep)
-                analyseTile(tile, worker, blockMaxima.data());
-            const int first = tile * TileColumns;
-            DrawColumns(level, valuesOfTile(tile, worker), blockStride, std::min(TileColumns, analysed - first), n,
-                        channels, rowOfBin.data(), first);
+        (drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
+        [&](int unit, int worker) {
+            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
+                if (!keep)
+                    analyseTile(tile, worker, blockMaxima.data());
+                const int first = tile * TileColumns;
+                DrawColumns(level, valuesOfTile(tile, worker), blockStride, std::min(TileColumns, analysed - first), n,
+                            channels, rowOfBin.data(), first);
+            }
         },
-        [&](int firstTile, int endTile) {
-            for (int b = firstTile * TileColumns; b < std::min(analysed, endTile * TileColumns); ++b)
+        [&](int firstUnit, int endUnit) {
+            for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns); ++b)
                 progress.Step();
             return true;
         });

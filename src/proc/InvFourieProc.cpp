@@ -5,7 +5,6 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
-#include "core/Simd.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
@@ -13,6 +12,7 @@
 #include "proc/ParamChecks.h"
 #include "proc/PictureData.h"
 #include "proc/PixelMagnitude.h"
+#include "proc/SynthesisFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -77,59 +77,6 @@ std::vector<const std::uint32_t*> RowsOfFrequencies(const TBitmap& bitmap, int n
             rows[i] = bitmap.ScanLine(rowsRead - 1 - j);
     }
     return rows;
-}
-
-using simd::F32x4;
-using simd::F64x2;
-using simd::Load;
-using simd::Store;
-
-// The packed spectrum of one column: bin i := magnitude m[i] times the
-// phase's cosine and negated sine, odd bins times oddTurn (+1 or -1).
-void BuildFrame(double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn)
-{
-    const F64x2 turn = {1.0, oddTurn};
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        const F64x2 magnitude = Load<F64x2>(m + i);
-        Store(f + i, Load<F64x2>(cosine + i) * turn * magnitude);
-        Store(f + n + i, Load<F64x2>(minusSine + i) * turn * magnitude);
-    }
-    for (; i < n; ++i) {
-        const double t = i % 2 ? oddTurn : 1.0;
-        f[i] = cosine[i] * t * m[i];
-        f[n + i] = minusSine[i] * t * m[i];
-    }
-}
-
-// Windowed, the frame's first half completes the previous frame's second
-// half into out (every channels-th value); its second half is kept. Returns
-// the largest absolute value written, NaNs passed over.
-float OverlapAdd(const double* f, const double* w, double* overlap, float* out, int n, int channels)
-{
-    F32x4 largest = {};
-    int i = 0;
-    if (channels == 1) {
-        for (; i + 4 <= n; i += 4) {
-            const F64x2 a = Load<F64x2>(f + i) * Load<F64x2>(w + i) + Load<F64x2>(overlap + i);
-            const F64x2 b = Load<F64x2>(f + i + 2) * Load<F64x2>(w + i + 2) + Load<F64x2>(overlap + i + 2);
-            const F32x4 samples = {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
-                                static_cast<float>(b[1])};
-            Store(out + i, samples);
-            const F32x4 magnitudes = samples < 0.0f ? -samples : samples;
-            largest = magnitudes > largest ? magnitudes : largest;
-            Store(overlap + i, Load<F64x2>(f + n + i) * Load<F64x2>(w + n + i));
-            Store(overlap + i + 2, Load<F64x2>(f + n + i + 2) * Load<F64x2>(w + n + i + 2));
-        }
-    }
-    float peak = std::max({largest[0], largest[1], largest[2], largest[3]});
-    for (; i < n; ++i) {
-        const float sample = static_cast<float>(f[i] * w[i] + overlap[i]);
-        out[static_cast<std::size_t>(i) * channels] = sample;
-        peak = std::max(peak, std::fabs(sample));
-        overlap[i] = f[n + i] * w[n + i];
-    }
-    return peak;
 }
 
 // The shared, read-only inputs of the synthesis and how one tile of columns
@@ -200,7 +147,7 @@ public:
             // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
             // half a turn more with every column, counted over both channels.
             const int c = j * m_width + first + t;
-            BuildFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
+            BuildColumnFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
                        c % 2 == 0 ? -1.0 : 1.0);
             worker.frame.m_eDomain = dmComp;
             FftInverse(worker.frame);
@@ -210,7 +157,7 @@ public:
                     tail[i] = f[n + i] * w[n + i];
                 }
             } else {
-                peaks[t] = OverlapAdd(f, w, tail, out + t * columnStride, n, stride);
+                peaks[t] = OverlapAddColumn(f, w, tail, out + t * columnStride, n, stride);
             }
         }
     }

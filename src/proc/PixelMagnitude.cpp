@@ -33,7 +33,7 @@ void TPixelMagnitude::Convert(const std::uint32_t* pixels, int count, double* to
         return;
     case pcIntensity:
         for (int t = 0; t < count; ++t)
-            to[t * stride] = (*this)(pixels[t]);
+            to[t * stride] = OfIntensity(pixels[t]);
         return;
     }
 }

@@ -17,7 +17,6 @@ public:
     double operator()(std::uint32_t pixel) const
     {
         const std::uint32_t red = (pixel >> 16) & 0xFF;
-        const std::uint32_t green = (pixel >> 8) & 0xFF;
         const std::uint32_t blue = pixel & 0xFF;
         switch (m_component) {
         case pcRed:
@@ -27,14 +26,20 @@ public:
         case pcIntensity:
             break;
         }
-        if (red == green && green == blue)
-            return m_levels[red];
-        return OfValue(ScanPixelIntensity(pixel));
+        return OfIntensity(pixel);
     }
     // Of count pixels of a row, written stride apart.
     void Convert(const std::uint32_t* pixels, int count, double* to, std::size_t stride) const;
 
 private:
+    // Of a pixel's intensity: grey levels from the table.
+    double OfIntensity(std::uint32_t pixel) const
+    {
+        const std::uint32_t red = (pixel >> 16) & 0xFF;
+        if (red == ((pixel >> 8) & 0xFF) && red == (pixel & 0xFF))
+            return m_levels[red];
+        return OfValue(ScanPixelIntensity(pixel));
+    }
     // Polarity and decibels applied to a value from 0 to 1.
     double OfValue(double x) const;
 

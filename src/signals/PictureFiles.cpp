@@ -10,21 +10,21 @@
 
 namespace {
 
-// The picture in the file, or null when it cannot be read or decoded.
-// Throws EPictureTooLarge for a BMP above the bound.
+// The picture in the file, or null when it cannot be read or decoded, nor
+// its bitmap made. Throws EPictureTooLarge for a picture above the bound.
 std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path)
 {
-    if (!HasExtension(path, ".BMP"))
-        return JpegLoader().Decode(path);
-    auto bitmap = std::make_unique<TBitmap>();
     try {
+        if (!HasExtension(path, ".BMP"))
+            return JpegLoader().Decode(path);
+        auto bitmap = std::make_unique<TBitmap>();
         bitmap->LoadFromFile(path);
+        return bitmap;
     } catch (const EPictureTooLarge&) {
         throw;
     } catch (const Exception&) {
         return nullptr;
     }
-    return bitmap;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "signals/TJpegLoader.h"
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/PictureLimits.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -42,19 +43,23 @@ std::unique_ptr<TBitmap> TJpegLoader::Decode(const std::string& path) const
 {
     if (!m_decode)
         return nullptr;
-    unsigned char* pixels = nullptr;
+    unsigned char* decoded = nullptr;
     int width = 0;
     int height = 0;
-    if (m_decode(path.c_str(), &pixels, &width, &height) != 0)
+    const int result = m_decode(path.c_str(), &decoded, &width, &height);
+    if (result == kPictureTooLarge)
+        throw EPictureTooLarge(width, height);
+    if (result != 0)
         return nullptr;
+    // Released by the module however this ends, also when the bitmap cannot be made.
+    const std::unique_ptr<unsigned char, TFreePictureFn> pixels(decoded, m_free);
     auto bitmap = std::make_unique<TBitmap>(width, height);
-    const unsigned char* p = pixels;
+    const unsigned char* p = pixels.get();
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = bitmap->ScanLine(y);
         for (int x = 0; x < width; ++x, p += 3)
             row[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
     }
-    m_free(pixels);
     return bitmap;
 }
 

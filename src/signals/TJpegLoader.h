@@ -20,7 +20,9 @@ public:
     bool Open(const std::string& path);
     void Close();
     bool IsAvailable() const { return m_decode != nullptr; }
-    // A new 32-bit bitmap decoded from the picture file, or null.
+    // A new 32-bit bitmap decoded from the picture file, or null. Throws
+    // EPictureTooLarge above the bound, and the bitmap's Exception when its
+    // memory cannot be had.
     std::unique_ptr<TBitmap> Decode(const std::string& path) const;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/ScaleKernels.h"
 #include "core/Simd.h"
+#include "core/ThreadPool.h"
 #include "signals/EmptyPreview.h"
 #include "toolkit/AudioDevice.h"
 #include "toolkit/Canvas.h"
@@ -19,6 +20,9 @@ namespace {
 using simd::F32x4;
 using simd::I32x4;
 using simd::Load;
+
+// Samples that one unit of the pool stores from floats.
+constexpr std::size_t SamplesPerPiece = std::size_t(1) << 16;
 
 // The largest absolute value of count floats, 0 for none; NaNs are passed over.
 float LargestMagnitude(const float* x, std::size_t count)
@@ -114,7 +118,14 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
     const float factor = SetFormatForFloats(rate, channels, peak);
     if (factor == 0.0f)
         return false;
-    StoreFloats(buffer, m_Samples.size(), factor, 0, 1);
+    // Each sample depends on its float alone, so pieces of them are stored on
+    // the pool's threads.
+    const std::size_t count = m_Samples.size();
+    const int pieces = static_cast<int>((count + SamplesPerPiece - 1) / SamplesPerPiece);
+    ThreadPool().ParallelFor(0, pieces, [&](int piece, int) {
+        const std::size_t first = static_cast<std::size_t>(piece) * SamplesPerPiece;
+        StoreFloats(buffer + first, std::min(SamplesPerPiece, count - first), factor, first, 1);
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ProcFixture.h"
 
 #include "core/Random.h"
+#include "core/Simd.h"
 #include "core/ThreadPool.h"
 #include "proc/ConvProc.h"
 #include "proc/FourieProc.h"
@@ -20,7 +21,8 @@
 namespace {
 
 // Every way of running a conversion: 1, 2 or 7 threads, its values kept
-// between the passes or made again.
+// between the passes or made again, and its kernels' code for the base
+// instruction set instead of AVX2.
 class ThreadCountTest : public ProcTest {
 protected:
     void SetUp() override
@@ -32,6 +34,7 @@ protected:
     {
         SetThreadCount(0);
         SetKeptValuesLimit(m_keptLimit);
+        simd::SetVectorPath(true);
         ProcTest::TearDown();
     }
     // run's bytes in every way equal those of one thread keeping its values.
@@ -49,6 +52,12 @@ protected:
                 SetKeptValuesLimit(keep ? std::numeric_limits<std::size_t>::max() : 0);
                 EXPECT_EQ(run(), expected);
             }
+        if (simd::VectorPathOn()) {
+            SCOPED_TRACE("base instruction set");
+            SetThreadCount(1);
+            simd::SetVectorPath(false);
+            EXPECT_EQ(run(), expected);
+        }
     }
     // keys - 1 other keys, then Esc: the run stops after unit number keys.
     void PressEscAfter(int units)

@@ -155,26 +155,69 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
     EXPECT_EQ(missing.GetBitmap(), nullptr);
 }
 
-// A header that promises far more pixels than the file can hold is refused
-// before anything is allocated.
-TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
+// The PNG's checksum of a chunk's type and data.
+std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
 {
-    const Bytes jpeg = ReadFile(DataFile("halves.jpg"));
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void PutBigEndian(Bytes& b, std::size_t at, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * (bytes - 1 - i)));
+}
+
+// The JPEG file with another size in its frame header.
+Bytes JpegOfSize(Bytes jpeg, unsigned width, unsigned height)
+{
     std::size_t frame = 0;
     while (frame + 1 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0))
         ++frame;
-    ASSERT_LT(frame + 9, jpeg.size());
-    for (const unsigned side : {8000u, 65000u}) {
-        SCOPED_TRACE(side);
+    EXPECT_LT(frame + 9, jpeg.size());
+    PutBigEndian(jpeg, frame + 5, height, 2);
+    PutBigEndian(jpeg, frame + 7, width, 2);
+    return jpeg;
+}
+
+// The PNG file with another size in its header chunk, checksum mended.
+Bytes PngOfSize(Bytes png, std::uint32_t width, std::uint32_t height)
+{
+    PutBigEndian(png, 16, width, 4);
+    PutBigEndian(png, 20, height, 4);
+    PutBigEndian(png, 29, Crc32(png.data() + 12, 17), 4);
+    return png;
+}
+
+// A header that promises more pixels than the file can hold is refused before
+// anything is allocated; beyond the memory bound the message gives the size.
+TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
+{
+    const Bytes jpeg = ReadFile(DataFile("halves.jpg"));
+    const Bytes png = ReadFile(DataFile("eight.png"));
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* message; // after the path
+    } cases[] = {
+        {"short.jpg", JpegOfSize(jpeg, 8000, 8000), nullptr},
+        {"huge.jpg", JpegOfSize(jpeg, 65000, 64000), " is too large: 65000 x 64000 pixels"},
+        {"huge.png", PngOfSize(png, 20000, 30000), " is too large: 20000 x 30000 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         platform.Messages.clear();
-        Bytes huge = jpeg;
-        huge[frame + 5] = huge[frame + 7] = static_cast<std::uint8_t>(side >> 8);
-        huge[frame + 6] = huge[frame + 8] = static_cast<std::uint8_t>(side);
-        const std::string path = WriteFile("huge.jpg", huge);
+        const std::string path = WriteFile(c.name, c.bytes);
         PictureSignal picture(nullptr);
         picture.LoadFromFile(path);
         EXPECT_EQ(picture.GetBitmap(), nullptr);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+        const std::string expected = c.message ? "Error: " + path + c.message : "Error: Can not load " + path;
+        EXPECT_EQ(Messages(), std::vector<std::string>{expected});
     }
 }
 

@@ -27,7 +27,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
     if (!tj.handle || size > 0xFFFFFFFFu ||
         tjDecompressHeader3(tj.handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling, &colorspace) != 0)
         return false;
-    unsigned char* pixels = AllocatePixels(width, height, size);
+    unsigned char* pixels = AllocatePixels(width, height, size, out);
     if (!pixels)
         return false;
     // A warning (a truncated or slightly damaged file) still gives the picture as far as it goes.

@@ -26,12 +26,19 @@ bool ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-unsigned char* AllocatePixels(long width, long height, std::size_t fileSize)
+unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, DecodedPicture& out)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
+    if (IsTooLargePicture(width, height)) {
+        // Both fit an int: every decoder's sizes do.
+        out.width = static_cast<int>(width);
+        out.height = static_cast<int>(height);
+        out.tooLarge = true;
+        return nullptr;
+    }
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (IsTooLargePicture(width, height) || pixels / kMaxPixelsPerFileByte > fileSize)
+    if (pixels / kMaxPixelsPerFileByte > fileSize)
         return nullptr;
     return static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 3));
 }
@@ -44,6 +51,11 @@ extern "C" int tl_decode_picture(const char* path, unsigned char** pixels, int* 
     DecodedPicture picture;
     const bool ok = IsPngData(bytes.data(), bytes.size()) ? DecodePng(bytes.data(), bytes.size(), picture)
                                                            : DecodeJpeg(bytes.data(), bytes.size(), picture);
+    if (!ok && picture.tooLarge) {
+        *width = picture.width;
+        *height = picture.height;
+        return kPictureTooLarge;
+    }
     if (!ok)
         return 2;
     *pixels = picture.pixels;

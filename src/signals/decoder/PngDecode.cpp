@@ -18,7 +18,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
     if (!png_image_begin_read_from_memory(&image, data, size))
         return false;
     image.format = PNG_FORMAT_RGB;
-    unsigned char* pixels = AllocatePixels(image.width, image.height, size);
+    unsigned char* pixels = AllocatePixels(image.width, image.height, size, out);
     if (!pixels) {
         png_image_free(&image);
         return false;

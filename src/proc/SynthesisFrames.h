@@ -1,0 +1,12 @@
+#pragma once
+// The two steps around each inverse transform of "Inverse Fourie": the packed
+// spectrum of a column, and the overlap-add of the windowed frame into floats.
+
+// The packed spectrum of one column: bin i := magnitude m[i] times the
+// phase's cosine and negated sine, odd bins times oddTurn (+1 or -1).
+void BuildColumnFrame(double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn);
+
+// Windowed, the frame's first half completes the previous frame's second
+// half into out (every channels-th value); its second half is kept. Returns
+// the largest absolute value written, NaNs passed over.
+float OverlapAddColumn(const double* f, const double* w, double* overlap, float* out, int n, int channels);
