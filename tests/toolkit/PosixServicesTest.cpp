@@ -72,34 +72,26 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
     pthread_sigmask(SIG_BLOCK, &blocked, &mask);
     const int inherited = open("/dev/null", O_RDONLY); // without close-on-exec
     ASSERT_GE(inherited, 3);
-    const std::string script = "{ cut -d' ' -f5 /proc/$$/stat; grep -E '^Sig(Ign|Blk)' /proc/$$/status;"
-                               " [ -e /proc/$$/fd/" + std::to_string(inherited) + " ] && echo open || echo closed;"
-                               " [ -e /proc/$$/fd/2 ] && echo stderr; echo $$; } > \"$0\"";
+    // The shell checks the descriptors on itself, then becomes grep reading its own status.
+    const std::string script = "[ -e /proc/self/fd/" + std::to_string(inherited) + " ] && exit 3;"
+                               " [ -e /proc/self/fd/2 ] || exit 4;"
+                               " exec grep -E '^(NSpid|NSpgid|SigBlk|SigIgn):' /proc/self/status > \"$0\"";
     auto p = TPosixProcess::Launch({"sh", "-c", script, report});
     close(inherited);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     sigaction(SIGUSR1, &previous, nullptr);
     ASSERT_TRUE(p);
-    ASSERT_EQ(WaitForExit(*p), 0);
+    ASSERT_EQ(WaitForExit(*p), 0) << "3: an inherited descriptor is open, 4: standard error is closed";
 
     std::istringstream lines(TempFolder::Read(report));
-    long group = 0, pid = 0;
-    std::map<std::string, unsigned long long> sets; // "SigBlk:" and "SigIgn:"
-    lines >> group;
-    for (int i = 0; i < 2; ++i) {
-        std::string name, hex;
-        lines >> name >> hex;
-        sets[name] = std::stoull(hex, nullptr, 16);
-    }
-    std::string fd, standard;
-    lines >> fd >> standard >> pid;
-    EXPECT_EQ(group, pid);
-    EXPECT_NE(group, static_cast<long>(getpgrp()));
-    ASSERT_EQ(sets.size(), 2u);
-    EXPECT_EQ(sets["SigIgn:"] & (1ull << (SIGUSR1 - 1)), 0u);
-    EXPECT_EQ(sets["SigBlk:"] & (1ull << (SIGUSR2 - 1)), 0u);
-    EXPECT_EQ(fd, "closed");
-    EXPECT_EQ(standard, "stderr");
+    std::map<std::string, std::string> status; // the first value of each line
+    for (std::string name, value; lines >> name >> value; std::getline(lines, value))
+        status[name] = value;
+    ASSERT_EQ(status.size(), 4u);
+    EXPECT_EQ(status["NSpgid:"], status["NSpid:"]);
+    EXPECT_NE(std::stol(status["NSpgid:"]), static_cast<long>(getpgrp()));
+    EXPECT_EQ(std::stoull(status["SigIgn:"], nullptr, 16) & (1ull << (SIGUSR1 - 1)), 0u);
+    EXPECT_EQ(std::stoull(status["SigBlk:"], nullptr, 16) & (1ull << (SIGUSR2 - 1)), 0u);
 }
 
 TEST(PosixProcess, TerminateAsksTheGroupFirstAndKillsWhatIgnoresIt)
