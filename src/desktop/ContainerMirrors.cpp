@@ -49,19 +49,45 @@ int TGroupBoxMirror::HeightForWidth(int w) const
 
 void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }
 
-TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent)
-    : TControlMirror(sheet, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+TScrolledMirror::TScrolledMirror(TControl& control, QWidget* parent)
+    : TControlMirror(control, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_host);
-    Refresh();
 }
 
-QWidget* TTabSheetMirror::ChildHost() const { return m_host; }
+QWidget* TScrolledMirror::ChildHost() const { return m_host; }
 
-QRect TTabSheetMirror::ClientRect() const { return m_host->rect(); }
+QRect TScrolledMirror::ClientRect() const { return m_host->rect(); }
+
+TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolledMirror(box, parent) { Refresh(); }
+
+void TScrollBoxMirror::LayoutChildren()
+{
+    const QSize viewport = m_scroll->maximumViewportSize();
+    QSize extent(0, 0);
+    bool fills = false;
+    for (TControlMirror* child : Children()) {
+        const TControl* control = child->Control();
+        if (!control || !control->Visible()) continue;
+        if (control->Align() == alClient) fills = true;
+        else extent = extent.expandedTo(QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+    }
+    m_host->resize(fills ? viewport : extent);
+    for (TControlMirror* child : Children()) {
+        const TControl* control = child->Control();
+        if (!control || !control->Visible()) continue;
+        child->Place(control->Align() == alClient ? QRect(QPoint(0, 0), viewport)
+                                                  : QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+    }
+}
+
+TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent) : TScrolledMirror(sheet, parent)
+{
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Refresh();
+}
 
 void TTabSheetMirror::LayoutChildren()
 {

@@ -11,6 +11,7 @@ class TTabRows;
 class TGroupBox;
 class TPageControl;
 class TPanel;
+class TScrollBox;
 class TTabSheet;
 
 // A panel, or any control of a class the view does not know: a frame whose
@@ -41,22 +42,37 @@ private:
     QGroupBox* m_box;
 };
 
-// A page: its children scroll when they need more height than it has. The page
-// control decides which page shows.
-class TTabSheetMirror : public TControlMirror {
+// A scroll area whose children live on a host widget that it scrolls over.
+// Each kind refreshes itself once made.
+class TScrolledMirror : public TControlMirror {
 public:
-    TTabSheetMirror(TTabSheet& sheet, QWidget* parent);
+    TScrolledMirror(TControl& control, QWidget* parent);
     QWidget* ChildHost() const override;
     QRect ClientRect() const override;
+
+protected:
+    QScrollArea* m_scroll;
+    QWidget* m_host;
+};
+
+// A scroll box: the host is as large as the children.
+class TScrollBoxMirror : public TScrolledMirror {
+public:
+    TScrollBoxMirror(TScrollBox& box, QWidget* parent);
+    QSize PreferredSize() const override { return QSize(0, 0); }
+    void LayoutChildren() override;
+};
+
+// A page: its children scroll when they need more height than it has. The page
+// control decides which page shows.
+class TTabSheetMirror : public TScrolledMirror {
+public:
+    TTabSheetMirror(TTabSheet& sheet, QWidget* parent);
     void LayoutChildren() override;
 
 protected:
     void Sync() override;
     void ApplyVisible(bool) override {}
-
-private:
-    QScrollArea* m_scroll;
-    QWidget* m_host;
 };
 
 // Rows of tabs over the active page; they show the pages whose tab is visible

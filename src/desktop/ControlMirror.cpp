@@ -11,7 +11,7 @@ std::string FromQt(const QString& text) { return text.toStdString(); }
 
 TControlMirror::TControlMirror(TControl& control, QWidget* widget)
     : m_control(&control), m_widget(widget), m_wanted(control.Width(), control.Height()),
-      m_lastVisible(control.Visible()), m_lastText(control.Text())
+      m_lastVisible(control.Visible()), m_lastAlign(control.Align()), m_lastText(control.Text())
 {
     control.SetView(this);
 }
@@ -99,8 +99,10 @@ void TControlMirror::StateChanged(TControl* control)
             relayout = true;
         }
     }
-    if (control->Visible() != m_lastVisible || control->Text() != m_lastText) relayout = true;
+    if (control->Visible() != m_lastVisible || control->Align() != m_lastAlign || control->Text() != m_lastText)
+        relayout = true;
     m_lastVisible = control->Visible();
+    m_lastAlign = control->Align();
     m_lastText = control->Text();
     Refresh();
     if (relayout && m_parent) m_parent->LayoutChildren();

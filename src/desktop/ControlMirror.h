@@ -74,6 +74,7 @@ private:
     bool m_placing = false;
     bool m_syncing = false;
     bool m_lastVisible = true;
+    int m_lastAlign = 0;
     std::string m_lastText;
 };
 

@@ -35,7 +35,7 @@ std::unique_ptr<TControlMirror> CreateMirror(TControl& control, QWidget* host)
         Make<TTrackBar, TTrackBarMirror>(control, host, m) || Make<TUpDown, TUpDownMirror>(control, host, m) ||
         Make<TProgressBar, TProgressBarMirror>(control, host, m) ||
         Make<TStringGrid, TStringGridMirror>(control, host, m) || Make<TImage, TImageMirror>(control, host, m) ||
-        Make<TGroupBox, TGroupBoxMirror>(control, host, m) || Make<TTabSheet, TTabSheetMirror>(control, host, m) ||
+        Make<TGroupBox, TGroupBoxMirror>(control, host, m) || Make<TScrollBox, TScrollBoxMirror>(control, host, m) || Make<TTabSheet, TTabSheetMirror>(control, host, m) ||
         Make<TPageControl, TPageControlMirror>(control, host, m);
     if (!m) m = std::make_unique<TPanelMirror>(control, host);
     return m;

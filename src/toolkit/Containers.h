@@ -18,3 +18,10 @@ class TGroupBox : public TControl {
 public:
     std::string ClassName() const override { return "TGroupBox"; }
 };
+
+// Children that are not aligned keep their own size and place; the view
+// scrolls over them where they exceed the box. A client-aligned child fills it.
+class TScrollBox : public TControl {
+public:
+    std::string ClassName() const override { return "TScrollBox"; }
+};

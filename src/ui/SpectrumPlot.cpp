@@ -1,24 +1,14 @@
 #include "ui/SpectrumPlot.h"
 
 #include "core/Numbers.h"
+#include "toolkit/Axis.h"
 #include "toolkit/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int kLabelSpacing = 80;
-
-// The smallest of 1, 2, 5 times a power of ten that is at least step.
-double RoundStep(double step)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(step)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= step)
-            return factor * power;
-    return 10.0 * power;
-}
 
 std::string FrequencyLabel(double hz) { return hz >= 1000 ? FloatToStr(hz / 1000) + " kHz" : FloatToStr(hz) + " Hz"; }
 
@@ -28,7 +18,7 @@ void DrawFrequencyTicks(TCanvas& canvas, const TSpectrumPlotArea& area)
 {
     if (!(area.RightHz > 0) || area.Width <= 0)
         return;
-    const double step = RoundStep(area.RightHz * kLabelSpacing / area.Width);
+    const double step = AxisStep(area.RightHz, area.Width, kLabelSpacing);
     // The lowest level's label stands at the left of the lower margin.
     const int freeFrom = 5 + canvas.TextWidth(FloatToStr(area.TopDb - area.RangeDb) + " dB") + 8;
     const int bottom = BandBottom(area);

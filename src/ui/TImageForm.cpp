@@ -51,6 +51,10 @@ void TImageForm::BuildForm()
     EscButton.SetCancel(true);
     EscButton.SetDefault(true);
     EscButton.OnClick = [this](TObject* s) { EscButtonClick(s); };
+    AddCheckBox(ActualSizeCheckBox, "ActualSizeCheckBox", &Panel1, "&1:1", false).SetAlign(alRight);
+    ActualSizeCheckBox.SetWidth(60);
+    ShowHintText(ActualSizeCheckBox, "Show the picture pixel for pixel");
+    ActualSizeCheckBox.OnClick = [this](TObject* s) { ActualSizeCheckBoxClick(s); };
     AddLabel(Label1, "Label1", &Panel1, "");
 
     Place(HorPanel, "HorPanel", this).SetAlign(alBottom);
@@ -65,7 +69,8 @@ void TImageForm::BuildForm()
     Place(VerImage, "VerImage", &VerPanel).SetAlign(alClient);
     VerImage.OnResize = [this](TObject*) { ClearColumnProfile(); };
 
-    Place(Image1, "Image1", this).SetAlign(alClient);
+    Place(ImageBox, "ImageBox", this).SetAlign(alClient);
+    Place(Image1, "Image1", &ImageBox).SetAlign(alClient);
     Image1.SetStretch(true);
     Image1.SetCursor(crCross);
     ShowHintText(Image1, "Click to save an envelope");
@@ -82,6 +87,7 @@ void TImageForm::ShowPicture(PictureSignal& signal)
 {
     Picture = &signal;
     Image1.Picture().Assign(*signal.GetBitmap());
+    ActualSizeCheckBoxClick(this);
     ShowModal();
 }
 
@@ -166,3 +172,12 @@ void TImageForm::SaveEnvelope(int command, int column, int row)
 }
 
 void TImageForm::EscButtonClick(TObject*) { Close(); }
+
+void TImageForm::ActualSizeCheckBoxClick(TObject*)
+{
+    const bool actual = ActualSizeCheckBox.Checked();
+    Image1.SetStretch(!actual);
+    Image1.SetAlign(actual ? alNone : alClient);
+    if (actual)
+        Image1.SetBounds(0, 0, Image1.Picture().Width(), Image1.Picture().Height());
+}

@@ -24,15 +24,20 @@ public:
     void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void EscButtonClick(TObject* Sender);
+    // Ticked: the picture pixel for pixel, scrolled where it is larger than
+    // the window; otherwise stretched over the window.
+    void ActualSizeCheckBoxClick(TObject* Sender);
 
     TPanel Panel1;
     TButton EscButton;
+    TCheckBox ActualSizeCheckBox;
     TLabel Label1;
     TPanel VerPanel;
     TImage VerImage;
     TPanel HorPanel;
     TPanel FillerPanel;
     TImage HorImage;
+    TScrollBox ImageBox;
     TImage Image1;
     TSaveDialog SaveDialog1;
 

@@ -118,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CursorCase{"LargerThanTheScreen", 30000, 2, 300, 2, 299, 1, "  [29900,0]  grey 255"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ImageViewTest, PixelForPixelTheImageTakesThePicturesSizeAndTheMouseItsPixel)
+{
+    view->ActualSizeCheckBox.Click();
+    std::string text;
+    int width = 0;
+    Show(GreyPicture(1000, 600, [](int, int) { return 0; }), 300, 200, [&] {
+        width = view->Image1.Width();
+        text = Readout(700, 100);
+    });
+    EXPECT_EQ(width, 1000);
+    EXPECT_FALSE(view->Image1.Stretch());
+    EXPECT_EQ(text, "1000 X 600  [700,499]  grey 0");
+    view->ActualSizeCheckBox.Click();
+    EXPECT_TRUE(view->Image1.Stretch());
+    EXPECT_EQ(view->Image1.Align(), alClient);
+}
+
 TEST_F(ImageViewTest, TheReadoutGivesTimeFrequencyPixelAndGreyLevel)
 {
     // An analysis of blocks of 1024 at 44100 Hz: columns 512 frames apart.
