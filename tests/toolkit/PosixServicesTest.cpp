@@ -62,6 +62,7 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
 {
     TempFolder folder;
     const std::string report = folder.Path("report");
+    const std::string status = folder.Path("status");
     // Ignored and blocked here; the child must start with neither.
     struct sigaction ignore {}, previous {};
     ignore.sa_handler = SIG_IGN;
@@ -72,26 +73,41 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
     pthread_sigmask(SIG_BLOCK, &blocked, &mask);
     const int inherited = open("/dev/null", O_RDONLY); // without close-on-exec
     ASSERT_GE(inherited, 3);
-    // The shell checks the descriptors on itself, then becomes grep reading its own status.
-    const std::string script = "[ -e /proc/self/fd/" + std::to_string(inherited) + " ] && exit 3;"
-                               " [ -e /proc/self/fd/2 ] || exit 4;"
-                               " exec grep -E '^(NSpid|NSpgid|SigBlk|SigIgn):' /proc/self/status > \"$0\"";
+    const std::string script = "{ cut -d' ' -f5 /proc/$$/stat;"
+                               " [ -e /proc/$$/fd/" + std::to_string(inherited) + " ] && echo open || echo closed;"
+                               " [ -e /proc/$$/fd/2 ] && echo stderr; echo $$; } > \"$0\"";
     auto p = TPosixProcess::Launch({"sh", "-c", script, report});
+    // The shell clears its signal mask when it starts, so cp, which leaves it
+    // alone, reports the signals the child started with.
+    auto copy = TPosixProcess::Launch({"cp", "/proc/self/status", status});
     close(inherited);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     sigaction(SIGUSR1, &previous, nullptr);
     ASSERT_TRUE(p);
-    ASSERT_EQ(WaitForExit(*p), 0) << "3: an inherited descriptor is open, 4: standard error is closed";
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(WaitForExit(*p), 0);
+    ASSERT_EQ(WaitForExit(*copy), 0);
 
     std::istringstream lines(TempFolder::Read(report));
-    std::map<std::string, std::string> status; // the first value of each line
-    for (std::string name, value; lines >> name >> value; std::getline(lines, value))
-        status[name] = value;
-    ASSERT_EQ(status.size(), 4u);
-    EXPECT_EQ(status["NSpgid:"], status["NSpid:"]);
-    EXPECT_NE(std::stol(status["NSpgid:"]), static_cast<long>(getpgrp()));
-    EXPECT_EQ(std::stoull(status["SigIgn:"], nullptr, 16) & (1ull << (SIGUSR1 - 1)), 0u);
-    EXPECT_EQ(std::stoull(status["SigBlk:"], nullptr, 16) & (1ull << (SIGUSR2 - 1)), 0u);
+    long group = 0, pid = 0;
+    std::string fd, standard;
+    lines >> group >> fd >> standard >> pid;
+    EXPECT_EQ(group, pid);
+    EXPECT_NE(group, static_cast<long>(getpgrp()));
+    EXPECT_EQ(fd, "closed");
+    EXPECT_EQ(standard, "stderr");
+
+    std::istringstream fields(TempFolder::Read(status));
+    std::map<std::string, unsigned long long> sets; // "SigBlk:" and "SigIgn:"
+    for (std::string line; std::getline(fields, line);) {
+        std::istringstream field(line);
+        std::string name, value;
+        if (field >> name >> value && (name == "SigBlk:" || name == "SigIgn:"))
+            sets[name] = std::stoull(value, nullptr, 16);
+    }
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets["SigIgn:"] & (1ull << (SIGUSR1 - 1)), 0u);
+    EXPECT_EQ(sets["SigBlk:"] & (1ull << (SIGUSR2 - 1)), 0u);
 }
 
 TEST(PosixProcess, TerminateAsksTheGroupFirstAndKillsWhatIgnoresIt)
