@@ -62,12 +62,18 @@ void TImageForm::BuildForm()
     Place(FillerPanel, "FillerPanel", &HorPanel).SetAlign(alRight);
     FillerPanel.SetWidth(kProfileWidth);
     Place(HorImage, "HorImage", &HorPanel).SetAlign(alClient);
-    HorImage.OnResize = [this](TObject*) { ClearRowProfile(); };
+    HorImage.OnResize = [this](TObject*) {
+        ClearRowProfile();
+        ProfileAgain();
+    };
 
     Place(VerPanel, "VerPanel", this).SetAlign(alRight);
     VerPanel.SetWidth(kProfileWidth);
     Place(VerImage, "VerImage", &VerPanel).SetAlign(alClient);
-    VerImage.OnResize = [this](TObject*) { ClearColumnProfile(); };
+    VerImage.OnResize = [this](TObject*) {
+        ClearColumnProfile();
+        ProfileAgain();
+    };
 
     Place(ImageBox, "ImageBox", this).SetAlign(alClient);
     Place(Image1, "Image1", &ImageBox).SetAlign(alClient);
@@ -103,6 +109,12 @@ void TImageForm::ClearColumnProfile()
     ClearProfile(VerImage);
 }
 
+void TImageForm::ProfileAgain()
+{
+    if (Visible())
+        Image1MouseMove(this, 0, m_mouseX, m_mouseY);
+}
+
 void TImageForm::FormShow(TObject*)
 {
     ClearRowProfile();
@@ -112,6 +124,8 @@ void TImageForm::FormShow(TObject*)
 
 void TImageForm::Image1MouseMove(TObject*, TShiftState, int X, int Y)
 {
+    m_mouseX = X;
+    m_mouseY = Y;
     TBitmap& bitmap = Image1.Picture();
     const int W = bitmap.Width();
     const int H = bitmap.Height();

@@ -50,10 +50,14 @@ private:
     // is for another picture or was drawn at another size.
     void ClearRowProfile();
     void ClearColumnProfile();
+    // The profiles under the last mouse position, while the window shows.
+    void ProfileAgain();
     void SaveEnvelope(int command, int column, int row);
 
     int m_lastRow = -1;
     int m_lastColumn = -1;
+    int m_mouseX = 0;
+    int m_mouseY = 0;
 };
 
 extern TImageForm* ImageForm;

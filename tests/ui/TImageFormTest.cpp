@@ -195,6 +195,18 @@ TEST_F(ImageViewTest, ProfilesOfTheLastPictureAreClearedWhenShown)
     EXPECT_FALSE(IsBlue(second));
 }
 
+TEST_F(ImageViewTest, AResizedProfileIsDrawnAgainUnderTheLastMousePosition)
+{
+    TColor bar = clNone;
+    Show(GreyPicture(4, 4, [](int, int) { return 255; }), 300, 40, [&] {
+        Readout(150, 5);
+        view->HorImage.SetBounds(0, 0, 600, 90);
+        bar = view->HorImage.Canvas()->Pixels(200, 5);
+    });
+    // Four values 200 pixels apart now.
+    EXPECT_TRUE(IsBlue(bar));
+}
+
 struct EnvelopeCase {
     const char* name;
     int command;
