@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
@@ -80,8 +81,17 @@ TListBoxMirror::TListBoxMirror(TListBox& list, QWidget* parent)
     : TControlMirror(list, new QListWidget(parent)), m_listControl(list), m_list(static_cast<QListWidget*>(Widget()))
 {
     QObject::connect(m_list, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+        if (m_listControl.MultiSelect()) return;
         int row = m_list->row(item);
         UserAction([&] { m_listControl.Select(row); });
+    });
+    // With several selectable items Qt applies Ctrl and Shift; the control takes the result.
+    QObject::connect(m_list, &QListWidget::itemSelectionChanged, [this] {
+        if (Syncing() || !m_listControl.MultiSelect()) return;
+        std::vector<int> rows;
+        for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) rows.push_back(index.row());
+        const int current = m_list->currentRow();
+        UserAction([&] { m_listControl.SelectItems(rows, current); });
     });
     QObject::connect(m_list, &QListWidget::itemDoubleClicked,
                      [this](QListWidgetItem*) { UserAction([&] { m_listControl.DblClick(); }); });
@@ -90,10 +100,17 @@ TListBoxMirror::TListBoxMirror(TListBox& list, QWidget* parent)
 
 void TListBoxMirror::Sync()
 {
+    const bool multi = m_listControl.MultiSelect();
+    m_list->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     if (m_items != m_listControl.Items().Items()) {
         m_items = m_listControl.Items().Items();
         m_list->clear();
         for (const std::string& item : m_items) m_list->addItem(ToQt(item));
     }
-    m_list->setCurrentRow(m_listControl.ItemIndex());
+    if (!multi) {
+        m_list->setCurrentRow(m_listControl.ItemIndex());
+        return;
+    }
+    m_list->setCurrentRow(m_listControl.ItemIndex(), QItemSelectionModel::NoUpdate);
+    for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(m_listControl.Selected(i));
 }

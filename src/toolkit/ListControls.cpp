@@ -75,10 +75,85 @@ void TComboBox::Edit(const std::string& text)
     Fire(OnChange, this);
 }
 
-void TListBox::SetItemIndex(int index) { StoreItemIndex(index); }
+void TListBox::SetItemIndex(int index)
+{
+    const bool selection = StoreOnlySelected(index);
+    if (!StoreItemIndex(index) && selection) Changed();
+}
+
+bool TListBox::StoreOnlySelected(int index)
+{
+    std::vector<bool> selected(m_multiSelect ? static_cast<std::size_t>(Items().Count()) : 0, false);
+    if (!selected.empty() && index >= 0 && index < Items().Count()) selected[static_cast<std::size_t>(index)] = true;
+    if (selected == m_selected) return false;
+    m_selected = std::move(selected);
+    return true;
+}
+
+void TListBox::SetMultiSelect(bool multiSelect)
+{
+    if (multiSelect == m_multiSelect) return;
+    m_multiSelect = multiSelect;
+    StoreOnlySelected(ItemIndex());
+    Changed();
+}
+
+bool TListBox::Selected(int i) const
+{
+    static_cast<void>(Items()[i]); // throws when i is no item
+    return m_multiSelect ? m_selected[static_cast<std::size_t>(i)] : i == ItemIndex();
+}
+
+void TListBox::SetSelected(int i, bool selected)
+{
+    if (Selected(i) == selected) return;
+    if (!m_multiSelect) {
+        SetItemIndex(selected ? i : -1);
+        return;
+    }
+    m_selected[static_cast<std::size_t>(i)] = selected;
+    Changed();
+}
+
+int TListBox::SelCount() const
+{
+    if (!m_multiSelect) return ItemIndex() >= 0 ? 1 : 0;
+    return static_cast<int>(std::count(m_selected.begin(), m_selected.end(), true));
+}
+
+void TListBox::DeleteSelected()
+{
+    std::vector<std::string> kept;
+    for (int i = 0; i < Items().Count(); ++i)
+        if (!Selected(i)) kept.push_back(Items()[i]);
+    if (static_cast<int>(kept.size()) == Items().Count()) return;
+    SetItemIndex(-1);
+    Items().Assign(kept);
+}
 
 void TListBox::Select(int index)
 {
     SetItemIndex(index);
     Fire(OnClick, this);
+}
+
+void TListBox::SelectItems(const std::vector<int>& items, int current)
+{
+    if (m_multiSelect) {
+        std::vector<bool> selected(static_cast<std::size_t>(Items().Count()), false);
+        for (int i : items)
+            if (i >= 0 && i < Items().Count()) selected[static_cast<std::size_t>(i)] = true;
+        const bool selection = selected != m_selected;
+        m_selected = std::move(selected);
+        if (!StoreItemIndex(current) && selection) Changed();
+    } else {
+        SetItemIndex(current);
+    }
+    Fire(OnClick, this);
+}
+
+void TListBox::ItemsChanged()
+{
+    StoreOnlySelected(ItemIndex());
+    TItemsControl::ItemsChanged();
 }

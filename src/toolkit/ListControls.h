@@ -2,6 +2,7 @@
 // Controls with an item list: TRadioGroup, TComboBox, TListBox.
 #include "toolkit/Control.h"
 #include "toolkit/Strings.h"
+#include <vector>
 
 // Base of the list-like controls: Items and a selected index (-1: none).
 class TItemsControl : public TControl {
@@ -59,10 +60,33 @@ private:
     bool m_syncing = false;
 };
 
-// SetItemIndex fires nothing; Select() is the user's click and fires OnClick.
+// SetItemIndex and SetSelected fire nothing; Select() and SelectItems() are
+// the user's clicks and fire OnClick. With MultiSelect several items can be
+// selected and ItemIndex is the focused one; setting ItemIndex selects that
+// item alone, and a change of the items keeps only ItemIndex selected.
 class TListBox : public TItemsControl {
 public:
     std::string ClassName() const override { return "TListBox"; }
     void SetItemIndex(int index);
+    bool MultiSelect() const { return m_multiSelect; }
+    void SetMultiSelect(bool multiSelect);
+    // Item i selected; throws Exception "List index out of bounds (i)" when i is not an item.
+    bool Selected(int i) const;
+    void SetSelected(int i, bool selected);
+    int SelCount() const;
+    // Deletes the selected items; none is selected afterwards.
+    void DeleteSelected();
+
     void Select(int index);
+    // The user's selection of several items (Ctrl or Shift held); current becomes ItemIndex.
+    void SelectItems(const std::vector<int>& items, int current);
+
+protected:
+    void ItemsChanged() override;
+
+private:
+    // Selects index alone (none for -1) without telling the view; true when that changed.
+    bool StoreOnlySelected(int index);
+    bool m_multiSelect = false;
+    std::vector<bool> m_selected;
 };

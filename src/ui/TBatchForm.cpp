@@ -20,6 +20,7 @@ void TBatchForm::BuildForm()
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 353, 300);
     Place(FilesListBox, "FilesListBox", this).SetBounds(8, 8, 240, 252);
+    FilesListBox.SetMultiSelect(true);
     AddButton(AddBtn, "AddBtn", this, "&Add").SetBounds(260, 8, 75, 25);
     AddBtn.OnClick = [this](TObject* sender) { AddBtnClick(sender); };
     AddButton(RemoveBtn, "RemoveBtn", this, "R&emove").SetBounds(260, 40, 75, 25);
@@ -60,12 +61,7 @@ void TBatchForm::AddFiles(const std::vector<std::string>& Files)
     }
 }
 
-void TBatchForm::RemoveBtnClick(TObject*)
-{
-    const int selected = FilesListBox.ItemIndex();
-    if (selected >= 0)
-        FilesListBox.Items().Delete(selected);
-}
+void TBatchForm::RemoveBtnClick(TObject*) { FilesListBox.DeleteSelected(); }
 
 void TBatchForm::OkBtnClick(TObject*)
 {

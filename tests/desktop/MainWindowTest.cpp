@@ -12,7 +12,9 @@
 #include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -232,24 +234,35 @@ TEST_F(MainWindowTest, DoubleClicksOnThePreviewsOpenTheBitmapAndTheSpectrumViews
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 
-TEST_F(MainWindowTest, TheBatchDialogConvertsTwoAddedFiles)
+TEST_F(MainWindowTest, TheBatchDialogConvertsTwoAddedFilesAfterTwoSelectedOnesAreRemoved)
 {
     QTemporaryDir dir;
-    const std::string first = dir.filePath("one.wav").toStdString(), second = dir.filePath("two.wav").toStdString();
-    WriteSweep(first, 11025, 11025);
-    WriteSweep(second, 11025, 11025);
+    std::vector<std::string> files;
+    for (const char* name : {"one.wav", "dropped.wav", "two.wav", "unwanted.wav"}) {
+        files.push_back(dir.filePath(name).toStdString());
+        WriteSweep(files.back(), 11025, 11025);
+    }
     ClickTab("Fourie");
-    platform.NextFiles = {first, second};
-    // Inside the dialog's modal loop: Add, then Run.
+    platform.NextFiles = files;
+    // Inside the dialog's modal loop: Add, a click and a Ctrl+click on two files, Remove, Run.
     QTimer::singleShot(0, [this] {
         TFormWindow& dialog = platform.WindowOf(*BatchForm);
         QTest::mouseClick(dialog.MirrorOf(&BatchForm->AddBtn)->Widget(), Qt::LeftButton);
+        auto* list = static_cast<QListWidget*>(dialog.MirrorOf(&BatchForm->FilesListBox)->Widget());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(3)).center());
+        EXPECT_EQ(BatchForm->FilesListBox.SelCount(), 2);
+        QTest::mouseClick(dialog.MirrorOf(&BatchForm->RemoveBtn)->Widget(), Qt::LeftButton);
+        EXPECT_EQ(list->count(), 2);
         QTest::mouseClick(dialog.MirrorOf(&BatchForm->OkBtn)->Widget(), Qt::LeftButton);
     });
     QTest::mouseClick(WidgetOf(Form1->BatchBtn), Qt::LeftButton);
 
     EXPECT_FALSE(QImage(dir.filePath("one.bmp")).isNull());
     EXPECT_FALSE(QImage(dir.filePath("two.bmp")).isNull());
+    EXPECT_FALSE(QFile::exists(dir.filePath("dropped.bmp")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("unwanted.bmp")));
     EXPECT_FALSE(platform.WindowOf(*BatchForm).isVisible());
     ASSERT_FALSE(platform.Messages.empty());
     EXPECT_EQ(platform.Messages.back().Text, "Batch processing: 2 done, 0 failed, 0 skipped.");

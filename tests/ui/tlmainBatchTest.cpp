@@ -242,10 +242,14 @@ TEST_F(BatchTest, ParameterThatIsNoIntegerEndsTheRunAndKeepsTheList)
     EXPECT_FALSE(fs::exists(Path("a.wav")));
 }
 
-TEST_F(BatchTest, CancelKeepsTheListAndRemoveTakesTheSelectedFile)
+TEST_F(BatchTest, CancelKeepsTheListAndRemoveTakesTheSelectedFiles)
 {
-    batch->FilesListBox.Items().Assign({Path("a.bmp"), Path("b.bmp")});
-    batch->FilesListBox.SetItemIndex(0);
+    batch->FilesListBox.Items().Assign({Path("a.bmp"), Path("b.bmp"), Path("c.bmp"), Path("d.bmp")});
+    batch->FilesListBox.SelectItems({0, 2}, 2);
+    batch->RemoveBtn.Click();
+    EXPECT_EQ(batch->FilesListBox.Items().Items(), (std::vector<std::string>{Path("b.bmp"), Path("d.bmp")}));
+    batch->FilesListBox.Select(1);
+    batch->RemoveBtn.Click();
     batch->RemoveBtn.Click();
     batch->CancelBtn.Click();
     EXPECT_EQ(batch->FilesListBox.Items().Items(), std::vector<std::string>{Path("b.bmp")});
