@@ -1,21 +1,8 @@
 #include "settings/SettingsPath.h"
 
+#include "toolkit/PosixServices.h"
+
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-std::string HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : ".";
-}
-
-} // namespace
 
 std::string DefaultSettingsPath()
 {

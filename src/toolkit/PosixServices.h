@@ -29,6 +29,9 @@ private:
     int m_exitCode = -1;
 };
 
+// $HOME, else the home folder of the user's password entry, else ".".
+std::string HomeFolder();
+
 // "<system temporary folder>/tonalux-XXXXXX", made with mode 0700 on first
 // use and removed with its contents when the program ends. Throws Exception
 // when it cannot be created.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,27 @@ bool WriteThroughTemporary(const std::string& path, const std::function<bool(con
     if (!written)
         std::remove(temporary.c_str());
     return written;
+}
+
+std::string MoveToNewFile(const std::string& path, const std::string& folder, const std::string& stem)
+{
+    const std::string extension = std::filesystem::path(path).extension().string();
+    std::string target = folder + "/" + stem + "-XXXXXX" + extension;
+    const int fd = mkstemps(target.data(), static_cast<int>(extension.size()));
+    if (fd < 0)
+        return {};
+    close(fd);
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        // Another file system: a copy, then the original goes.
+        std::error_code error;
+        std::filesystem::copy_file(path, target, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::remove(target.c_str());
+            return {};
+        }
+        std::remove(path.c_str());
+    }
+    return target;
 }
 
 bool PathExists(const std::string& path)

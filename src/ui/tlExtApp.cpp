@@ -8,6 +8,7 @@
 #include "toolkit/FormDescription.h"
 #include "toolkit/ModalResult.h"
 #include "toolkit/Platform.h"
+#include "toolkit/PosixServices.h"
 #include "toolkit/SafeFiles.h"
 #include "ui/ApplicationList.h"
 #include "ui/ProgramCommand.h"
@@ -241,9 +242,19 @@ void TExtAppForm::LoadBack()
     if (loaded)
         std::remove(path.c_str());
     else if (PathExists(path))
-        Application->ShowError("The edited file stays in " + path + " until Tonalux ends.");
+        KeepEditedFile(path);
     TmpFileEdit.SetText("");
     Close();
+}
+
+void TExtAppForm::KeepEditedFile(const std::string& path)
+{
+    // The private folder goes when the program ends; the edit must not go with it.
+    const std::string kept = MoveToNewFile(path, HomeFolder(), "tl_edited");
+    if (kept.empty())
+        Application->ShowError("The edited file stays in " + path + " until Tonalux ends.");
+    else
+        Application->ShowError("The edited file is kept as " + kept + ".");
 }
 
 void TExtAppForm::ShowWaitingFile()

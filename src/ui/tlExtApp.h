@@ -63,6 +63,8 @@ private:
     std::string TemporaryPath() const;
     // The file named in TmpFileEdit as the source of the chosen tab; the dialog closes.
     void LoadBack();
+    // Moves an edited file that did not load out of the private folder, and says where.
+    void KeepEditedFile(const std::string& path);
     // Load back is offered while the file the program left unchanged waits.
     void ShowWaitingFile();
 

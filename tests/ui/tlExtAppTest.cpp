@@ -227,8 +227,13 @@ TEST_F(ExtAppTest, BusyQuestionKeepsOrEndsTheRunningProgram)
     EXPECT_EQ(form->ActiveCaption(), "Fourie");
 }
 
-TEST_F(ExtAppTest, AFileThatFailsToLoadStaysAndTheMessageSaysWhere)
+TEST_F(ExtAppTest, AFileThatFailsToLoadIsKeptOutsideThePrivateFolderAndTheMessageSaysWhere)
 {
+    const fs::path home = Path("home");
+    fs::create_directory(home);
+    const char* savedHome = std::getenv("HOME");
+    const std::string restoredHome = savedHome ? savedHome : "";
+    setenv("HOME", home.c_str(), 1);
     PictureResult();
     Applications(imageApps, {Program("editor")});
     TExtAppForm& d = Open();
@@ -237,8 +242,15 @@ TEST_F(ExtAppTest, AFileThatFailsToLoadStaysAndTheMessageSaysWhere)
     TempFolder::Write(ImageFile(), "not a picture any more");
     platform.FinishProcesses(0);
     platform.AdvanceTime(500);
-    EXPECT_TRUE(platform.HasMessage("Error", "The edited file stays in " + ImageFile() + " until Tonalux ends."));
-    EXPECT_EQ(TempFolder::Read(ImageFile()), "not a picture any more");
+    setenv("HOME", restoredHome.c_str(), 1);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(home))
+        kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].extension(), ".bmp");
+    EXPECT_TRUE(platform.HasMessage("Error", "The edited file is kept as " + kept[0].string() + "."));
+    EXPECT_EQ(TempFolder::Read(kept[0].string()), "not a picture any more");
+    EXPECT_FALSE(PathExists(ImageFile()));
     EXPECT_EQ(form->ActiveCaption(), "Inverse Fourie");
     EXPECT_FALSE(d.Visible()) << "the dialog closes whatever happens";
     EXPECT_EQ(d.Signal, nullptr);
