@@ -2,8 +2,11 @@
 #include "ui/tlmain.h"
 
 #include "signals/DblPictureSignal.h"
+#include "signals/FileExtension.h"
 #include "signals/WaveSignal.h"
 #include "ui/ResultPlayback.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -11,8 +14,18 @@ namespace {
 // earlier playback, reported late, cannot stop a later one.
 unsigned g_playbackRun = 0;
 
+// The last name chosen, with this kind's extension when it has the other
+// kind's, so that a picture is never offered the name of a sound just saved.
+std::string FittedName(const std::string& name, bool sound)
+{
+    const bool fits = sound ? HasExtension(name, ".WAV") : HasExtension(name, ".BMP") || HasExtension(name, ".PNG");
+    if (name.empty() || fits) return name;
+    return std::filesystem::path(name).replace_extension(sound ? ".wav" : ".bmp").string();
+}
+
 void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCaption)
 {
+    dialog.FileName = FittedName(dialog.FileName, sound);
     dialog.DefaultExt = sound ? "wav" : "bmp";
     dialog.Filter = sound ? "Sound files|*.wav" : "Bitmaps|*.bmp|PNG pictures|*.png";
     dialog.Title = sound ? "Save sound" : "Save " + pageCaption;

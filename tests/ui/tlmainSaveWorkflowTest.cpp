@@ -114,6 +114,29 @@ TEST_F(SavePlayTest, PictureIsSavedAsPngWithTheBmpsPixels)
     }
 }
 
+TEST_F(SavePlayTest, TheLastNameIsOfferedWithTheExtensionOfTheResultsKind)
+{
+    SoundResult();
+    const std::size_t soundBytes = 44u + 2u * ResultSound()->GetCount();
+    platform.PushFile(Path("take"));
+    Press(form->SaveBtn);
+    SelectTab(form->FourieTabSheet);
+    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
+    Convert();
+    platform.Dialogs.clear();
+    platform.PushFile(Path("take.png"));
+    Press(form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].FileName, Path("take.bmp")) << "not the sound's own name";
+    EXPECT_EQ(FileBytes(Path("take.wav")).size(), soundBytes) << "the sound is left as it was";
+
+    SoundResult();
+    platform.PushCancel();
+    Press(form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(platform.Dialogs[0].FileName, Path("take.wav"));
+}
+
 TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)
 {
     SelectTab(form->EnvTabSheet);
