@@ -1,19 +1,26 @@
 // Handlers that keep the controls of a tab in line with each other.
 #include "ui/tlmain.h"
 
+#include "core/Errors.h"
 #include "core/Numbers.h"
 
 namespace {
 
-// The length of a generated sound of times blocks of size samples at rate Hz.
+// The length of a generated sound of times blocks of size samples at rate Hz;
+// empty when it cannot be told (no rate, or a field beyond the float range,
+// which the conversion itself refuses).
 std::string FormatDuration(const TControl& size, const TControl& rate, const TControl& times)
 {
-    const double samples = ReadFloat(size.Text());
-    const double fs = ReadFloat(rate.Text());
-    const double repeats = ReadFloat(times.Text());
-    if (fs == 0)
+    try {
+        const double samples = ReadFloat(size.Text());
+        const double fs = ReadFloat(rate.Text());
+        const double repeats = ReadFloat(times.Text());
+        if (fs == 0)
+            return "";
+        return FloatToStrF(samples / fs * repeats, ffGeneral, 8, 0) + " sec";
+    } catch (const EOverflow&) {
         return "";
-    return FloatToStrF(samples / fs * repeats, ffGeneral, 8, 0) + " sec";
+    }
 }
 
 // "Show Objects" only without colours, "Use quint" only with them.

@@ -262,4 +262,15 @@ TEST_F(MainWindowSettings, AHandEditedOrDamagedFileLeavesTheRestAtItsDefaults)
     EXPECT_TRUE(platform.Messages.empty());
 }
 
+TEST_F(MainWindowSettings, AFieldBeyondTheFloatRangeStillStartsTheWindow)
+{
+    // Exit writes what was typed, so the next start has to take it.
+    Given("[Model]\nModelsSamplEdit=1e300\nPhysModelTimes=-1e39\n");
+    auto form = Start();
+    EXPECT_EQ(form->ModelsSamplEdit.Text(), "1e300");
+    EXPECT_EQ(form->DurationText.Caption(), "");
+    EXPECT_EQ(form->PhysDurationText.Caption(), "");
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
 } // namespace
