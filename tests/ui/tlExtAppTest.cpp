@@ -29,6 +29,11 @@ protected:
         savedPath = path ? path : "";
         // No editor of this machine seeds the lists.
         setenv("PATH", fs::path(Path("x")).parent_path().c_str(), 1);
+        // Edited files that fail to load back are kept in the home folder.
+        const char* home = std::getenv("HOME");
+        savedHome = home ? home : "";
+        fs::create_directory(Home());
+        setenv("HOME", Home().c_str(), 1);
         extApp = std::make_unique<TExtAppForm>(&imageApps, &waveApps);
         ExtAppForm = extApp.get();
     }
@@ -40,9 +45,11 @@ protected:
         ExtAppForm = nullptr;
         extApp.reset();
         setenv("PATH", savedPath.c_str(), 1);
+        setenv("HOME", savedHome.c_str(), 1);
         WorkflowTest::TearDown();
     }
 
+    fs::path Home() { return Path("home"); }
     static std::string ImageFile() { return PrivateTempFolder() + "/tl_temp.bmp"; }
     static std::string SoundFile() { return PrivateTempFolder() + "/tl_temp.wav"; }
 
@@ -100,6 +107,7 @@ protected:
     TSettings waveApps{"Wave Applications", Path("tonalux.ini")};
     std::unique_ptr<TExtAppForm> extApp;
     std::string savedPath;
+    std::string savedHome;
 };
 
 TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
@@ -229,11 +237,6 @@ TEST_F(ExtAppTest, BusyQuestionKeepsOrEndsTheRunningProgram)
 
 TEST_F(ExtAppTest, AFileThatFailsToLoadIsKeptOutsideThePrivateFolderAndTheMessageSaysWhere)
 {
-    const fs::path home = Path("home");
-    fs::create_directory(home);
-    const char* savedHome = std::getenv("HOME");
-    const std::string restoredHome = savedHome ? savedHome : "";
-    setenv("HOME", home.c_str(), 1);
     PictureResult();
     Applications(imageApps, {Program("editor")});
     TExtAppForm& d = Open();
@@ -242,9 +245,8 @@ TEST_F(ExtAppTest, AFileThatFailsToLoadIsKeptOutsideThePrivateFolderAndTheMessag
     TempFolder::Write(ImageFile(), "not a picture any more");
     platform.FinishProcesses(0);
     platform.AdvanceTime(500);
-    setenv("HOME", restoredHome.c_str(), 1);
     std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(home))
+    for (const auto& entry : fs::directory_iterator(Home()))
         kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].extension(), ".bmp");
