@@ -81,31 +81,6 @@ private:
     double m_scale;
 };
 
-// The n bins copied to to; returns the largest of them (n > 0, no NaN), found
-// in eight chains so that no comparison waits for the one before.
-double CopyAndFindLargest(const double* bins, double* to, int n)
-{
-    const auto copyAndMax = [&](int i, F64x2 largest) {
-        const F64x2 v = Load<F64x2>(bins + i);
-        Store(to + i, v);
-        return v > largest ? v : largest;
-    };
-    F64x2 a = Splat<F64x2>(bins[0]), b = a, c = a, d = a;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        a = copyAndMax(i, a);
-        b = copyAndMax(i + 2, b);
-        c = copyAndMax(i + 4, c);
-        d = copyAndMax(i + 6, d);
-    }
-    double result = std::max({a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1]});
-    for (; i < n; ++i) {
-        to[i] = bins[i];
-        result = std::max(result, bins[i]);
-    }
-    return result;
-}
-
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {
 public:
@@ -120,11 +95,8 @@ public:
     {
         for (int j = 0; j < m_channels; ++j) {
             LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
-            SpectrumBins(block, true, m_decibels);
-            if (!m_decibels)
-                std::transform(block.Data(), block.Data() + m_n, block.Data(), [](double x) { return std::sqrt(x); });
             double* bins = values + static_cast<std::size_t>(j) * m_n;
-            const double blockMax = CopyAndFindLargest(block.Data(), bins, m_n);
+            const double blockMax = SpectrumLevels(block, m_decibels, bins);
             maxima[j] = blockMax;
             if (m_decibels && blockMax == 0.0)
                 std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
