@@ -34,12 +34,14 @@ constexpr int TileColumns = 4;
 constexpr int TilesPerThreadAndChunk = 64;
 // Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
 constexpr int TilesPerDrawUnit = 4;
+// 16-bit samples in a cache line.
+constexpr std::size_t SamplesPerLine = 32;
 
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {
 public:
-    TBlockAnalysis(const std::int16_t* samples, int n, int channels, bool decibels)
-        : m_samples(samples), m_n(n), m_channels(channels), m_decibels(decibels)
+    TBlockAnalysis(const std::int16_t* samples, std::size_t count, int n, int channels, bool decibels)
+        : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
     {
     }
 
@@ -47,8 +49,13 @@ public:
     // is the transform's working storage, of 2 n elements.
     void Analyse(Block& block, int b, double* values, double* maxima) const
     {
+        // The samples that the next block has and this one has not, fetched
+        // while this one is analysed.
+        const std::size_t hop = static_cast<std::size_t>(m_n) * m_channels;
+        for (std::size_t i = (b + 2) * hop; i < std::min((b + 3) * hop, m_count); i += SamplesPerLine)
+            __builtin_prefetch(m_samples + i);
         for (int j = 0; j < m_channels; ++j) {
-            LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
+            LoadWithoutMean(block, m_samples + b * hop + j, m_channels);
             double* bins = values + static_cast<std::size_t>(j) * m_n;
             const double blockMax = SpectrumLevels(block, m_decibels, bins);
             maxima[j] = blockMax;
@@ -59,6 +66,7 @@ public:
 
 private:
     const std::int16_t* m_samples;
+    std::size_t m_count;
     int m_n;
     int m_channels;
     bool m_decibels;
@@ -112,7 +120,7 @@ bool FourieProc::Process()
     // Bin values by block; a line more than the channels' bins per block keeps
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
-    const TBlockAnalysis analysis(wav->Data(), n, channels, decibels);
+    const TBlockAnalysis analysis(wav->Data(), static_cast<std::size_t>(count), n, channels, decibels);
     // The values of every block when they fit the limit; otherwise each
     // pass analyses its tiles again into the worker's own store.
     const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();

@@ -8,6 +8,9 @@ using namespace simd;
 
 namespace {
 
+// Rows of pixels between the ones written and the ones fetched.
+constexpr int RowsAhead = 16;
+
 TL_INLINE std::uint32_t LevelOf(const TLevelScale& level, double x)
 {
     const float t = static_cast<float>((x + level.offset) * level.scale);
@@ -67,6 +70,10 @@ TL_INLINE void DrawColumnsBody(const TLevelScale& level, const double* tile, std
     const int wholeColumns = columns & ~3;
     const int wholeBins = n & ~3;
     for (int k = 0; k < wholeBins; k += 4) {
+        // The rows' lines a few steps ahead, which the stores would otherwise wait for.
+        if (k + RowsAhead + 4 <= n)
+            for (int r = 0; r < 4; ++r)
+                __builtin_prefetch(rowOfBin[k + RowsAhead + r] + first, 1);
         for (int t = 0; t < wholeColumns; t += 4) {
             const double* bins = tile + t * stride + k;
             U32x4 rows[4] = {PixelsOf4(level, bins, n, channels), PixelsOf4(level, bins + stride, n, channels),
