@@ -1,13 +1,14 @@
-// Stockham radix-4 passes on separate real and imaginary arrays, written once
-// for scalars and for vectors of four doubles; each kernel has AVX2 code and
-// code for the base instruction set, chosen at run time.
+// Stockham radix-4 passes, written once for scalars and for vectors of four
+// doubles; each kernel has AVX2 code and code for the base instruction set,
+// chosen at run time. The first pass reads the samples, the passes between
+// keep real and imaginary parts in blocks of four, and the last pass writes
+// separate arrays for the split (or, inverse, the samples).
 #include "core/FftKernels.h"
 
 #include "core/Block.h"
 #include "core/Simd.h"
 
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -105,6 +106,27 @@ struct Planar {
     }
 };
 
+// A buffer between the passes: blocks of four real parts, each followed by
+// the four imaginary parts, so that a vector's two halves share a page.
+struct Blocked {
+    double* p;
+
+    template <class T>
+    TL_INLINE Cx<T> Get(int i) const
+    {
+        const int at = i + (i & ~3);
+        return {Load<T>(p + at), Load<T>(p + at + 4)};
+    }
+
+    template <class T>
+    TL_INLINE void Put(int i, Cx<T> v) const
+    {
+        const int at = i + (i & ~3);
+        Store(p + at, v.re);
+        Store(p + at + 4, v.im);
+    }
+};
+
 // The samples as complex values z_m = x[2m] + i x[2m+1]: what the forward's first pass reads.
 struct Samples {
     const double* x;
@@ -171,27 +193,31 @@ TL_INLINE void PassOverQ(In in, Out out, int s, int m, const double* tr, const d
     }
 }
 
-// Lane k of the four rows to out[4k .. 4k+3].
-TL_INLINE void StoreTransposed(double* out, F64x4 r0, F64x4 r1, F64x4 r2, F64x4 r3)
+// Rows r0 .. r3 transposed: lane k of each row into row k.
+TL_INLINE void Transpose(F64x4& r0, F64x4& r1, F64x4& r2, F64x4& r3)
 {
     const F64x4 e01 = EvenLanes(r0, r1), o01 = OddLanes(r0, r1), e23 = EvenLanes(r2, r3), o23 = OddLanes(r2, r3);
-    Store(out, LowHalves(e01, e23));
-    Store(out + 4, LowHalves(o01, o23));
-    Store(out + 8, HighHalves(e01, e23));
-    Store(out + 12, HighHalves(o01, o23));
+    r0 = LowHalves(e01, e23);
+    r1 = LowHalves(o01, o23);
+    r2 = HighHalves(e01, e23);
+    r3 = HighHalves(o01, o23);
 }
 
 // The first pass (stride 1), four butterflies p at a time; needs m % 4 == 0.
-template <class In>
-TL_INLINE void FirstPassOverP(In in, Planar out, int m, const double* tr, const double* ti)
+template <class In, class Out>
+TL_INLINE void FirstPassOverP(In in, Out out, int m, const double* tr, const double* ti)
 {
     for (int p = 0; p < m; p += 4) {
         const Twiddles<F64x4> w{Load<F64x4>(tr + p),     Load<F64x4>(ti + p),         Load<F64x4>(tr + m + p),
                                 Load<F64x4>(ti + m + p), Load<F64x4>(tr + 2 * m + p), Load<F64x4>(ti + 2 * m + p)};
-        const Quad<F64x4> y = Radix4(in.template Get<F64x4>(p), in.template Get<F64x4>(p + m),
-                                     in.template Get<F64x4>(p + 2 * m), in.template Get<F64x4>(p + 3 * m), w);
-        StoreTransposed(out.re + 4 * p, y.y0.re, y.y1.re, y.y2.re, y.y3.re);
-        StoreTransposed(out.im + 4 * p, y.y0.im, y.y1.im, y.y2.im, y.y3.im);
+        Quad<F64x4> y = Radix4(in.template Get<F64x4>(p), in.template Get<F64x4>(p + m),
+                               in.template Get<F64x4>(p + 2 * m), in.template Get<F64x4>(p + 3 * m), w);
+        Transpose(y.y0.re, y.y1.re, y.y2.re, y.y3.re);
+        Transpose(y.y0.im, y.y1.im, y.y2.im, y.y3.im);
+        out.Put(4 * p, y.y0);
+        out.Put(4 * p + 4, y.y1);
+        out.Put(4 * p + 8, y.y2);
+        out.Put(4 * p + 12, y.y3);
     }
 }
 
@@ -237,11 +263,9 @@ TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
     }
     const double* tr = plan.twRe.data() + offset;
     const double* ti = plan.twIm.data() + offset;
-    if constexpr (std::is_same_v<Out, Planar>) {
-        if (s == 1 && m >= 4) {
-            FirstPassOverP(in, out, m, tr, ti);
-            return;
-        }
+    if (s == 1 && m >= 4) {
+        FirstPassOverP(in, out, m, tr, ti);
+        return;
     }
     if (s >= 4)
         PassOverQ<F64x4>(in, out, s, m, tr, ti);
@@ -252,7 +276,7 @@ TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
 // Unnormalised forward DFT of length n >= 2 from in to out; the passes
 // between go to first, second, first, and so on.
 template <class In, class Out>
-TL_INLINE void ComplexForward(const FftPlan& plan, In in, Planar first, Planar second, Out out)
+TL_INLINE void ComplexForward(const FftPlan& plan, In in, Blocked first, Blocked second, Out out)
 {
     const int passes = PassCount(plan.n);
     if (passes == 1) {
@@ -267,6 +291,14 @@ TL_INLINE void ComplexForward(const FftPlan& plan, In in, Planar first, Planar s
     RunPass(plan, passes - 1, first, out);
 }
 
+// What the split and the merge read of the plan, held apart so that the
+// compiler need not load it again after every store.
+struct SplitTable {
+    int n;
+    const double* cos;
+    const double* sin;
+};
+
 // Bins k of the real spectrum from Z[k] = (ar, ai) and Z[n-k] = (br, bi).
 template <class T>
 struct Split {
@@ -279,11 +311,11 @@ struct Split {
 
 // Bins k .. k + kLanes<T> - 1 from Z[k] and Z[n-k].
 template <class T>
-TL_INLINE void SplitAt(const FftPlan& plan, Planar z, double* x, int k, T g)
+TL_INLINE void SplitAt(SplitTable t, Planar z, double* x, int k, T g)
 {
-    const int n = plan.n;
+    const int n = t.n;
     const Split<T> b(Load<T>(z.re + k), Load<T>(z.im + k), LoadReversed<T>(z.re + n - k), LoadReversed<T>(z.im + n - k),
-                     Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), g);
+                     Load<T>(t.cos + k), Load<T>(t.sin + k), g);
     Store(x + k, b.re);
     Store(x + n + k, b.im);
 }
@@ -292,14 +324,14 @@ TL_INLINE void SplitAt(const FftPlan& plan, Planar z, double* x, int k, T g)
 // k .. k + kLanes<T> - 1 and their mirrors n-k-kLanes<T>+1 .. n-k, which take
 // the same four vectors of Z and go where those were.
 template <class T>
-TL_INLINE void SplitInPlaceAt(const FftPlan& plan, double* x, int k, T g)
+TL_INLINE void SplitInPlaceAt(SplitTable t, double* x, int k, T g)
 {
-    const int n = plan.n, j = n - k - (kLanes<T> - 1);
+    const int n = t.n, j = n - k - (kLanes<T> - 1);
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
     const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
-    const Split<T> low(ar, ai, br, bi, Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), g);
-    const Split<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(plan.splitCos.data() + j),
-                        Load<T>(plan.splitSin.data() + j), g);
+    const Split<T> low(ar, ai, br, bi, Load<T>(t.cos + k), Load<T>(t.sin + k), g);
+    const Split<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j),
+                        Load<T>(t.sin + j), g);
     Store(x + k, low.re);
     Store(x + n + k, low.im);
     Store(x + j, high.re);
@@ -322,11 +354,11 @@ struct Merge {
 
 // Z[k .. k + kLanes<T> - 1] from the bins of x into z.
 template <class T>
-TL_INLINE void MergeAt(const FftPlan& plan, Planar z, const double* x, int k, T h)
+TL_INLINE void MergeAt(SplitTable t, Planar z, const double* x, int k, T h)
 {
-    const int n = plan.n;
+    const int n = t.n;
     const Merge<T> v(Load<T>(x + k), Load<T>(x + n + k), LoadReversed<T>(x + n - k), LoadReversed<T>(x + 2 * n - k),
-                     Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), h);
+                     Load<T>(t.cos + k), Load<T>(t.sin + k), h);
     Store(z.re + k, v.swappedRe);
     Store(z.im + k, v.swappedIm);
 }
@@ -335,14 +367,14 @@ TL_INLINE void MergeAt(const FftPlan& plan, Planar z, const double* x, int k, T 
 // parts were and its real parts after: Z at k .. k + kLanes<T> - 1 and at the
 // mirrors n-k-kLanes<T>+1 .. n-k, which take the same four vectors of bins.
 template <class T>
-TL_INLINE void MergeInPlaceAt(const FftPlan& plan, double* x, int k, T h)
+TL_INLINE void MergeInPlaceAt(SplitTable t, double* x, int k, T h)
 {
-    const int n = plan.n, j = n - k - (kLanes<T> - 1);
+    const int n = t.n, j = n - k - (kLanes<T> - 1);
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
     const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
-    const Merge<T> low(ar, ai, br, bi, Load<T>(plan.splitCos.data() + k), Load<T>(plan.splitSin.data() + k), h);
-    const Merge<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(plan.splitCos.data() + j),
-                        Load<T>(plan.splitSin.data() + j), h);
+    const Merge<T> low(ar, ai, br, bi, Load<T>(t.cos + k), Load<T>(t.sin + k), h);
+    const Merge<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j),
+                        Load<T>(t.sin + j), h);
     Store(x + n + k, low.swappedRe);
     Store(x + k, low.swappedIm);
     Store(x + n + j, high.swappedRe);
@@ -397,21 +429,22 @@ TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, do
     const bool even = PassCount(n) % 2 == 0;
     const Planar second = n <= kLargestUsingTheArray ? inX : b;
     const Planar z = even ? second : a;
-    ComplexForward(plan, Samples{x}, a, second, z);
+    ComplexForward(plan, Samples{x}, Blocked{a.re}, Blocked{second.re}, z);
     const double z0 = z.re[0] + z.im[0], zn = z.re[0] - z.im[0];
+    const SplitTable t{n, plan.splitCos.data(), plan.splitSin.data()};
     int k = 1;
     if (z.re == x) {
         for (; k + 3 < n - k - 3; k += 4)
-            SplitInPlaceAt<F64x4>(plan, x, k, Splat<F64x4>(g));
+            SplitInPlaceAt<F64x4>(t, x, k, Splat<F64x4>(g));
         for (; k < n - k; ++k)
-            SplitInPlaceAt<double>(plan, x, k, g);
+            SplitInPlaceAt<double>(t, x, k, g);
         if (k == n - k)
-            SplitAt<double>(plan, z, x, k, g);
+            SplitAt<double>(t, z, x, k, g);
     } else {
         for (; k + 4 <= n; k += 4)
-            SplitAt<F64x4>(plan, z, x, k, Splat<F64x4>(g));
+            SplitAt<F64x4>(t, z, x, k, Splat<F64x4>(g));
         for (; k < n; ++k)
-            SplitAt<double>(plan, z, x, k, g);
+            SplitAt<double>(t, z, x, k, g);
     }
     x[0] = 2.0 * g * z0;
     x[n] = 2.0 * g * zn;
@@ -433,24 +466,25 @@ TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, do
     const bool withX = n <= kLargestUsingTheArray;
     const bool inPlace = withX && PassCount(n) % 2 == 0;
     const Planar merged = inPlace ? inX : a;
+    const SplitTable t{n, plan.splitCos.data(), plan.splitSin.data()};
     int k = 1;
     if (inPlace) {
         for (; k + 3 < n - k - 3; k += 4)
-            MergeInPlaceAt<F64x4>(plan, x, k, Splat<F64x4>(h));
+            MergeInPlaceAt<F64x4>(t, x, k, Splat<F64x4>(h));
         for (; k < n - k; ++k)
-            MergeInPlaceAt<double>(plan, x, k, h);
+            MergeInPlaceAt<double>(t, x, k, h);
         if (k == n - k)
-            MergeAt<double>(plan, merged, x, k, h);
+            MergeAt<double>(t, merged, x, k, h);
     } else {
         for (; k + 4 <= n; k += 4)
-            MergeAt<F64x4>(plan, merged, x, k, Splat<F64x4>(h));
+            MergeAt<F64x4>(t, merged, x, k, Splat<F64x4>(h));
         for (; k < n; ++k)
-            MergeAt<double>(plan, merged, x, k, h);
+            MergeAt<double>(t, merged, x, k, h);
     }
     merged.im[0] = h * (x0 + xn);
     merged.re[0] = h * (x0 - xn);
-    const Planar first = !withX ? b : inPlace ? a : inX;
-    ComplexForward(plan, merged, first, inPlace || !withX ? merged : a, SwappedSamples{x});
+    double* const first = !withX ? b.re : inPlace ? a.re : x;
+    ComplexForward(plan, merged, Blocked{first}, Blocked{inPlace ? x : a.re}, SwappedSamples{x});
 }
 
 } // namespace

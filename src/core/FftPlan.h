@@ -17,8 +17,10 @@ struct FftPlan {
     std::vector<double> splitCos, splitSin;
 };
 
-// Ping-pong buffers of the complex passes, n values each, in one allocation
-// and offset from each other so that equal indexes do not share cache sets.
+// Ping-pong buffers of the complex passes, n complex values each, in one
+// allocation: as real parts at aRe and imaginary parts at aIm, offset from
+// each other so that equal indexes do not share cache sets, or as 2n doubles
+// from aRe on (the same for b).
 struct FftScratch {
     double *aRe, *aIm, *bRe, *bIm;
 };
