@@ -33,6 +33,16 @@ TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
     return {c * x.re - s * x.im, c * x.im + s * x.re};
 }
 
+// *p in every lane: a broadcast from memory, where Splat adds it to zeros.
+template <class T>
+TL_INLINE T Broadcast(const double* p)
+{
+    if constexpr (kLanes<T> == 1)
+        return *p;
+    else
+        return T{*p, *p, *p, *p};
+}
+
 // Twiddles W^p, W^2p, W^3p of one butterfly.
 template <class T>
 struct Twiddles {
@@ -178,8 +188,8 @@ TL_INLINE void PassOverQ(In in, Out out, int s, int m, const double* tr, const d
         out.Put(q + 3 * s, y.y3);
     }
     for (int p = 1; p < m; ++p) {
-        const Twiddles<T> w{Splat<T>(tr[p]),         Splat<T>(ti[p]),         Splat<T>(tr[m + p]),
-                            Splat<T>(ti[m + p]),     Splat<T>(tr[2 * m + p]), Splat<T>(ti[2 * m + p])};
+        const Twiddles<T> w{Broadcast<T>(tr + p),     Broadcast<T>(ti + p),         Broadcast<T>(tr + m + p),
+                            Broadcast<T>(ti + m + p), Broadcast<T>(tr + 2 * m + p), Broadcast<T>(ti + 2 * m + p)};
         const int from = s * p, to = 4 * s * p;
         for (int q = 0; q < s; q += kLanes<T>) {
             const Quad<T> y = Radix4(in.template Get<T>(from + q), in.template Get<T>(from + q + quarter),
