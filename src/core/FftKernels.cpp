@@ -33,6 +33,8 @@ TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
     return {c * x.re - s * x.im, c * x.im + s * x.re};
 }
 
+constexpr double kHalfSqrt2 = 0.70710678118654752440;
+
 // *p in every lane: a broadcast from memory, where Splat adds it to zeros.
 template <class T>
 TL_INLINE T Broadcast(const double* p)
@@ -73,6 +75,28 @@ TL_INLINE Quad<T> Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& 
 {
     const Quad<T> y = Butterfly4(a, b, c, d);
     return {y.y0, Rotate(y.y1, w.c1, w.s1), Rotate(y.y2, w.c2, w.s2), Rotate(y.y3, w.c3, w.s3)};
+}
+
+// Forward 8-point DFT of a[0 .. 7], in place: the 4-point DFTs of the even
+// and the odd elements, joined with the eighth roots of unity.
+template <class T>
+TL_INLINE void Butterfly8(Cx<T>* a)
+{
+    const Quad<T> e = Butterfly4(a[0], a[2], a[4], a[6]);
+    const Quad<T> o = Butterfly4(a[1], a[3], a[5], a[7]);
+    const T h = Broadcast<T>(&kHalfSqrt2);
+    // o1 (1 - i) / sqrt 2, o2 (-i), o3 (-1 - i) / sqrt 2.
+    const Cx<T> o1{h * (o.y1.re + o.y1.im), h * (o.y1.im - o.y1.re)};
+    const Cx<T> o2{o.y2.im, -o.y2.re};
+    const Cx<T> o3{h * (o.y3.im - o.y3.re), -(h * (o.y3.re + o.y3.im))};
+    a[0] = {e.y0.re + o.y0.re, e.y0.im + o.y0.im};
+    a[4] = {e.y0.re - o.y0.re, e.y0.im - o.y0.im};
+    a[1] = {e.y1.re + o1.re, e.y1.im + o1.im};
+    a[5] = {e.y1.re - o1.re, e.y1.im - o1.im};
+    a[2] = {e.y2.re + o2.re, e.y2.im + o2.im};
+    a[6] = {e.y2.re - o2.re, e.y2.im - o2.im};
+    a[3] = {e.y3.re + o3.re, e.y3.im + o3.im};
+    a[7] = {e.y3.re - o3.re, e.y3.im - o3.im};
 }
 
 // Lanes 0, 2 of a and b: a0 b0 a2 b2; and lanes 1, 3: a1 b1 a3 b3.
@@ -231,15 +255,29 @@ TL_INLINE void FirstPassOverP(In in, Out out, int m, const double* tr, const dou
     }
 }
 
-// Last pass of length 2 when log2 n is odd.
+// The last pass when log2 n is odd: 8-point butterflies of stride s, which
+// need no twiddles (or, for n = 2, a 2-point one).
 template <class T, class In, class Out>
-TL_INLINE void Radix2Pass(In in, Out out, int s)
+TL_INLINE void Radix8Pass(In in, Out out, int s)
 {
     for (int q = 0; q < s; q += kLanes<T>) {
-        const Cx<T> x = in.template Get<T>(q), y = in.template Get<T>(q + s);
-        out.Put(q, Cx<T>{x.re + y.re, x.im + y.im});
-        out.Put(q + s, Cx<T>{x.re - y.re, x.im - y.im});
+        Cx<T> y[8];
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; ++j)
+            y[j] = in.template Get<T>(q + j * s);
+        Butterfly8(y);
+#pragma GCC unroll 8
+        for (int r = 0; r < 8; ++r)
+            out.Put(q + r * s, y[r]);
     }
+}
+
+template <class In, class Out>
+TL_INLINE void Radix2Pass(In in, Out out)
+{
+    const Cx<double> x = in.template Get<double>(0), y = in.template Get<double>(1);
+    out.Put(0, Cx<double>{x.re + y.re, x.im + y.im});
+    out.Put(1, Cx<double>{x.re - y.re, x.im - y.im});
 }
 
 // The largest complex length whose passes take the transform's own array as
@@ -249,13 +287,15 @@ TL_INLINE void Radix2Pass(In in, Out out, int s)
 // cache sets.
 constexpr int kLargestUsingTheArray = 1024;
 
-// The number of passes of ComplexForward, for n >= 2.
+// The number of passes of ComplexForward, for n >= 2: radix 4, the last one
+// radix 8 if log2 n is odd (radix 2 for n = 2).
 int PassCount(int n)
 {
-    return (Log2Exact(n) + 1) / 2;
+    const int bits = Log2Exact(n);
+    return bits == 1 ? 1 : bits / 2;
 }
 
-// Radix-4 pass number `pass` of ComplexForward (radix 2 past the last one).
+// Pass number `pass` of ComplexForward.
 template <class In, class Out>
 TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
 {
@@ -263,14 +303,19 @@ TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
     int s = 1, offset = 0;
     for (int i = 0; i < pass; ++i, s *= 4)
         offset += 3 * (n / s / 4);
-    const int m = n / s / 4;
-    if (m == 0) {
-        if (s >= 4)
-            Radix2Pass<F64x4>(in, out, s);
-        else
-            Radix2Pass<double>(in, out, s);
+    const int length = n / s;
+    if (length == 2) {
+        Radix2Pass(in, out);
         return;
     }
+    if (length == 8) {
+        if (s >= 4)
+            Radix8Pass<F64x4>(in, out, s);
+        else
+            Radix8Pass<double>(in, out, s);
+        return;
+    }
+    const int m = length / 4;
     const double* tr = plan.twRe.data() + offset;
     const double* ti = plan.twIm.data() + offset;
     if (s == 1 && m >= 4) {

@@ -11,7 +11,8 @@ struct FftPlan {
 
     int n;
     // Per radix-4 pass of length L, contiguous: cos and -sin of 2 pi r p / L
-    // for r = 1, 2, 3 and p < L/4.
+    // for r = 1, 2, 3 and p < L/4. When log2 n is odd, a radix-8 pass of
+    // length 8, which needs none, comes last.
     std::vector<double> twRe, twIm;
     // Split step: cos and sin of pi k / n.
     std::vector<double> splitCos, splitSin;
