@@ -496,6 +496,9 @@ TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, do
         if (k == n - k)
             SplitAt<double>(t, z, x, k, g);
     } else {
+        // Bins 1 .. 3 alone, so that the vectors are stored on whole lines.
+        for (; k < 4 && k < n; ++k)
+            SplitAt<double>(t, z, x, k, g);
         for (; k + 4 <= n; k += 4)
             SplitAt<F64x4>(t, z, x, k, Splat<F64x4>(g));
         for (; k < n; ++k)
@@ -531,6 +534,9 @@ TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, do
         if (k == n - k)
             MergeAt<double>(t, merged, x, k, h);
     } else {
+        // Bins 1 .. 3 alone, so that the vectors are stored on whole lines.
+        for (; k < 4 && k < n; ++k)
+            MergeAt<double>(t, merged, x, k, h);
         for (; k + 4 <= n; k += 4)
             MergeAt<F64x4>(t, merged, x, k, Splat<F64x4>(h));
         for (; k < n; ++k)
