@@ -30,7 +30,8 @@ thread_local TThreadFft t_fft;
 FftPlan::FftPlan(int length) : n(length), splitCos(length), splitSin(length)
 {
     const double pi = std::numbers::pi;
-    for (int len = n; len >= 4; len /= 4) {
+    // The radix-8 pass of length 8 has none.
+    for (int len = n; len >= 4 && len != 8; len /= 4) {
         const int m = len / 4;
         for (int r = 1; r <= 3; ++r)
             for (int p = 0; p < m; ++p) {
@@ -61,13 +62,16 @@ const FftPlan& FftPlanFor(int n)
 
 FftScratch FftScratchFor(int n)
 {
-    const std::size_t size = 4 * static_cast<std::size_t>(n) + 9 * kPad;
+    // With room to start on a cache line, so that no vector crosses one.
+    const std::size_t size = 4 * static_cast<std::size_t>(n) + 10 * kPad;
     if (t_fft.size < size) {
         t_fft.buffer = std::make_unique<double[]>(size);
         t_fft.size = size;
     }
+    void* start = t_fft.buffer.get();
+    std::size_t room = size * sizeof(double);
     FftScratch s;
-    s.aRe = t_fft.buffer.get();
+    s.aRe = static_cast<double*>(std::align(kPad * sizeof(double), sizeof(double), start, room));
     s.aIm = s.aRe + n + kPad;
     s.bRe = s.aIm + n + 3 * kPad;
     s.bIm = s.bRe + n + 5 * kPad;

@@ -29,10 +29,14 @@ std::vector<double> PlainPacked(const Block& x)
     const int N = x.GetSize(), n = N / 2;
     std::vector<double> packed(N);
     const double f = 2.0 / std::sqrt(double(N));
+    // e^(-2 pi i j / N); bin k takes root k m mod N of sample m.
+    std::vector<std::complex<double>> roots(N);
+    for (int j = 0; j < N; ++j)
+        roots[j] = std::polar(1.0, -2.0 * std::numbers::pi * j / N);
     for (int k = 0; k <= n; ++k) {
         std::complex<double> sum = 0.0;
         for (int m = 0; m < N; ++m)
-            sum += x[m] * std::polar(1.0, -2.0 * std::numbers::pi * double(k) * m / N);
+            sum += x[m] * roots[static_cast<std::size_t>(k) * m % N];
         if (k == 0 || k == n) {
             packed[k] = f * sum.real();
         } else {
@@ -55,7 +59,8 @@ double LargestAbs(const Block& b)
 
 TEST(BloFft, ForwardMatchesPlainDftPackingForEverySize)
 {
-    for (int N = 2; N <= 2048; N *= 2) {
+    // Past 2048 the passes keep to the scratch.
+    for (int N = 2; N <= 8192; N *= 2) {
         SCOPED_TRACE(N);
         Block b = Noise(N, N);
         const std::vector<double> expected = PlainPacked(b);
