@@ -11,21 +11,21 @@ namespace {
 // Rows of pixels between the ones written and the ones fetched.
 constexpr int RowsAhead = 16;
 
-TL_INLINE std::uint32_t LevelOf(const TLevelScale& level, double x)
+// 255 - v for a level v is v ^ 255: turn is 255 when negative, else 0.
+TL_INLINE std::uint32_t LevelOf(const TLevelScale& level, std::uint32_t turn, double x)
 {
     const float t = static_cast<float>((x + level.offset) * level.scale);
     const std::uint32_t v = t > 0.0f ? static_cast<std::uint32_t>(std::min(t, 255.0f)) : 0;
-    return level.negative ? 255 - v : v;
+    return v ^ turn;
 }
 
 // Of x[0 .. 3].
-TL_INLINE U32x4 LevelsOf4(const TLevelScale& level, const double* x)
+TL_INLINE U32x4 LevelsOf4(const TLevelScale& level, std::uint32_t turn, const double* x)
 {
     F32x4 t = __builtin_convertvector((Load<F64x4>(x) + level.offset) * level.scale, F32x4);
     t = t > 0.0f ? t : 0.0f;
     t = t < 255.0f ? t : 255.0f;
-    const U32x4 levels = __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4);
-    return level.negative ? 255 - levels : levels;
+    return __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4) ^ turn;
 }
 
 // Lane r of the four vectors to row r.
@@ -52,21 +52,30 @@ TL_INLINE T RedBluePixel(T red, T blue)
     return 0xFF000000u | (red << 16) | blue;
 }
 
-TL_INLINE std::uint32_t PixelOf(const TLevelScale& level, const double* bin, int n, int channels)
+template <int Channels>
+TL_INLINE std::uint32_t PixelOf(const TLevelScale& level, std::uint32_t turn, const double* bin, int n)
 {
-    return channels == 1 ? GreyPixel(LevelOf(level, *bin)) : RedBluePixel(LevelOf(level, *bin), LevelOf(level, bin[n]));
+    if constexpr (Channels == 1)
+        return GreyPixel(LevelOf(level, turn, *bin));
+    else
+        return RedBluePixel(LevelOf(level, turn, *bin), LevelOf(level, turn, bin[n]));
 }
 
-TL_INLINE U32x4 PixelsOf4(const TLevelScale& level, const double* bins, int n, int channels)
+template <int Channels>
+TL_INLINE U32x4 PixelsOf4(const TLevelScale& level, std::uint32_t turn, const double* bins, int n)
 {
-    return channels == 1 ? GreyPixel(LevelsOf4(level, bins))
-                         : RedBluePixel(LevelsOf4(level, bins), LevelsOf4(level, bins + n));
+    if constexpr (Channels == 1)
+        return GreyPixel(LevelsOf4(level, turn, bins));
+    else
+        return RedBluePixel(LevelsOf4(level, turn, bins), LevelsOf4(level, turn, bins + n));
 }
 
 // Four bins of four columns at a time.
-TL_INLINE void DrawColumnsBody(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n,
-                               int channels, std::uint32_t* const* rowOfBin, int first)
+template <int Channels>
+TL_INLINE void DrawColumnsOf(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n,
+                             std::uint32_t* const* rowOfBin, int first)
 {
+    const std::uint32_t turn = level.negative ? 255 : 0;
     const int wholeColumns = columns & ~3;
     const int wholeBins = n & ~3;
     for (int k = 0; k < wholeBins; k += 4) {
@@ -76,20 +85,31 @@ TL_INLINE void DrawColumnsBody(const TLevelScale& level, const double* tile, std
                 __builtin_prefetch(rowOfBin[k + RowsAhead + r] + first, 1);
         for (int t = 0; t < wholeColumns; t += 4) {
             const double* bins = tile + t * stride + k;
-            U32x4 rows[4] = {PixelsOf4(level, bins, n, channels), PixelsOf4(level, bins + stride, n, channels),
-                             PixelsOf4(level, bins + 2 * stride, n, channels),
-                             PixelsOf4(level, bins + 3 * stride, n, channels)};
-            Transpose(rows[0], rows[1], rows[2], rows[3]);
-            for (int r = 0; r < 4; ++r)
-                Store(rowOfBin[k + r] + first + t, rows[r]);
+            U32x4 a = PixelsOf4<Channels>(level, turn, bins, n), b = PixelsOf4<Channels>(level, turn, bins + stride, n);
+            U32x4 c = PixelsOf4<Channels>(level, turn, bins + 2 * stride, n);
+            U32x4 d = PixelsOf4<Channels>(level, turn, bins + 3 * stride, n);
+            Transpose(a, b, c, d);
+            Store(rowOfBin[k] + first + t, a);
+            Store(rowOfBin[k + 1] + first + t, b);
+            Store(rowOfBin[k + 2] + first + t, c);
+            Store(rowOfBin[k + 3] + first + t, d);
         }
         for (int t = wholeColumns; t < columns; ++t)
             for (int r = 0; r < 4; ++r)
-                rowOfBin[k + r][first + t] = PixelOf(level, tile + t * stride + k + r, n, channels);
+                rowOfBin[k + r][first + t] = PixelOf<Channels>(level, turn, tile + t * stride + k + r, n);
     }
     for (int k = wholeBins; k < n; ++k)
         for (int t = 0; t < columns; ++t)
-            rowOfBin[k][first + t] = PixelOf(level, tile + t * stride + k, n, channels);
+            rowOfBin[k][first + t] = PixelOf<Channels>(level, turn, tile + t * stride + k, n);
+}
+
+TL_INLINE void DrawColumnsBody(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n,
+                               int channels, std::uint32_t* const* rowOfBin, int first)
+{
+    if (channels == 1)
+        DrawColumnsOf<1>(level, tile, stride, columns, n, rowOfBin, first);
+    else
+        DrawColumnsOf<2>(level, tile, stride, columns, n, rowOfBin, first);
 }
 
 } // namespace
