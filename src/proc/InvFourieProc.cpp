@@ -126,20 +126,27 @@ public:
         // the columns off the same cache sets.
         const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
         const TPixelMagnitude& magnitude = m_magnitudes[j];
-        for (int i = 0; i < n; ++i) {
-            // Rows lie far apart: ask for a later one while this one is read,
-            // both its cache lines when the tile's pixels straddle two.
-            if (i + PrefetchRows < n && m_rows[i + PrefetchRows]) {
-                __builtin_prefetch(m_rows[i + PrefetchRows] + first);
-                __builtin_prefetch(m_rows[i + PrefetchRows] + first + columns - 1);
-            }
-            if (m_rows[i]) {
+        for (int i = 0; i < n;) {
+            // The rows with picture data are one run, so four rows have it
+            // when the first and the last do.
+            const int rows = i + 4 <= n && m_rows[i] && m_rows[i + 3] ? 4 : 1;
+            // Rows lie far apart: ask for later ones while these are read,
+            // both cache lines when the tile's pixels straddle two.
+            for (int k = i + PrefetchRows; k < std::min(i + PrefetchRows + rows, n); ++k)
+                if (m_rows[k]) {
+                    __builtin_prefetch(m_rows[k] + first);
+                    __builtin_prefetch(m_rows[k] + first + columns - 1);
+                }
+            if (rows == 4) {
+                magnitude.ConvertFourRows(m_rows.data() + i, first, columns, worker.tile.data() + i, tileStride);
+            } else if (m_rows[i]) {
                 magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
             } else {
                 // Rows without picture data stay silent on either scale.
                 for (int t = 0; t < columns; ++t)
                     worker.tile[t * tileStride + i] = 0.0;
             }
+            i += rows;
         }
         double* f = worker.frame.Data();
         const double* w = m_window.Data();

@@ -18,7 +18,6 @@
 namespace {
 
 using simd::F32x4;
-using simd::I32x4;
 using simd::Load;
 
 // Samples that one unit of the pool stores from floats.
@@ -144,14 +143,11 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
 void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
 {
     std::int16_t* samples = m_Samples.data() + first;
-    std::size_t i = 0;
-    if (stride == 1)
-        for (; i + 4 <= count; i += 4) {
-            const I32x4 values = __builtin_convertvector(Load<F32x4>(floats + i) * factor, I32x4);
-            for (int j = 0; j < 4; ++j)
-                samples[i + j] = static_cast<std::int16_t>(values[j]);
-        }
-    for (; i < count; ++i)
+    if (stride == 1) {
+        StoreTruncatedFloats(samples, floats, count, factor);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
         samples[i * stride] = static_cast<std::int16_t>(floats[i] * factor);
 }
 
