@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
+#include "core/WindowedOverlap.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/KeptValues.h"
@@ -104,10 +105,11 @@ public:
     // The working storage of one thread.
     struct TWorker {
         TWorker(int n, std::size_t floats)
-            : frame(2 * n), tile(TileColumns * (static_cast<std::size_t>(n) + 8)), floats(floats)
+            : frames{Block(2 * n), Block(2 * n)}, tile(TileColumns * (static_cast<std::size_t>(n) + 8)), floats(floats)
         {
         }
-        Block frame;
+        // A column's frame and the one before it, in turn.
+        Block frames[2];
         std::vector<double> tile;
         std::vector<float> floats;
     };
@@ -148,25 +150,23 @@ public:
             }
             i += rows;
         }
-        double* f = worker.frame.Data();
         const double* w = m_window.Data();
         for (int t = 0; t < columns; ++t) {
             // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
             // half a turn more with every column, counted over both channels.
             const int c = j * m_width + first + t;
+            Block& frame = worker.frames[t % 2];
+            double* f = frame.Data();
             BuildColumnFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
-                       c % 2 == 0 ? -1.0 : 1.0);
-            worker.frame.m_eDomain = dmComp;
-            FftInverse(worker.frame);
-            if (t == 0) {
-                for (int i = 0; i < n; ++i) {
-                    head[i] = f[i] * w[i];
-                    tail[i] = f[n + i] * w[n + i];
-                }
-            } else {
-                peaks[t] = OverlapAddColumn(f, w, tail, out + t * columnStride, n, stride);
-            }
+                             c % 2 == 0 ? -1.0 : 1.0);
+            frame.m_eDomain = dmComp;
+            FftInverse(frame);
+            if (t == 0)
+                ApplyWindow(f, w, head, n);
+            else
+                peaks[t] = OverlapAddColumn(f, worker.frames[(t - 1) % 2].Data(), w, out + t * columnStride, n, stride);
         }
+        ApplyWindow(worker.frames[(columns - 1) % 2].Data() + n, w + n, tail, n);
     }
 
 private:
