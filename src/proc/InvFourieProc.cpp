@@ -105,12 +105,15 @@ public:
     // The working storage of one thread.
     struct TWorker {
         TWorker(int n, std::size_t floats)
-            : frames{Block(2 * n), Block(2 * n)}, tile(TileColumns * (static_cast<std::size_t>(n) + 8)), floats(floats)
+            : frames{Block(2 * n), Block(2 * n)},
+              tile(std::make_unique_for_overwrite<double[]>(TileColumns * (static_cast<std::size_t>(n) + 8))),
+              floats(floats)
         {
         }
         // A column's frame and the one before it, in turn.
         Block frames[2];
-        std::vector<double> tile;
+        // Every value a column reads is written first.
+        std::unique_ptr<double[]> tile;
         std::vector<float> floats;
     };
 
@@ -140,9 +143,9 @@ public:
                     __builtin_prefetch(m_rows[k] + first + columns - 1);
                 }
             if (rows == 4) {
-                magnitude.ConvertFourRows(m_rows.data() + i, first, columns, worker.tile.data() + i, tileStride);
+                magnitude.ConvertFourRows(m_rows.data() + i, first, columns, worker.tile.get() + i, tileStride);
             } else if (m_rows[i]) {
-                magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
+                magnitude.Convert(m_rows[i] + first, columns, worker.tile.get() + i, tileStride);
             } else {
                 // Rows without picture data stay silent on either scale.
                 for (int t = 0; t < columns; ++t)
@@ -157,7 +160,7 @@ public:
             const int c = j * m_width + first + t;
             Block& frame = worker.frames[t % 2];
             double* f = frame.Data();
-            BuildColumnFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
+            BuildColumnFrame(f, worker.tile.get() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
                              c % 2 == 0 ? -1.0 : 1.0);
             frame.m_eDomain = dmComp;
             FftInverse(frame);
@@ -304,7 +307,7 @@ bool InvFourieProc::Process()
     const int keptColumns = std::min(columnsDone, width);
     if (columnsDone < channels * width)
         Stopped = TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
-    wav->SetLength(static_cast<int>(static_cast<std::size_t>(channels) * n * keptColumns));
+    const std::size_t samples = static_cast<std::size_t>(channels) * n * keptColumns;
     if (keep) {
         for (int c = columnsDone; c < channels * width; ++c) {
             if (c % width >= keptColumns)
@@ -313,9 +316,10 @@ bool InvFourieProc::Process()
             for (int i = 0; i < n; ++i)
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
-        wav->SetFromFloats(output.get(), static_cast<int>(checkedRate), channels, peak);
+        wav->SetFromFloats(output.get(), samples, static_cast<int>(checkedRate), channels, peak);
         return true;
     }
+    wav->SetLength(static_cast<int>(samples));
 
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.

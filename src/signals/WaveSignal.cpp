@@ -117,6 +117,25 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
     const float factor = SetFormatForFloats(rate, channels, peak);
     if (factor == 0.0f)
         return false;
+    StoreAllFloats(buffer, factor);
+    return true;
+}
+
+bool WaveSignal::SetFromFloats(const float* buffer, std::size_t count, int rate, int channels, float peak)
+{
+    Stop();
+    const float factor = SetFormatForFloats(rate, channels, peak);
+    if (factor == 0.0f) {
+        m_Samples.assign(count, 0);
+        return false;
+    }
+    m_Samples.resize(count);
+    StoreAllFloats(buffer, factor);
+    return true;
+}
+
+void WaveSignal::StoreAllFloats(const float* buffer, float factor)
+{
     // Each sample depends on its float alone, so pieces of them are stored on
     // the pool's threads.
     const std::size_t count = m_Samples.size();
@@ -125,7 +144,6 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
         const std::size_t first = static_cast<std::size_t>(piece) * SamplesPerPiece;
         StoreFloats(buffer + first, std::min(SamplesPerPiece, count - first), factor, first, 1);
     });
-    return true;
 }
 
 float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
