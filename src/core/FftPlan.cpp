@@ -30,7 +30,8 @@ thread_local TThreadFft t_fft;
 FftPlan::FftPlan(int length) : n(length), splitCos(length), splitSin(length)
 {
     const double pi = std::numbers::pi;
-    for (int len = n; len >= 4; len /= 4) {
+    // The radix-8 pass of length 8 has none.
+    for (int len = n; len >= 4 && len != 8; len /= 4) {
         const int m = len / 4;
         for (int r = 1; r <= 3; ++r)
             for (int p = 0; p < m; ++p) {

@@ -11,14 +11,17 @@ struct FftPlan {
 
     int n;
     // Per radix-4 pass of length L, contiguous: cos and -sin of 2 pi r p / L
-    // for r = 1, 2, 3 and p < L/4.
+    // for r = 1, 2, 3 and p < L/4. When log2 n is odd, a radix-8 pass of
+    // length 8, which needs none, comes last.
     std::vector<double> twRe, twIm;
     // Split step: cos and sin of pi k / n.
     std::vector<double> splitCos, splitSin;
 };
 
-// Ping-pong buffers of the complex passes, n values each, in one allocation
-// and offset from each other so that equal indexes do not share cache sets.
+// Ping-pong buffers of the complex passes, n complex values each, in one
+// allocation: as real parts at aRe and imaginary parts at aIm, offset from
+// each other so that equal indexes do not share cache sets, or as 2n doubles
+// from aRe on (the same for b).
 struct FftScratch {
     double *aRe, *aIm, *bRe, *bIm;
 };
