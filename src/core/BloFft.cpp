@@ -2,6 +2,7 @@
 
 #include "core/DecibelsKernel.h"
 #include "core/FftKernels.h"
+#include "core/HannKernels.h"
 #include "core/MathPolicy.h"
 
 #include <algorithm>
@@ -70,27 +71,31 @@ void PowerSpectrum(Block& block)
 
 void Spectrum(Block& block, bool bHann, bool bDecibels)
 {
-    SpectrumBins(block, bHann, false);
+    FftForward(block);
+    const int n = block.m_iSize / 2;
+    if (bHann)
+        HannPowerKernel(block.m_pData, n);
+    else
+        PowerOfBins(block.m_pData, n);
     ClearSecondHalf(block);
-    if (bDecibels) {
-        // ToDecibels, knowing that the second half is 0.
-        const int n = block.m_iSize / 2;
+    // ToDecibels, knowing that the second half is 0.
+    if (bDecibels)
         DecibelsKernel(block.m_pData, n, block.m_iSize - n);
-    }
 }
 
-void SpectrumBins(Block& block, bool bHann, bool bDecibels)
+double SpectrumLevels(Block& block, bool bDecibels, double* levels)
 {
     FftForward(block);
     const int n = block.m_iSize / 2;
     double* x = block.m_pData;
-    if (bHann)
-        HannPowerKernel(x, n);
-    else
-        PowerOfBins(x, n);
+    double largest;
+    if (HannLevelsKernel(x, n, bDecibels, levels, largest))
+        return largest;
+    // A zero, subnormal or infinite power: the floor and the checks of
+    // DecibelsKernel. The zeros after the bins in Spectrum change no level.
+    HannPowerKernel(x, n);
     block.m_eDomain = dmPower;
-    // The zeros that Spectrum has after the bins change none of them: the
-    // floor is the smallest positive value either way.
-    if (bDecibels)
-        DecibelsKernel(x, n);
+    DecibelsKernel(x, n);
+    std::copy(x, x + n, levels);
+    return *std::max_element(levels, levels + n);
 }

@@ -11,9 +11,10 @@ void FftInverse(Block& block);
 void PowerSpectrum(Block& block);
 // FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
 void Spectrum(Block& block, bool bHann, bool bDecibels);
-// Spectrum for callers that read the n = N/2 bins only: the first n elements
-// are what Spectrum gives there, the second half is left as working storage.
-void SpectrumBins(Block& block, bool bHann, bool bDecibels);
+// FftForward and Hann smoothing, then the level of each of the n = N/2 bins
+// into levels: what Spectrum gives there with decibels, or the square root of
+// the power. Returns the largest level; the block is left as working storage.
+double SpectrumLevels(Block& block, bool bDecibels, double* levels);
 // Forgets the cached twiddle tables (a thread that holds one keeps it)
 // and frees this thread's scratch arrays.
 void ReleaseFftTables();

@@ -6,7 +6,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <utility>
+
+namespace {
+
+// The values start on a cache line, so that no vector of them straddles two.
+constexpr std::align_val_t kValuesAlignment{64};
+
+double* NewValues(int n)
+{
+    return n > 0 ? new (kValuesAlignment) double[n]() : nullptr;
+}
+
+void DeleteValues(double* values)
+{
+    ::operator delete[](values, kValuesAlignment);
+}
+
+} // namespace
 
 int Log2Exact(int N)
 {
@@ -49,7 +67,7 @@ Block::Block(Block&& other) noexcept
 Block& Block::operator=(Block&& other) noexcept
 {
     if (this != &other) {
-        delete[] m_pData;
+        DeleteValues(m_pData);
         m_iSize = std::exchange(other.m_iSize, 0);
         m_pData = std::exchange(other.m_pData, nullptr);
         m_dStart = other.m_dStart;
@@ -65,14 +83,14 @@ Block& Block::operator=(Block&& other) noexcept
 
 Block::~Block()
 {
-    delete[] m_pData;
+    DeleteValues(m_pData);
 }
 
 void Block::Resize(int n)
 {
     TL_ASSERT(n >= 0);
-    delete[] m_pData;
-    m_pData = n > 0 ? new double[n]() : nullptr;
+    DeleteValues(m_pData);
+    m_pData = NewValues(n);
     m_iSize = n;
     ResetHeader();
 }

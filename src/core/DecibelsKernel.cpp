@@ -4,13 +4,11 @@
 #include "core/VectorLn.h"
 
 #include <algorithm>
-#include <numbers>
 
 using namespace simd;
 
 namespace {
 
-constexpr double DecibelsPerNeper = 10.0 / std::numbers::ln10;
 constexpr double FloorLimit = 1e38;
 
 // The lanes of x from i on, count - i of them, the rest filled with fill.
@@ -43,7 +41,7 @@ TL_INLINE void ScanLanes(TScan& scan, F64x4 v, I64x4 valid, int chain)
 // Non-positive lanes take the logarithm of the smallest value: the floor.
 TL_INLINE F64x4 Decibels4(F64x4 v, double least)
 {
-    return DecibelsPerNeper * Ln4(v > 0.0 ? v : Splat<F64x4>(least));
+    return kDecibelsPerNeper * Ln4(v > 0.0 ? v : Splat<F64x4>(least));
 }
 
 TL_INLINE void DecibelsKernelBody(double* x, int count, int zeros)
@@ -62,7 +60,7 @@ TL_INLINE void DecibelsKernelBody(double* x, int count, int zeros)
     if (!AnyLane(scan.anyPositive))
         return;
     if (!AnyLane(scan.anyOther) && zeros == 0) {
-        MLnBlock(x, x, count, DecibelsPerNeper);
+        MLnBlock(x, x, count, kDecibelsPerNeper);
         return;
     }
     F64x4 least4 = scan.smallest[0];

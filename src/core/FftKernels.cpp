@@ -436,39 +436,6 @@ TL_INLINE void MergeInPlaceAt(SplitTable t, double* x, int k, T h)
     Store(x + j, high.swappedIm);
 }
 
-// 0.5 v[k] - 0.25 (v[k-1] + v[k+1]).
-template <class T>
-TL_INLINE T Smoothed(T prev, T cur, T next)
-{
-    return 0.5 * cur - 0.25 * (prev + next);
-}
-
-TL_INLINE void HannPowerKernelBody(double* x, int n)
-{
-    double* r = x;
-    const double* s = x + n;
-    // r[k-1] as it was: the power overwrites r as it goes.
-    double rPrev = 0.0;
-    const auto scalarAt = [&](int k) {
-        const double re = Smoothed(rPrev, r[k], k + 1 < n ? r[k + 1] : 0.0);
-        const double im = Smoothed(k > 0 ? s[k - 1] : 0.0, s[k], k + 1 < n ? s[k + 1] : 0.0);
-        rPrev = r[k];
-        r[k] = re * re + im * im;
-    };
-    int k = 0;
-    if (n > 0)
-        scalarAt(k++);
-    for (; k + 4 < n; k += 4) {
-        const F64x4 cur = Load<F64x4>(r + k);
-        const F64x4 re = Smoothed(F64x4{rPrev, cur[0], cur[1], cur[2]}, cur, Load<F64x4>(r + k + 1));
-        const F64x4 im = Smoothed(Load<F64x4>(s + k - 1), Load<F64x4>(s + k), Load<F64x4>(s + k + 1));
-        rPrev = cur[3];
-        Store(r + k, re * re + im * im);
-    }
-    for (; k < n; ++k)
-        scalarAt(k);
-}
-
 TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, double* x)
 {
     const int n = plan.n;
@@ -496,6 +463,9 @@ TL_INLINE void RealForwardKernelBody(const FftPlan& plan, FftScratch scratch, do
         if (k == n - k)
             SplitAt<double>(t, z, x, k, g);
     } else {
+        // Bins 1 .. 3 alone, so that the vectors are stored on whole lines.
+        for (; k < 4 && k < n; ++k)
+            SplitAt<double>(t, z, x, k, g);
         for (; k + 4 <= n; k += 4)
             SplitAt<F64x4>(t, z, x, k, Splat<F64x4>(g));
         for (; k < n; ++k)
@@ -531,6 +501,9 @@ TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, do
         if (k == n - k)
             MergeAt<double>(t, merged, x, k, h);
     } else {
+        // Bins 1 .. 3 alone, so that the vectors are stored on whole lines.
+        for (; k < 4 && k < n; ++k)
+            MergeAt<double>(t, merged, x, k, h);
         for (; k + 4 <= n; k += 4)
             MergeAt<F64x4>(t, merged, x, k, Splat<F64x4>(h));
         for (; k < n; ++k)
@@ -544,7 +517,6 @@ TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, do
 
 } // namespace
 
-TL_SIMD_KERNEL(void, HannPowerKernel, (double* x, int n), (x, n))
 TL_SIMD_KERNEL(void, RealForwardKernel, (const FftPlan& plan, FftScratch scratch, double* x),
                (plan, scratch, x))
 TL_SIMD_KERNEL(void, RealInverseKernel, (const FftPlan& plan, FftScratch scratch, double* x),

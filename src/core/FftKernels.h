@@ -22,6 +22,3 @@
 void RealForwardKernel(const FftPlan& plan, FftScratch scratch, double* x);
 // Packed spectrum of N = 2 * plan.n elements to samples, in place.
 void RealInverseKernel(const FftPlan& plan, FftScratch scratch, double* x);
-// Power of the Hann-smoothed packed spectrum of N = 2 n elements into x[0 .. n-1]:
-// each half smoothed as a sequence with zero outer neighbours, then re^2 + im^2.
-void HannPowerKernel(double* x, int n);

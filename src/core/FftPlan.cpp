@@ -62,13 +62,16 @@ const FftPlan& FftPlanFor(int n)
 
 FftScratch FftScratchFor(int n)
 {
-    const std::size_t size = 4 * static_cast<std::size_t>(n) + 9 * kPad;
+    // With room to start on a cache line, so that no vector crosses one.
+    const std::size_t size = 4 * static_cast<std::size_t>(n) + 10 * kPad;
     if (t_fft.size < size) {
         t_fft.buffer = std::make_unique<double[]>(size);
         t_fft.size = size;
     }
+    void* start = t_fft.buffer.get();
+    std::size_t room = size * sizeof(double);
     FftScratch s;
-    s.aRe = t_fft.buffer.get();
+    s.aRe = static_cast<double*>(std::align(kPad * sizeof(double), sizeof(double), start, room));
     s.aIm = s.aRe + n + kPad;
     s.bRe = s.aIm + n + 3 * kPad;
     s.bIm = s.bRe + n + 5 * kPad;

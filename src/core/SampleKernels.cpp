@@ -38,10 +38,11 @@ TL_INLINE void LoadSamplesBody(double* to, const std::int16_t* from, int stride,
 {
     int m = 0;
     if (stride == 1)
-        for (; m + 4 <= count; m += 4) {
+        for (; m + 8 <= count; m += 8) {
             // Through 32-bit integers: straight to doubles is converted one value at a time.
-            const I32x4 v = __builtin_convertvector(Load<I16x4>(from + m), I32x4);
-            Store(to + m, __builtin_convertvector(v, F64x4) + shift);
+            const I32x8 v = __builtin_convertvector(Load<I16x8>(from + m), I32x8);
+            Store(to + m, __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), F64x4) + shift);
+            Store(to + m + 4, __builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), F64x4) + shift);
         }
     for (; m < count; ++m)
         to[m] = Sample(from, stride, m) + shift;

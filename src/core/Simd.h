@@ -47,6 +47,7 @@ typedef std::int32_t I32x8 __attribute__((vector_size(32)));
 typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
 // Also what comparing two F64x4 gives: all ones in the lanes where it holds.
 typedef std::int64_t I64x4 __attribute__((vector_size(32)));
+typedef std::uint64_t U64x4 __attribute__((vector_size(32)));
 
 // A scalar is a vector of one lane.
 template <class V>

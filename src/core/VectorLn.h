@@ -22,28 +22,26 @@ TL_INLINE bool AnyLane(I64x4 mask)
     return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
 }
 
-// ln of four positive, finite values; subnormals are scaled up first.
-TL_INLINE F64x4 Ln4(F64x4 x)
+// ln of four positive, normal, finite values, less kOffset ln 2 in each lane.
+TL_INLINE F64x4 LnOfNormal4(F64x4 x, I64x4 kOffset)
 {
     constexpr double Ln2Hi = 6.93147180369123816490e-01, Ln2Lo = 1.90821492927058770002e-10;
     constexpr double Lg1 = 6.666666666666735130e-01, Lg2 = 3.999999999940941908e-01;
     constexpr double Lg3 = 2.857142874366239149e-01, Lg4 = 2.222219843214978396e-01;
     constexpr double Lg5 = 1.818357216161805012e-01, Lg6 = 1.531383769920937332e-01;
     constexpr double Lg7 = 1.479819860511658591e-01;
-    // Bits of sqrt(2)/2: subtracted, the exponent field holds k.
-    constexpr std::int64_t SqrtHalfBits = 0x3fe6a09e667f3bcd;
+    // Bits of sqrt(2)/2 taken from 2^62: shifted down, the bits give k + 1024,
+    // with no arithmetic shift, which AVX2 lacks for 64-bit lanes.
+    constexpr std::uint64_t SqrtHalfBelowBias = 0x4000000000000000 - 0x3fe6a09e667f3bcd;
     // 1.5 * 2^52 as bits and as a value: its bits plus k, read as a double,
     // less 1.5 * 2^52, are k for either sign of k.
     constexpr std::int64_t MagicBits = 0x4338000000000000;
     constexpr double Magic = 6755399441055744.0;
-    constexpr double TwoTo54 = 18014398509481984.0;
 
-    const I64x4 tiny = x < DBL_MIN;
-    x = tiny ? x * TwoTo54 : x;
     const I64x4 bits = std::bit_cast<I64x4>(x);
-    const I64x4 exponent = (bits - SqrtHalfBits) >> 52;
+    const I64x4 exponent = std::bit_cast<I64x4>((std::bit_cast<U64x4>(bits) + SqrtHalfBelowBias) >> 52) - 1024;
     const F64x4 m = std::bit_cast<F64x4>(bits - (exponent << 52));
-    const F64x4 dk = std::bit_cast<F64x4>(exponent - (tiny & 54) + MagicBits) - Magic;
+    const F64x4 dk = std::bit_cast<F64x4>(exponent - kOffset + MagicBits) - Magic;
     const F64x4 f = m - 1.0;
     const F64x4 s = f / (2.0 + f);
     const F64x4 z = s * s;
@@ -51,6 +49,14 @@ TL_INLINE F64x4 Ln4(F64x4 x)
     const F64x4 r = w * (Lg2 + w * (Lg4 + w * Lg6)) + z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
     const F64x4 hfsq = 0.5 * f * f;
     return dk * Ln2Hi - ((hfsq - (s * (hfsq + r) + dk * Ln2Lo)) - f);
+}
+
+// ln of four positive, finite values; subnormals are scaled up first.
+TL_INLINE F64x4 Ln4(F64x4 x)
+{
+    constexpr double TwoTo54 = 18014398509481984.0;
+    const I64x4 tiny = x < DBL_MIN;
+    return LnOfNormal4(tiny ? x * TwoTo54 : x, tiny & 54);
 }
 
 } // namespace simd

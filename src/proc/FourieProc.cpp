@@ -4,13 +4,13 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/Simd.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
 #include "proc/FourieControls.h"
 #include "proc/KeptValues.h"
 #include "proc/ParamChecks.h"
 #include "proc/SampleFrames.h"
+#include "proc/SpectrogramColumns.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -34,83 +34,14 @@ constexpr int TileColumns = 4;
 constexpr int TilesPerThreadAndChunk = 64;
 // Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
 constexpr int TilesPerDrawUnit = 4;
-
-// Vectors of 16 bytes, which every x86-64 processor has.
-using simd::F32x4;
-using simd::F64x2;
-using simd::I32x4;
-using simd::Load;
-using simd::Splat;
-using simd::Store;
-using simd::U32x4;
-
-// Grey levels from the stored bin values, with the scale chosen for the run:
-// (x + offset) * k rounded to single precision, truncated to 0 .. 255. On the
-// linear scale the offset is 0, which changes no product.
-class TLevelScale {
-public:
-    TLevelScale(bool decibels, float range, float maximum, bool negative)
-        : m_negative(negative), m_offset(decibels ? range - maximum : 0.0f),
-          m_scale(!decibels ? 255.0f / maximum : range != 0.0f ? 255.0f / range : 1.0f)
-    {
-    }
-
-    std::uint32_t operator()(double x) const
-    {
-        const float t = static_cast<float>((x + m_offset) * m_scale);
-        const std::uint32_t v = t > 0.0f ? static_cast<std::uint32_t>(std::min(t, 255.0f)) : 0;
-        return m_negative ? 255 - v : v;
-    }
-
-    // Of x[0 .. 3].
-    U32x4 Of4(const double* x) const
-    {
-        const F64x2 low = (Load<F64x2>(x) + m_offset) * m_scale;
-        const F64x2 high = (Load<F64x2>(x + 2) + m_offset) * m_scale;
-        F32x4 t = {static_cast<float>(low[0]), static_cast<float>(low[1]), static_cast<float>(high[0]),
-                static_cast<float>(high[1])};
-        t = t > 0.0f ? t : 0.0f;
-        t = t < 255.0f ? t : 255.0f;
-        const U32x4 levels = __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4);
-        return m_negative ? 255 - levels : levels;
-    }
-
-private:
-    bool m_negative;
-    double m_offset;
-    double m_scale;
-};
-
-// The n bins copied to to; returns the largest of them (n > 0, no NaN), found
-// in eight chains so that no comparison waits for the one before.
-double CopyAndFindLargest(const double* bins, double* to, int n)
-{
-    const auto copyAndMax = [&](int i, F64x2 largest) {
-        const F64x2 v = Load<F64x2>(bins + i);
-        Store(to + i, v);
-        return v > largest ? v : largest;
-    };
-    F64x2 a = Splat<F64x2>(bins[0]), b = a, c = a, d = a;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        a = copyAndMax(i, a);
-        b = copyAndMax(i + 2, b);
-        c = copyAndMax(i + 4, c);
-        d = copyAndMax(i + 6, d);
-    }
-    double result = std::max({a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1]});
-    for (; i < n; ++i) {
-        to[i] = bins[i];
-        result = std::max(result, bins[i]);
-    }
-    return result;
-}
+// 16-bit samples in a cache line.
+constexpr std::size_t SamplesPerLine = 32;
 
 // The bin values of one block of the sound, each channel's n after the other's.
 class TBlockAnalysis {
 public:
-    TBlockAnalysis(const std::int16_t* samples, int n, int channels, bool decibels)
-        : m_samples(samples), m_n(n), m_channels(channels), m_decibels(decibels)
+    TBlockAnalysis(const std::int16_t* samples, std::size_t count, int n, int channels, bool decibels)
+        : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
     {
     }
 
@@ -118,13 +49,15 @@ public:
     // is the transform's working storage, of 2 n elements.
     void Analyse(Block& block, int b, double* values, double* maxima) const
     {
+        // The samples that the next block has and this one has not, fetched
+        // while this one is analysed.
+        const std::size_t hop = static_cast<std::size_t>(m_n) * m_channels;
+        for (std::size_t i = (b + 2) * hop; i < std::min((b + 3) * hop, m_count); i += SamplesPerLine)
+            __builtin_prefetch(m_samples + i);
         for (int j = 0; j < m_channels; ++j) {
-            LoadWithoutMean(block, m_samples + static_cast<std::size_t>(b) * m_n * m_channels + j, m_channels);
-            SpectrumBins(block, true, m_decibels);
-            if (!m_decibels)
-                std::transform(block.Data(), block.Data() + m_n, block.Data(), [](double x) { return std::sqrt(x); });
+            LoadWithoutMean(block, m_samples + b * hop + j, m_channels);
             double* bins = values + static_cast<std::size_t>(j) * m_n;
-            const double blockMax = CopyAndFindLargest(block.Data(), bins, m_n);
+            const double blockMax = SpectrumLevels(block, m_decibels, bins);
             maxima[j] = blockMax;
             if (m_decibels && blockMax == 0.0)
                 std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
@@ -133,6 +66,7 @@ public:
 
 private:
     const std::int16_t* m_samples;
+    std::size_t m_count;
     int m_n;
     int m_channels;
     bool m_decibels;
@@ -144,61 +78,6 @@ struct TWorkerScratch {
     Block block;
     std::vector<double> values;
 };
-
-// Lane r of the four vectors to row r.
-void Transpose(U32x4& a, U32x4& b, U32x4& c, U32x4& d)
-{
-    const U32x4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5), cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
-    const U32x4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7), cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-    a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
-    b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
-    c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
-    d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
-}
-
-// Of one level or of four.
-template <class T>
-T GreyPixel(T v)
-{
-    return 0xFF000000u | (v << 16) | (v << 8) | v;
-}
-
-template <class T>
-T RedBluePixel(T red, T blue)
-{
-    return 0xFF000000u | (red << 16) | blue;
-}
-
-// The pixels of columns first .. first + columns - 1, the stored values of the
-// t-th of them from tile + t * stride on (a stereo column's right channel n
-// values later); four bins of four columns at a time.
-void DrawColumns(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n, int channels,
-                 std::uint32_t* const* rowOfBin, int first)
-{
-    const auto pixel = [&](const double* bin) {
-        return channels == 1 ? GreyPixel(level(*bin)) : RedBluePixel(level(*bin), level(bin[n]));
-    };
-    const auto pixels4 = [&](const double* bins) {
-        return channels == 1 ? GreyPixel(level.Of4(bins)) : RedBluePixel(level.Of4(bins), level.Of4(bins + n));
-    };
-    const int wholeColumns = columns & ~3;
-    const int wholeBins = n & ~3;
-    for (int k = 0; k < wholeBins; k += 4) {
-        for (int t = 0; t < wholeColumns; t += 4) {
-            const double* bins = tile + t * stride + k;
-            U32x4 rows[4] = {pixels4(bins), pixels4(bins + stride), pixels4(bins + 2 * stride), pixels4(bins + 3 * stride)};
-            Transpose(rows[0], rows[1], rows[2], rows[3]);
-            for (int r = 0; r < 4; ++r)
-                Store(rowOfBin[k + r] + first + t, rows[r]);
-        }
-        for (int t = wholeColumns; t < columns; ++t)
-            for (int r = 0; r < 4; ++r)
-                rowOfBin[k + r][first + t] = pixel(tile + t * stride + k + r);
-    }
-    for (int k = wholeBins; k < n; ++k)
-        for (int t = 0; t < columns; ++t)
-            rowOfBin[k][first + t] = pixel(tile + t * stride + k);
-}
 
 } // namespace
 
@@ -241,7 +120,7 @@ bool FourieProc::Process()
     // Bin values by block; a line more than the channels' bins per block keeps
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
-    const TBlockAnalysis analysis(wav->Data(), n, channels, decibels);
+    const TBlockAnalysis analysis(wav->Data(), static_cast<std::size_t>(count), n, channels, decibels);
     // The values of every block when they fit the limit; otherwise each
     // pass analyses its tiles again into the worker's own store.
     const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <latch>
 #include <numbers>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,10 +29,14 @@ std::vector<double> PlainPacked(const Block& x)
     const int N = x.GetSize(), n = N / 2;
     std::vector<double> packed(N);
     const double f = 2.0 / std::sqrt(double(N));
+    // e^(-2 pi i j / N); bin k takes root k m mod N of sample m.
+    std::vector<std::complex<double>> roots(N);
+    for (int j = 0; j < N; ++j)
+        roots[j] = std::polar(1.0, -2.0 * std::numbers::pi * j / N);
     for (int k = 0; k <= n; ++k) {
         std::complex<double> sum = 0.0;
         for (int m = 0; m < N; ++m)
-            sum += x[m] * std::polar(1.0, -2.0 * std::numbers::pi * double(k) * m / N);
+            sum += x[m] * roots[static_cast<std::size_t>(k) * m % N];
         if (k == 0 || k == n) {
             packed[k] = f * sum.real();
         } else {
@@ -54,7 +59,8 @@ double LargestAbs(const Block& b)
 
 TEST(BloFft, ForwardMatchesPlainDftPackingForEverySize)
 {
-    for (int N = 2; N <= 2048; N *= 2) {
+    // Past 2048 the passes keep to the scratch.
+    for (int N = 2; N <= 8192; N *= 2) {
         SCOPED_TRACE(N);
         Block b = Noise(N, N);
         const std::vector<double> expected = PlainPacked(b);
@@ -183,6 +189,47 @@ TEST(BloFft, SpectrumIsTheSmoothedPowerForEverySize)
         for (int i = 0; i < N; ++i)
             ASSERT_NEAR(spectrum[i], expected[i], tolerance) << "element " << i;
     }
+}
+
+// The levels a spectrogram takes: the first half of Spectrum with Hann, in
+// decibels or as square roots of the power, and their largest, for blocks
+// whose powers are all normal and for those that need the decibel floor.
+TEST(BloFft, SpectrumLevelsAreTheSpectrumsFirstHalf)
+{
+    struct TCase {
+        const char* name;
+        int N;
+        std::vector<double> samples;
+    };
+    std::vector<double> quietHalf = NoiseValues(256, 11);
+    std::fill(quietHalf.begin(), quietHalf.begin() + 128, 0.25);
+    std::vector<double> subnormal = NoiseValues(64, 12);
+    for (double& x : subnormal)
+        x *= 1e-160;
+    const TCase cases[] = {
+        {"noise", 2048, NoiseValues(2048, 9)},
+        {"smallest sizes", 2, NoiseValues(2, 10)},
+        {"a size with one vector", 16, NoiseValues(16, 13)},
+        {"a constant: empty bins", 256, std::vector<double>(256, 0.5)},
+        {"a constant half", 256, quietHalf},
+        {"subnormal powers", 64, subnormal},
+        {"silence", 64, std::vector<double>(64, 0.0)},
+    };
+    for (const TCase& c : cases)
+        for (const bool decibels : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (decibels ? ", decibels" : ", linear"));
+            const int n = c.N / 2;
+            Block expected = MakeBlock(c.samples), block = MakeBlock(c.samples);
+            Spectrum(expected, true, decibels);
+            std::vector<double> levels(n + 1, -7.0);
+            const double largest = SpectrumLevels(block, decibels, levels.data());
+            for (int k = 0; k < n; ++k) {
+                const double want = decibels ? expected[k] : std::sqrt(expected[k]);
+                ASSERT_EQ(levels[k], want) << "bin " << k;
+            }
+            EXPECT_EQ(levels[n], -7.0);
+            EXPECT_EQ(largest, *std::max_element(levels.begin(), levels.begin() + n));
+        }
 }
 
 TEST(BloFft, AlternatingDirectionsAndSizesAgree)

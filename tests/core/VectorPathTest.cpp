@@ -70,7 +70,7 @@ const TCase kCases[] = {
     {"spectra",
      [] {
          std::vector<double> out;
-         for (int N = 2; N <= 4096; N *= 2)
+         for (int N = 2; N <= 4096; N *= 2) {
              for (const bool hann : {false, true}) {
                  Block b = MakeBlock(NoiseValues(N, N + 1));
                  // A silent stretch gives empty bins to the decibel floor.
@@ -78,6 +78,13 @@ const TCase kCases[] = {
                  Spectrum(b, hann, true);
                  Append(out, b.Data(), N);
              }
+             for (const bool decibels : {false, true}) {
+                 Block b = MakeBlock(NoiseValues(N, N + 2));
+                 std::vector<double> levels(N / 2);
+                 out.push_back(SpectrumLevels(b, decibels, levels.data()));
+                 Append(out, levels.data(), N / 2);
+             }
+         }
          return out;
      }},
     {"decibels and logarithms",
