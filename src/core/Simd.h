@@ -39,6 +39,7 @@ void SetVectorPath(bool on);
 typedef double F64x2 __attribute__((vector_size(16)));
 typedef double F64x4 __attribute__((vector_size(32)));
 typedef float F32x4 __attribute__((vector_size(16)));
+typedef float F32x8 __attribute__((vector_size(32)));
 typedef std::int16_t I16x4 __attribute__((vector_size(8)));
 typedef std::int16_t I16x8 __attribute__((vector_size(16)));
 typedef std::int32_t I32x4 __attribute__((vector_size(16)));

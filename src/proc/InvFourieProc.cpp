@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
+#include "core/WindowedOverlap.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
 #include "proc/KeptValues.h"
@@ -104,11 +105,15 @@ public:
     // The working storage of one thread.
     struct TWorker {
         TWorker(int n, std::size_t floats)
-            : frame(2 * n), tile(TileColumns * (static_cast<std::size_t>(n) + 8)), floats(floats)
+            : frames{Block(2 * n), Block(2 * n)},
+              tile(std::make_unique_for_overwrite<double[]>(TileColumns * (static_cast<std::size_t>(n) + 8))),
+              floats(floats)
         {
         }
-        Block frame;
-        std::vector<double> tile;
+        // A column's frame and the one before it, in turn.
+        Block frames[2];
+        // Every value a column reads is written first.
+        std::unique_ptr<double[]> tile;
         std::vector<float> floats;
     };
 
@@ -126,40 +131,45 @@ public:
         // the columns off the same cache sets.
         const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
         const TPixelMagnitude& magnitude = m_magnitudes[j];
-        for (int i = 0; i < n; ++i) {
-            // Rows lie far apart: ask for a later one while this one is read,
-            // both its cache lines when the tile's pixels straddle two.
-            if (i + PrefetchRows < n && m_rows[i + PrefetchRows]) {
-                __builtin_prefetch(m_rows[i + PrefetchRows] + first);
-                __builtin_prefetch(m_rows[i + PrefetchRows] + first + columns - 1);
-            }
-            if (m_rows[i]) {
-                magnitude.Convert(m_rows[i] + first, columns, worker.tile.data() + i, tileStride);
+        for (int i = 0; i < n;) {
+            // The rows with picture data are one run, so four rows have it
+            // when the first and the last do.
+            const int rows = i + 4 <= n && m_rows[i] && m_rows[i + 3] ? 4 : 1;
+            // Rows lie far apart: ask for later ones while these are read,
+            // both cache lines when the tile's pixels straddle two.
+            for (int k = i + PrefetchRows; k < std::min(i + PrefetchRows + rows, n); ++k)
+                if (m_rows[k]) {
+                    __builtin_prefetch(m_rows[k] + first);
+                    __builtin_prefetch(m_rows[k] + first + columns - 1);
+                }
+            if (rows == 4) {
+                magnitude.ConvertFourRows(m_rows.data() + i, first, columns, worker.tile.get() + i, tileStride);
+            } else if (m_rows[i]) {
+                magnitude.Convert(m_rows[i] + first, columns, worker.tile.get() + i, tileStride);
             } else {
                 // Rows without picture data stay silent on either scale.
                 for (int t = 0; t < columns; ++t)
                     worker.tile[t * tileStride + i] = 0.0;
             }
+            i += rows;
         }
-        double* f = worker.frame.Data();
         const double* w = m_window.Data();
         for (int t = 0; t < columns; ++t) {
             // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
             // half a turn more with every column, counted over both channels.
             const int c = j * m_width + first + t;
-            BuildColumnFrame(f, worker.tile.data() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
-                       c % 2 == 0 ? -1.0 : 1.0);
-            worker.frame.m_eDomain = dmComp;
-            FftInverse(worker.frame);
-            if (t == 0) {
-                for (int i = 0; i < n; ++i) {
-                    head[i] = f[i] * w[i];
-                    tail[i] = f[n + i] * w[n + i];
-                }
-            } else {
-                peaks[t] = OverlapAddColumn(f, w, tail, out + t * columnStride, n, stride);
-            }
+            Block& frame = worker.frames[t % 2];
+            double* f = frame.Data();
+            BuildColumnFrame(f, worker.tile.get() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
+                             c % 2 == 0 ? -1.0 : 1.0);
+            frame.m_eDomain = dmComp;
+            FftInverse(frame);
+            if (t == 0)
+                ApplyWindow(f, w, head, n);
+            else
+                peaks[t] = OverlapAddColumn(f, worker.frames[(t - 1) % 2].Data(), w, out + t * columnStride, n, stride);
         }
+        ApplyWindow(worker.frames[(columns - 1) % 2].Data() + n, w + n, tail, n);
     }
 
 private:
@@ -297,7 +307,7 @@ bool InvFourieProc::Process()
     const int keptColumns = std::min(columnsDone, width);
     if (columnsDone < channels * width)
         Stopped = TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
-    wav->SetLength(static_cast<int>(static_cast<std::size_t>(channels) * n * keptColumns));
+    const std::size_t samples = static_cast<std::size_t>(channels) * n * keptColumns;
     if (keep) {
         for (int c = columnsDone; c < channels * width; ++c) {
             if (c % width >= keptColumns)
@@ -306,9 +316,10 @@ bool InvFourieProc::Process()
             for (int i = 0; i < n; ++i)
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
-        wav->SetFromFloats(output.get(), static_cast<int>(checkedRate), channels, peak);
+        wav->SetFromFloats(output.get(), samples, static_cast<int>(checkedRate), channels, peak);
         return true;
     }
+    wav->SetLength(static_cast<int>(samples));
 
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.

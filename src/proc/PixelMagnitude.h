@@ -30,6 +30,9 @@ public:
     }
     // Of count pixels of a row, written stride apart.
     void Convert(const std::uint32_t* pixels, int count, double* to, std::size_t stride) const;
+    // Of count pixels from first on in each of four rows: those of column t
+    // to to + t * stride, one after the other.
+    void ConvertFourRows(const std::uint32_t* const* rows, int first, int count, double* to, std::size_t stride) const;
 
 private:
     // Of a pixel's intensity: grey levels from the table.

@@ -30,26 +30,25 @@ TL_INLINE void BuildColumnFrameBody(double* f, const double* m, const double* co
     }
 }
 
-TL_INLINE float OverlapAddColumnBody(const double* f, const double* w, double* overlap, float* out, int n, int channels)
+TL_INLINE float OverlapAddColumnBody(const double* f, const double* previous, const double* w, float* out, int n,
+                                     int channels)
 {
     F32x4 largest = {};
     int i = 0;
     if (channels == 1) {
         for (; i + 4 <= n; i += 4) {
-            const F64x4 sum = Load<F64x4>(f + i) * Load<F64x4>(w + i) + Load<F64x4>(overlap + i);
+            const F64x4 sum = Load<F64x4>(f + i) * Load<F64x4>(w + i) + Load<F64x4>(previous + n + i) * Load<F64x4>(w + n + i);
             const F32x4 samples = __builtin_convertvector(sum, F32x4);
             Store(out + i, samples);
             const F32x4 magnitudes = samples < 0.0f ? -samples : samples;
             largest = magnitudes > largest ? magnitudes : largest;
-            Store(overlap + i, Load<F64x4>(f + n + i) * Load<F64x4>(w + n + i));
         }
     }
     float peak = std::max({largest[0], largest[1], largest[2], largest[3]});
     for (; i < n; ++i) {
-        const float sample = static_cast<float>(f[i] * w[i] + overlap[i]);
+        const float sample = static_cast<float>(f[i] * w[i] + previous[n + i] * w[n + i]);
         out[static_cast<std::size_t>(i) * channels] = sample;
         peak = std::max(peak, std::fabs(sample));
-        overlap[i] = f[n + i] * w[n + i];
     }
     return peak;
 }
@@ -59,5 +58,6 @@ TL_INLINE float OverlapAddColumnBody(const double* f, const double* w, double* o
 TL_SIMD_KERNEL(void, BuildColumnFrame,
                (double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn),
                (f, m, cosine, minusSine, n, oddTurn))
-TL_SIMD_KERNEL(float, OverlapAddColumn, (const double* f, const double* w, double* overlap, float* out, int n, int channels),
-               (f, w, overlap, out, n, channels))
+TL_SIMD_KERNEL(float, OverlapAddColumn,
+               (const double* f, const double* previous, const double* w, float* out, int n, int channels),
+               (f, previous, w, out, n, channels))

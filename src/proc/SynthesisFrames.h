@@ -6,7 +6,7 @@
 // phase's cosine and negated sine, odd bins times oddTurn (+1 or -1).
 void BuildColumnFrame(double* f, const double* m, const double* cosine, const double* minusSine, int n, double oddTurn);
 
-// Windowed, the frame's first half completes the previous frame's second
-// half into out (every channels-th value); its second half is kept. Returns
-// the largest absolute value written, NaNs passed over.
-float OverlapAddColumn(const double* f, const double* w, double* overlap, float* out, int n, int channels);
+// Windowed, the first half of frame f plus the second half of the previous
+// frame, as floats into out (every channels-th value). Returns the largest
+// absolute value written, NaNs passed over.
+float OverlapAddColumn(const double* f, const double* previous, const double* w, float* out, int n, int channels);

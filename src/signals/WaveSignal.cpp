@@ -18,7 +18,6 @@
 namespace {
 
 using simd::F32x4;
-using simd::I32x4;
 using simd::Load;
 
 // Samples that one unit of the pool stores from floats.
@@ -118,6 +117,25 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
     const float factor = SetFormatForFloats(rate, channels, peak);
     if (factor == 0.0f)
         return false;
+    StoreAllFloats(buffer, factor);
+    return true;
+}
+
+bool WaveSignal::SetFromFloats(const float* buffer, std::size_t count, int rate, int channels, float peak)
+{
+    Stop();
+    const float factor = SetFormatForFloats(rate, channels, peak);
+    if (factor == 0.0f) {
+        m_Samples.assign(count, 0);
+        return false;
+    }
+    m_Samples.resize(count);
+    StoreAllFloats(buffer, factor);
+    return true;
+}
+
+void WaveSignal::StoreAllFloats(const float* buffer, float factor)
+{
     // Each sample depends on its float alone, so pieces of them are stored on
     // the pool's threads.
     const std::size_t count = m_Samples.size();
@@ -126,7 +144,6 @@ bool WaveSignal::SetFromFloats(const float* buffer, int rate, int channels, floa
         const std::size_t first = static_cast<std::size_t>(piece) * SamplesPerPiece;
         StoreFloats(buffer + first, std::min(SamplesPerPiece, count - first), factor, first, 1);
     });
-    return true;
 }
 
 float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
@@ -144,14 +161,11 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
 void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
 {
     std::int16_t* samples = m_Samples.data() + first;
-    std::size_t i = 0;
-    if (stride == 1)
-        for (; i + 4 <= count; i += 4) {
-            const I32x4 values = __builtin_convertvector(Load<F32x4>(floats + i) * factor, I32x4);
-            for (int j = 0; j < 4; ++j)
-                samples[i + j] = static_cast<std::int16_t>(values[j]);
-        }
-    for (; i < count; ++i)
+    if (stride == 1) {
+        StoreTruncatedFloats(samples, floats, count, factor);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
         samples[i * stride] = static_cast<std::int16_t>(floats[i] * factor);
 }
 

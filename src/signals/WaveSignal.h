@@ -3,6 +3,7 @@
 #include "signals/TSignalBase.h"
 #include "signals/WaveFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // The same for a caller that knows peak, the largest absolute value of the
     // floats (NaNs passed over), so that they are read only once.
     bool SetFromFloats(const float* buffer, int rate, int channels, float peak);
+    // The same with the length set here to count floats: samples kept from
+    // before are overwritten, not cleared first; all 0 when the floats are.
+    bool SetFromFloats(const float* buffer, std::size_t count, int rate, int channels, float peak);
     // For a caller that stores the floats itself: the format SetFromFloats
     // sets, and the factor that scales floats of that peak to samples; 0 for
     // a peak of 0, when the samples are to stay as they are.
@@ -80,6 +84,8 @@ protected:
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
 
 private:
+    // Every sample from its float times factor, pieces of them on the pool.
+    void StoreAllFloats(const float* buffer, float factor);
     std::vector<std::int16_t> m_Samples;
     bool m_bPlaying = false;
     std::string m_sLoadNote;

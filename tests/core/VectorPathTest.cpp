@@ -151,6 +151,9 @@ const TCase kCases[] = {
              std::vector<std::int16_t> stored(n);
              StoreTruncated(stored.data(), x.data(), n, -32767.0);
              out.insert(out.end(), stored.begin(), stored.end());
+             const std::vector<float> floats(x.begin(), x.end());
+             StoreTruncatedFloats(stored.data(), floats.data(), n, -32767.0f);
+             out.insert(out.end(), stored.begin(), stored.end());
          }
          return out;
      }},

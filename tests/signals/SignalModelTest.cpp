@@ -79,6 +79,22 @@ TEST_F(SignalModelTest, SetFromFloatsNormalisesInterleavedChannels)
     EXPECT_EQ(wave.m_Format.nAvgBytesPerSec, 44100u);
 }
 
+// Given the count, the floats replace whatever samples there were, of any
+// length; silent floats leave silence, not the old samples.
+TEST_F(SignalModelTest, SetFromFloatsOfACountReplacesTheOldSamples)
+{
+    WaveSignal wave(nullptr);
+    wave.SetLength(5);
+    for (int i = 0; i < 5; ++i)
+        wave.Data()[i] = static_cast<std::int16_t>(100 + i);
+    const float values[3] = {0.5f, -1.0f, 0.25f};
+    EXPECT_TRUE(wave.SetFromFloats(values, 3, 8000, 1, 1.0f));
+    EXPECT_EQ(SamplesOf(wave), (Values{16383, -32767, 8191}));
+    const float zeros[4] = {0, 0, 0, 0};
+    EXPECT_FALSE(wave.SetFromFloats(zeros, 4, 8000, 1, 0.0f));
+    EXPECT_EQ(SamplesOf(wave), (Values{0, 0, 0, 0}));
+}
+
 TEST_F(SignalModelTest, FormatsOfNewSignals)
 {
     StereoWaveSignal stereo(nullptr);
