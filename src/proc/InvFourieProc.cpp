@@ -246,9 +246,11 @@ bool InvFourieProc::Process()
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
-    std::vector<double> heads(static_cast<std::size_t>(chunk) * n), tails(static_cast<std::size_t>(chunk) * n);
+    // A unit writes its slot before the chunk's end reads it.
+    const std::unique_ptr<double[]> heads = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
+    const std::unique_ptr<double[]> tails = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
     std::vector<double> carry(n);
-    std::vector<float> peaks(static_cast<std::size_t>(chunk) * TileColumns);
+    const std::unique_ptr<float[]> peaks = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
     // only these are stored.
     int columnsDone = 0;
@@ -258,9 +260,9 @@ bool InvFourieProc::Process()
         const std::size_t slot = unit % chunk;
         TColumnSynthesis::TWorker& scratch = workers[worker];
         float* out = keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
-        synthesis.Tile(scratch, j, first, columns, heads.data() + slot * n, tails.data() + slot * n, out,
+        synthesis.Tile(scratch, j, first, columns, heads.get() + slot * n, tails.get() + slot * n, out,
                        keep ? static_cast<std::size_t>(n) * channels : n, keep ? channels : 1,
-                       peaks.data() + slot * TileColumns);
+                       peaks.get() + slot * TileColumns);
         if (factor != 0.0f)
             for (int t = 1; t < columns && j * width + first + t < columnsDone; ++t)
                 wav->StoreFloats(scratch.floats.data() + static_cast<std::size_t>(t) * n, n, factor,
@@ -271,14 +273,14 @@ bool InvFourieProc::Process()
     const auto complete = [&](int unit, float factor) {
         const int j = unit / tiles, first = unit % tiles * TileColumns;
         const std::size_t slot = unit % chunk;
-        const double* previous = first == 0 ? nullptr : slot == 0 ? carry.data() : tails.data() + (slot - 1) * n;
+        const double* previous = first == 0 ? nullptr : slot == 0 ? carry.data() : tails.get() + (slot - 1) * n;
         const std::size_t position = static_cast<std::size_t>(first) * n * channels + j;
         float* out = keep ? output.get() + position : firstColumn.data();
-        peaks[slot * TileColumns] = CompleteFirstColumn(heads.data() + slot * n, previous, out, n, keep ? channels : 1);
+        peaks[slot * TileColumns] = CompleteFirstColumn(heads.get() + slot * n, previous, out, n, keep ? channels : 1);
         if (factor != 0.0f)
             wav->StoreFloats(firstColumn.data(), n, factor, position, channels);
         if (slot + 1 == static_cast<std::size_t>(chunk) || unit + 1 == units)
-            std::copy(tails.data() + slot * n, tails.data() + slot * n + n, carry.data());
+            std::copy(tails.get() + slot * n, tails.get() + slot * n + n, carry.data());
     };
 
     // First pass: the peak, column by column in order, with a step and a look
