@@ -2,6 +2,7 @@
 #include "tlmainWorkflowFixture.h"
 
 #include "signals/DblPictureSignal.h"
+#include "signals/PictureSignal.h"
 #include "toolkit/HeadlessAudioDevice.h"
 
 #include <QImage>
@@ -32,6 +33,16 @@ protected:
         LoadByDialog(Bmp("row.bmp"));
         Convert();
         ASSERT_NE(ResultSound(), nullptr);
+        platform.Dialogs.clear();
+    }
+
+    // A picture result on "Fourie", the spectrogram of a tone.
+    void PictureResult()
+    {
+        SelectTab(form->FourieTabSheet);
+        LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
+        Convert();
+        ASSERT_NE(dynamic_cast<PictureSignal*>(form->ResultSignal.get()), nullptr);
         platform.Dialogs.clear();
     }
 
@@ -71,10 +82,7 @@ TEST_F(SavePlayTest, SoundIsSavedAsWavWithTheDefaultExtension)
 
 TEST_F(SavePlayTest, PictureIsSavedAsBmpTitledByTheResultPage)
 {
-    SelectTab(form->FourieTabSheet);
-    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
-    Convert();
-    platform.Dialogs.clear();
+    PictureResult();
     platform.PushFile(Path("spectrum.bmp"));
     Press(form->SaveBtn);
     ASSERT_EQ(platform.Dialogs.size(), 1u);
@@ -90,9 +98,7 @@ TEST_F(SavePlayTest, PictureIsSavedAsBmpTitledByTheResultPage)
 // PNG by the extension typed, or by the filter chosen for a name without one.
 TEST_F(SavePlayTest, PictureIsSavedAsPngWithTheBmpsPixels)
 {
-    SelectTab(form->FourieTabSheet);
-    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
-    Convert();
+    PictureResult();
     platform.PushFile(Path("spectrum.bmp"));
     Press(form->SaveBtn);
     platform.PushFile(Path("spectrum.PNG"));
@@ -120,10 +126,7 @@ TEST_F(SavePlayTest, TheLastNameIsOfferedWithTheExtensionOfTheResultsKind)
     const std::size_t soundBytes = 44u + 2u * ResultSound()->GetCount();
     platform.PushFile(Path("take"));
     Press(form->SaveBtn);
-    SelectTab(form->FourieTabSheet);
-    LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
-    Convert();
-    platform.Dialogs.clear();
+    PictureResult();
     platform.PushFile(Path("take.png"));
     Press(form->SaveBtn);
     ASSERT_EQ(platform.Dialogs.size(), 1u);
