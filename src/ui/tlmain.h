@@ -154,8 +154,9 @@ public:
     std::unique_ptr<TSignalBase> ResultSignal;
     // The source's file name, "[Clipboard]" or "[Result]"; empty before a load.
     std::string SourceName;
-    // What Esc left of the last conversion; empty when it ran to its end.
-    std::string StopNote;
+    // What the last conversion says of its result beyond its facts: what Esc
+    // left of it, or why a colour analysis came out grey; empty otherwise.
+    std::string ResultNote;
 
     // What the conversions read: the control sets and this window.
     TConversionInputs ConversionInputs();

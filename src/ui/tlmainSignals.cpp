@@ -44,7 +44,7 @@ void TForm1::PrepareSignals()
 {
     ReleaseSignals();
     SourceName.clear();
-    StopNote.clear();
+    ResultNote.clear();
     SrcTabSheetOne.SetCaption("Source");
     ResTabSheetOne.SetCaption("Result");
     SrcTabSheetOne.SetTabVisible(true);

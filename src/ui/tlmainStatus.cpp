@@ -49,8 +49,8 @@ std::string ResultLine(TForm1& form)
 {
     std::string line = HoldsData(form.ResultSignal.get()) ? "Result: [Result], " + SignalFacts(form.ResultSignal.get())
                                                           : std::string("Result: none");
-    if (!form.StopNote.empty())
-        line += "; " + form.StopNote;
+    if (!form.ResultNote.empty())
+        line += "; " + form.ResultNote;
     return line;
 }
 

@@ -93,22 +93,32 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     EXPECT_EQ(platform.Dialogs.size(), 1u) << "no source was asked for";
 }
 
-TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
+TEST_F(LoadAndConvertTest, ColourModeConvertsAMonoSoundInGreyAndAStereoOneInColours)
 {
     SelectTab(form->FourieTabSheet);
     LoadByDialog(LongSound("mono.wav"));
     form->FourColors.SetChecked(true);
 
-    platform.PushFile(LongSound("mono2.wav"));
     Convert();
-    ASSERT_EQ(platform.Dialogs.size(), 2u);
-    EXPECT_EQ(platform.Dialogs[1].Title, "Sound source");
-    EXPECT_FALSE(form->SaveBtn.Enabled()) << "a mono file does not fit the colour mode";
+    EXPECT_EQ(platform.Dialogs.size(), 1u) << "the mono source fits: no dialog";
+    PictureSignal* grey = Picture(form->ResultSignal);
+    ASSERT_NE(grey, nullptr);
+    ASSERT_NE(grey->GetBitmap(), nullptr);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+    bool allGrey = true;
+    for (int y = 0; y < grey->GetHeight(); ++y)
+        for (int x = 0; x < grey->GetWidth(); ++x) {
+            const std::uint32_t pixel = grey->GetBitmap()->ScanLine(y)[x];
+            allGrey = allGrey && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) && ((pixel >> 8) & 0xFF) == (pixel & 0xFF);
+        }
+    EXPECT_TRUE(allGrey);
+    EXPECT_NE(form->StatusLine.Caption().find("; grey: colours need a stereo sound"), std::string::npos)
+        << form->StatusLine.Caption();
 
     const Samples16 loud = Sine(8192, 64.0);
-    platform.PushFile(Wav("both.wav", Stereo(loud, Samples16(8192, 0)), 44100, 2));
+    LoadByDialog(Wav("both.wav", Stereo(loud, Samples16(8192, 0)), 44100, 2));
     Convert();
-    ASSERT_EQ(platform.Dialogs.size(), 3u);
+    ASSERT_EQ(platform.Dialogs.size(), 2u);
     EXPECT_EQ(platform.ModalRuns, 0) << "no channel question in colour mode";
     auto* source = dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
@@ -117,6 +127,7 @@ TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
     ASSERT_NE(result, nullptr);
     ASSERT_NE(result->GetBitmap(), nullptr);
     EXPECT_TRUE(form->SaveBtn.Enabled());
+    EXPECT_EQ(form->StatusLine.Caption().find("grey"), std::string::npos) << form->StatusLine.Caption();
     // Only the left channel sounds: some pixel is red without blue.
     bool redOnly = false;
     for (int y = 0; y < result->GetHeight() && !redOnly; ++y)
@@ -127,7 +138,13 @@ TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
     EXPECT_TRUE(redOnly);
 
     Convert();
-    EXPECT_EQ(platform.Dialogs.size(), 3u) << "the stereo source fits: converted again without a dialog";
+    EXPECT_EQ(platform.Dialogs.size(), 2u) << "the stereo source fits: converted again without a dialog";
+
+    // Unticked, the stereo source no longer fits: Convert asks for a sound.
+    form->FourColors.SetChecked(false);
+    platform.PushFile(LongSound("mono2.wav"));
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), 3u);
 }
 
 TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault)
