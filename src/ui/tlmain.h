@@ -332,6 +332,8 @@ private:
     void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
+    // Whether the reason of the last failed start of playback was shown.
+    bool AudioFailureShown = false;
 };
 
 // The main window, set at start-up.

@@ -4,6 +4,7 @@
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
 #include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
 #include "ui/ResultPlayback.h"
 
 #include <filesystem>
@@ -60,6 +61,10 @@ void TForm1::PlayBtnClick(TObject* Sender)
         playing = sound->Play([this, run] {
             if (run == g_playbackRun) PlaybackDone();
         });
+        // Said once until a start succeeds; Play stays usable for a device that appears later.
+        if (!playing && !AudioFailureShown)
+            ShowMessage("No audio output: " + sound->PlayError());
+        AudioFailureShown = !playing;
     }
     PlayBtn.SetCaption(playing ? "Stop" : "&Play");
     PlayBtn.SetHint(playing ? "Stop playback" : "Play the sound been created");
