@@ -233,7 +233,7 @@ TEST_F(MainWindowSettings, FormulaeAreCutTo259CharactersAndNeverRestoredWithDoub
     EXPECT_EQ(Start()->FormulaeEdit.Text(), defaultFormula);
 }
 
-TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
+TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithTheDefaultSize)
 {
     {
         auto form = Start();
@@ -243,8 +243,8 @@ TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
     }
     EXPECT_NE(FileText().find("ModelSizes=-1\n"), std::string::npos);
     auto form = Start();
-    EXPECT_EQ(form->ModelSizes.ItemIndex(), -1);
-    EXPECT_EQ(form->ModelSizes.Text(), "");
+    EXPECT_EQ(form->ModelSizes.ItemIndex(), 8);
+    EXPECT_EQ(form->ModelSizes.Text(), "16384");
     // A typed text that is one of the items counts as chosen.
     EXPECT_EQ(form->PhysModelSizes.Text(), "4096");
 }
@@ -252,12 +252,14 @@ TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
 TEST_F(MainWindowSettings, AHandEditedOrDamagedFileLeavesTheRestAtItsDefaults)
 {
     Given("garbage line\n[ fourie ]\n  fourierange =  75 \nFourieLog=Yes\nFourieSizes=abc\n"
-          "[Threads]\nThreadAmplBar=50\n");
+          "[Threads]\nThreadAmplBar=50\n[Model]\nModelTypes=999\n");
     auto form = Start();
     EXPECT_EQ(form->FourieRange.Text(), "75");
-    EXPECT_FALSE(form->FourieLog.Checked());
-    EXPECT_EQ(form->FourieSizes.ItemIndex(), 0);
-    EXPECT_EQ(form->ThreadAmplBar.Position(), form->ThreadAmplBar.Max());
+    // Values the controls cannot take leave their defaults.
+    EXPECT_TRUE(form->FourieLog.Checked());
+    EXPECT_EQ(form->FourieSizes.ItemIndex(), 5);
+    EXPECT_EQ(form->ThreadAmplBar.Position(), 5);
+    EXPECT_EQ(form->ModelTypes.Text(), "Sinus");
     EXPECT_EQ(form->MusicalRange.Text(), "60");
     EXPECT_TRUE(platform.Messages.empty());
 }
