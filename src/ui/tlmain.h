@@ -204,6 +204,22 @@ public:
 
     // Fresh empty signals of the active tab's kinds, their previews and a new conversion.
     void PrepareSignals();
+    // The preview pages of tab: shown, hidden and captioned for its signals.
+    void ArrangePreviews(const TTab& Tab);
+    // Caption of the tab the result was prepared or made for.
+    std::string ResultTab;
+    // Whether the active tab takes the held source as its own: a source of
+    // its kind that holds data (a stereo sound only where read as stereo).
+    bool SourceFitsTab();
+    // The source and the result as far as they are the active tab's: the
+    // signals prepared for it, and a source it takes; null otherwise.
+    TSignalBase* ShownSource();
+    TSignalBase* ShownResult();
+    // The previews, their pages and hints as the active tab shows them.
+    void ShowTabSignals();
+    // The source kept as if loaded again on the active tab: a new empty
+    // result and the tab's conversion over both.
+    void ReuseSource();
     // Replaces the conversion by the active tab's one over the current signals.
     void CreateConversion();
     // A signal is replaced or given away only with the conversion that refers

@@ -27,6 +27,7 @@ bool ComposeStereo(TForm1& form)
         return false;
     }
     form.ReplaceResult(std::move(result));
+    form.ResultTab = form.ActiveCaption();
     form.ResultSignal->Draw();
     return true;
 }
@@ -59,6 +60,7 @@ bool RunConversion(TForm1& form)
         ShowMessage("The conversion of the \"" + caption + "\" tab is not available in this version.");
         return false;
     }
+    if (!form.ProcessorFits() && form.SourceFitsTab()) form.ReuseSource();
     if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));

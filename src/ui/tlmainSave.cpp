@@ -36,7 +36,7 @@ void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCap
 
 void TForm1::SaveBtnClick(TObject*)
 {
-    if (!ResultSignal) return;
+    if (!ShownResult()) return;
     auto* pair = dynamic_cast<DblPictureSignal*>(ResultSignal.get());
     SetUpSaveDialog(SaveDialog1, dynamic_cast<WaveSignal*>(ResultSignal.get()) != nullptr, ResTabSheetOne.Caption());
     if (pair) pair->m_bFirst = true;

@@ -16,6 +16,13 @@ using Samples16 = std::vector<std::int16_t>;
 
 PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
 
+// Grey at a point off the diagonals: the picture of an empty signal.
+bool ShowsEmptySignal(TImage& image)
+{
+    const TBitmap& picture = image.Picture();
+    return !picture.Empty() && (picture.ScanLine(picture.Height() / 2)[4] & 0xFFFFFF) == 0x808080;
+}
+
 class LoadAndConvertTest : public WorkflowTest {
 protected:
     // A sound long enough for a few columns at every block size.
@@ -198,7 +205,7 @@ TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAno
     EXPECT_EQ(form->SourceSignal.get(), source);
     EXPECT_EQ(form->ResultSignal.get(), result);
     EXPECT_EQ(form->Processor.get(), processor);
-    EXPECT_TRUE(form->PlayBtn.Enabled());
+    EXPECT_FALSE(form->PlayBtn.Enabled()) << "the sound is not this tab's result";
 
     platform.PushFile(LongSound("tone.wav"));
     Convert();
@@ -213,9 +220,70 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
     EXPECT_FALSE(form->Convert(nullptr)) << "no source";
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_TRUE(form->Convert(nullptr));
-    SelectTab(form->MusicalTabSheet);
-    EXPECT_FALSE(form->Convert(nullptr)) << "no conversion";
+    SelectTab(form->FourieTabSheet);
+    platform.PushCancel();
+    EXPECT_FALSE(form->Convert(nullptr)) << "no sound";
+    SelectTab(form->InvFourieTabSheet);
     EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
+}
+
+// A tab shows only what is its own: a source of its kind, and a result
+// prepared or made on it. Nothing goes until a load or a conversion.
+TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirKind)
+{
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("row.bmp"));
+    Convert();
+    TSignalBase* picture = form->SourceSignal.get();
+    const std::string facts = "Source: row.bmp, 8 \u00d7 64";
+
+    // Without a source of its own, the empty picture, nothing to save or play.
+    SelectTab(form->ModelSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+    EXPECT_FALSE(form->PlayBtn.Enabled());
+    EXPECT_FALSE(form->LeftButton.Enabled());
+    SelectTab(form->StereoTabSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+
+    // Back on its own tab, everything shows again.
+    SelectTab(form->InvFourieTabSheet);
+    EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_FALSE(ShowsEmptySignal(form->ResImage));
+    EXPECT_EQ(form->StatusLine.Caption().rfind(facts, 0), 0u) << form->StatusLine.Caption();
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+
+    // A sound tab does not take the picture.
+    SelectTab(form->FourieTabSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+
+    // "Musical" takes it as if loaded again: no dialog, its own conversion.
+    SelectTab(form->MusicalTabSheet);
+    EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_EQ(form->StatusLine.Caption(), facts + "\nResult: none");
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(form->SourceSignal.get(), picture);
+    ASSERT_NE(form->Processor, nullptr);
+    EXPECT_TRUE(TabNamed("Musical").Is(*form->Processor));
+    EXPECT_GT(ResultSound()->GetCount(), 0);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+
+    // Save on a generator tab saves that tab's result.
+    SelectTab(form->ModelSheet);
+    Convert();
+    const int modelCount = ResultSound()->GetCount();
+    platform.PushFile(Path("model.wav"));
+    Press(form->SaveBtn);
+    EXPECT_EQ(static_cast<int>(std::filesystem::file_size(Path("model.wav"))), 44 + 2 * modelCount);
+    SelectTab(form->MusicalTabSheet);
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none") << "the generator's load dropped the picture";
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
