@@ -6,8 +6,8 @@
 #include "proc/CommonControls.h"
 #include "proc/ConversionWindow.h"
 #include "proc/InvEnvelopeControls.h"
-#include "proc/PictureData.h"
 #include "proc/ParamChecks.h"
+#include "proc/PictureData.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
@@ -50,10 +50,10 @@ bool InvEnvelopeProc::Process()
     if (!pictures || !wav)
         return false;
     const TWaitCursor waiting(m_window);
-    const double minimum = StrToFloat(m_controls.InvEnvMinFreqEdit.Text());
-    const double maximum = StrToFloat(m_controls.InvEnvMaxFreqEdit.Text());
+    const double minimum = ControlFloat(m_controls.InvEnvMinFreqEdit);
+    const double maximum = ControlFloat(m_controls.InvEnvMaxFreqEdit);
     // A negative pack is as empty as one of 0 samples.
-    const int pack = std::max(0, StrToInt(m_controls.InvEnvPackEdit.Text()));
+    const int pack = std::max(0, ControlInt(m_controls.InvEnvPackEdit));
     const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
     if (!CheckSamplingRate(rate))
         return false;

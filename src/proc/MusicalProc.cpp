@@ -6,8 +6,8 @@
 #include "core/OscillatorBank.h"
 #include "proc/CommonControls.h"
 #include "proc/MusicalControls.h"
-#include "proc/PictureData.h"
 #include "proc/ParamChecks.h"
+#include "proc/PictureData.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -91,8 +91,8 @@ bool MusicalProc::Process()
         return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
     // A negative slice is as empty as one of 0 samples.
-    const int samplesPerColumn = std::max(0, StrToInt(m_controls.MusicalPack.Text()));
-    const int pixelsPerOctave = StrToInt(m_controls.MusicalPixels.Text());
+    const int samplesPerColumn = std::max(0, ControlInt(m_controls.MusicalPack));
+    const int pixelsPerOctave = ControlInt(m_controls.MusicalPixels);
     const int width = pic->GetWidth();
     const int height = pic->GetHeight();
     const std::int64_t length = static_cast<std::int64_t>(width) * samplesPerColumn;

@@ -430,7 +430,9 @@ TEST_F(LoadAndConvertTest, LoadSourceFileLoadsWithoutADialog)
     EXPECT_EQ(form->SrcImage.Hint(), "7 X 16\nDouble click to enlarge");
 }
 
-TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
+// The error box names the control as the window shows it, then by the name
+// the settings file and the command line use.
+TEST_F(LoadAndConvertTest, ABadNumberEndsConvertWithTheErrorBoxNamingItsControl)
 {
     SelectTab(form->FourieTabSheet);
     LoadByDialog(LongSound("tone.wav"));
@@ -438,8 +440,14 @@ TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
     EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));
     ASSERT_NE(platform.LastMessage(), nullptr);
     EXPECT_TRUE(platform.LastMessage()->IsException);
+    EXPECT_EQ(platform.LastMessage()->Text, "Range, dB (FourieRange): 'loud' is not a valid floating point value");
     EXPECT_FALSE(form->SaveBtn.Enabled()) << "the buttons keep their state";
     EXPECT_TRUE(form->RenderBtn.Enabled());
+
+    form->FourieRange.SetText("120");
+    form->FourieSizes.SetItemIndex(-1);
+    EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));
+    EXPECT_EQ(platform.LastMessage()->Text, "Size (FourieSizes): '' is not a valid integer value");
 }
 
 TEST_F(LoadAndConvertTest, DoubleClickOnAPreviewBeeps)
