@@ -1,4 +1,5 @@
 // Settings of the main window: written by Exit, restored at the next start.
+#include "core/Numbers.h"
 #include "settings/TSettings.h"
 #include "support/TempFolder.h"
 #include "toolkit/Application.h"
@@ -32,9 +33,9 @@ const char* const kDefaultFile =
     "VibrColorCheckBox=yes\nVibrQuintCheckBox=no\nVibrShowCheckBox=yes\nVibrSnapCheckBox=no\n"
     "VibrLogCheckBox=yes\nVibrRangeEdit=60\n"
     "\n[Model]\nModelSizes=8\nModelsSamplEdit=44100\nModelTypes=0\nModelTimes=5\nModelsParEdit=10\n"
-    "FormulaeEdit=(sin(t*10050)+sin(t*10000))/(t*10+0,1)\nPhysModelSizes=8\nPhysModelSampling=44100\n"
+    "FormulaeEdit=(sin(t*10050)+sin(t*10000))/(t*10+0.1)\nPhysModelSizes=8\nPhysModelSampling=44100\n"
     "PhysModelTimes=5\nPhysModelModulFreq=7\nPhysModelModulAmpl=100\nPhysModelCarrier=440\n"
-    "PhysCoeff1=0,5\nPhysCoeff2=0,5\n"
+    "PhysCoeff1=0.5\nPhysCoeff2=0.5\n"
     "\n[Shuffle]\nShuffleMinEdit=1\nShuffleMaxEdit=2\nShuffleGranEdit=1\nShuffleResEdit=30\n"
     "\n[Envelopes]\nEnvRangeEdit=60\nEnvLogCheckBox=yes\nEnvPackEdit=16\nEnvMinFreqEdit=0\n"
     "EnvMaxFreqEdit=1000\nEnvSizeCombo=3\nInvEnvRangeEdit=60\nInvEnvLogCheckBox=yes\nInvEnvPackEdit=16\n"
@@ -53,13 +54,18 @@ protected:
     void SetUp() override
     {
         SetPlatform(&platform);
+        // The defaults below are written with a decimal point.
+        separator = DecimalSeparator();
+        SetDecimalSeparator('.');
         path = folder.Path("tonalux/tonalux.ini");
         store = std::make_unique<TSettings>("Common", path);
     }
     void TearDown() override
     {
+        SetDecimalSeparator(separator);
         SetPlatform(nullptr);
     }
+    char separator = '.';
 
     std::unique_ptr<TForm1> Start() { return std::make_unique<TForm1>(store.get()); }
 
