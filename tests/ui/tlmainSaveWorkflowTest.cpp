@@ -171,6 +171,15 @@ TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)
     form->SaveBtnClick(&form->SaveBtn);
     EXPECT_TRUE(std::filesystem::exists(Path("w_A.bmp")));
     EXPECT_FALSE(pair->m_bFirst) << "the selector stays on the second picture";
+
+    // A refused first name asks for no second.
+    platform.Dialogs.clear();
+    platform.PushFile(Path("x_A.jpg"));
+    platform.PushFile(Path("x_F.bmp"));
+    form->SaveBtnClick(&form->SaveBtn);
+    EXPECT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Path("x_A.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(Path("x_F.bmp")));
 }
 
 // The typed extension names the format; one the result has none of is
@@ -209,21 +218,6 @@ TEST_F(SavePlayTest, ANameWithAnotherKindsExtensionIsRefusedAndTheFileKept)
             EXPECT_EQ(TempFolder::Read(c.Name), bytes);
         }
     }
-}
-
-TEST_F(SavePlayTest, ARefusedFirstPictureOfAPairAsksForNoSecond)
-{
-    SelectTab(form->EnvTabSheet);
-    form->PrepareSignals();
-    auto* pair = dynamic_cast<DblPictureSignal*>(form->ResultSignal.get());
-    ASSERT_NE(pair, nullptr);
-    pair->SetBitmapAndScales(Plain(3, 2, 0xFFFFFFFFu), 1.0, 1.0);
-    platform.PushFile(Path("v_A.jpg"));
-    platform.PushFile(Path("v_F.bmp"));
-    form->SaveBtnClick(&form->SaveBtn);
-    EXPECT_EQ(platform.Dialogs.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(Path("v_A.jpg")));
-    EXPECT_FALSE(std::filesystem::exists(Path("v_F.bmp")));
 }
 
 TEST_F(SavePlayTest, AReadOnlyFileIsRefusedAndALinkIsWrittenThrough)
