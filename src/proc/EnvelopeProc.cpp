@@ -18,7 +18,6 @@
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -90,8 +89,9 @@ bool EnvelopeProc::Process()
     const int h = ControlInt(m_controls.EnvSizeCombo);
     const int hop = 2 * h;
     const int N = 4 * h;
+    // Every row gives a pixel at least.
     double pack = ControlInt(m_controls.EnvPackEdit);
-    if (!CheckParamRange("Pack", pack, INT_MAX, 1))
+    if (!CheckParamRange("Pack", pack, hop, 1))
         return false;
     const float minimum = static_cast<float>(ControlFloat(m_controls.EnvMinFreqEdit));
     const float maximum = static_cast<float>(ControlFloat(m_controls.EnvMaxFreqEdit));
@@ -169,17 +169,14 @@ bool EnvelopeProc::Process()
     std::unique_ptr<TBitmap> frequencyPicture = NewPicture(pixels, frames);
     progress.Restart();
     for (int r = 0; r < frames; ++r) {
-        if (pixels > 0) {
-            const std::size_t first = static_cast<std::size_t>(r) * pixels;
-            std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
-            std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
-            for (int x = 0; x < pixels; ++x) {
-                const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
-                magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
-                const float u =
-                    static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
-                frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
-            }
+        const std::size_t first = static_cast<std::size_t>(r) * pixels;
+        std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
+        std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
+        for (int x = 0; x < pixels; ++x) {
+            const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
+            magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
+            const float u = static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
+            frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
         }
         progress.Step();
     }
