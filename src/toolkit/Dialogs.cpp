@@ -5,10 +5,13 @@
 bool TFileDialog::Execute()
 {
     Files.clear();
+    if (!Folder->empty()) InitialDir = *Folder;
     if (!Platform()->ExecuteFileDialog(*this)) return false;
     FileName = WithDefaultExt(FileName);
     for (std::string& file : Files) file = WithDefaultExt(file);
     if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
+    const std::string folder = std::filesystem::path(FileName).parent_path().string();
+    if (!folder.empty()) *Folder = folder;
     return true;
 }
 

@@ -167,4 +167,10 @@ void TForm1::DescribeDialogs()
     OpenDialog2.Options = ofPathMustExist | ofFileMustExist;
     DescribeEnvelopeOpenDialog(OpenDialog3);
     DescribeEnvelopeSaveDialog(CurveSaveDialog);
+    OpenDialog1.Folder = &DialogFolders["Sources"];
+    SaveDialog1.Folder = &DialogFolders["Results"];
+    OpenDialog2.Folder = &DialogFolders["Channels"];
+    OpenDialog3.Folder = &DialogFolders["Curves"];
+    CurveSaveDialog.Folder = OpenDialog3.Folder;
+    ConvOpenDialog.Folder = &DialogFolders["Convolution"];
 }
