@@ -48,6 +48,8 @@ void TForm1::DescribeLayout()
 {
     // Across the whole window under both panels, so that a line with a note fits.
     Place(StatusLine, "StatusLine", this).SetAlign(alBottom);
+    // Both lines always show: a long name is cut in its middle, whole in the hint.
+    StatusLine.SetEllipsisPosition(epPathEllipsis);
     StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
     Panel1.SetWidth(321);
