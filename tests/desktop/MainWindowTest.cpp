@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "desktop/TabRows.h"
 #include <QTemporaryDir>
 #include <QTimer>
@@ -226,6 +228,36 @@ TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
     window->resize(window->width() + 200, window->height());
     QCoreApplication::processEvents();
     EXPECT_GT(label->text().split('\n')[0].size(), shown);
+}
+
+// Pixel for pixel the bitmap view opens where a spectrogram's content is:
+// at the bottom left, the low frequencies from the start.
+TEST_F(MainWindowTest, TheBitmapViewAtActualSizeOpensAtTheBottomLeft)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("tall.bmp");
+    QImage tall(3000, 2000, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    ASSERT_TRUE(tall.save(bmp, "BMP"));
+    ClickTab("Inverse Fourie");
+    Drop(bmp.toStdString());
+    ImageForm->ActualSizeCheckBox.SetChecked(true);
+
+    int vertical = -1, verticalMax = -1, horizontal = -1;
+    QTimer::singleShot(0, [&] {
+        TFormWindow& view = platform.WindowOf(*ImageForm);
+        auto* box = static_cast<QScrollArea*>(view.MirrorOf(&ImageForm->ImageBox)->Widget());
+        QCoreApplication::processEvents();
+        vertical = box->verticalScrollBar()->value();
+        verticalMax = box->verticalScrollBar()->maximum();
+        horizontal = box->horizontalScrollBar()->value();
+        QTest::mouseClick(view.MirrorOf(&ImageForm->EscButton)->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseDClick(WidgetOf(Form1->SrcImage), Qt::LeftButton);
+    EXPECT_GT(verticalMax, 0);
+    EXPECT_EQ(vertical, verticalMax);
+    EXPECT_EQ(horizontal, 0);
+    ImageForm->ActualSizeCheckBox.SetChecked(false);
 }
 
 TEST_F(MainWindowTest, DoubleClicksOnThePreviewsOpenTheBitmapAndTheSpectrumViews)
