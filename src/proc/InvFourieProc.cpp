@@ -12,6 +12,7 @@
 #include "proc/KeptValues.h"
 #include "proc/ParamChecks.h"
 #include "proc/PictureData.h"
+#include "proc/ReconstructedSynthesis.h"
 #include "proc/SynthesisFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -146,8 +147,17 @@ bool InvFourieProc::Process()
     if (!ReadSamplingRate(m_controls.InvFourieSampling, checkedRate) || (decibels && !CheckDecibelRange(range)))
         return false;
     const float rate = static_cast<float>(checkedRate);
+    const bool reconstructed = m_controls.InvFouriePhase.ItemIndex() == 1;
+    double iterations = reconstructed ? ControlInt(m_controls.InvFourieIterations) : 0;
+    if (reconstructed && !CheckParamRange("Iterations", iterations, 1000, 1))
+        return false;
     const TColumnMagnitudes magnitudes(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n), channels,
                                        negative, decibels, range);
+    if (reconstructed) {
+        SynthesiseReconstructed({n, width, channels, static_cast<int>(iterations), static_cast<int>(checkedRate)},
+                                magnitudes, *wav, m_common.ProgressBar1, Stopped);
+        return true;
+    }
     const TColumnSynthesis synthesis(magnitudes, n, width);
 
     // The floats of the whole sound when they fit the limit; otherwise the
