@@ -103,7 +103,7 @@ void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagn
                 }
             }
             peak = std::max(peak, reconstruction.Synthesise(pool, chunk.kept, out.data() + j, channels));
-            const float* half = reconstruction.SecondHalf(chunk.kept - 1);
+            const float* half = reconstruction.LastHalf();
             halfBefore[j].assign(half, half + n);
         }
         const std::size_t count = static_cast<std::size_t>(channels) * n * chunk.kept;
