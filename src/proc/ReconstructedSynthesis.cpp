@@ -23,6 +23,14 @@ constexpr int MarginColumns = 16;
 // Columns whose magnitudes are read together.
 constexpr int ReadColumns = 16;
 
+// The working store: an eighth of the sound's samples, so that a long
+// recording needs little more than its sound and its picture, but no less
+// than 16 MiB and no more than the kept-values limit.
+std::size_t ChunkBytes(std::size_t soundBytes)
+{
+    return std::min(KeptValuesLimit(), std::max(std::size_t(16) << 20, soundBytes / 8));
+}
+
 // The columns of the chunks: those each keeps and those it works on.
 struct TChunk {
     int first, kept, worked;
@@ -74,8 +82,9 @@ void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagn
 {
     const int n = sound.n, channels = sound.channels;
     const std::size_t perColumn = TPhaseReconstruction::BytesPerColumn(n) + sizeof(float) * channels * n;
-    const int capacity = static_cast<int>(
-        std::clamp<std::size_t>(KeptValuesLimit() / perColumn, 2 * MarginColumns, static_cast<std::size_t>(sound.width)));
+    const int capacity = static_cast<int>(std::clamp<std::size_t>(
+        ChunkBytes(static_cast<std::size_t>(channels) * n * sound.width * sizeof(std::int16_t)) / perColumn,
+        2 * MarginColumns, static_cast<std::size_t>(sound.width)));
     const std::vector<TChunk> chunks = ChunksOf(sound.width, capacity);
     const TRowPhases phases(n);
     TThreadPool& pool = ThreadPool();

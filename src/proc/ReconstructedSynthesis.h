@@ -1,8 +1,9 @@
 #pragma once
 // "Inverse Fourie" with phases reconstructed from the picture's magnitudes:
 // rounds of synthesis and analysis from the random phases on. A long
-// picture is done in chunks of columns that fit the kept-values limit, each
-// chunk going on from the last frame of the one before.
+// picture is done in chunks of columns that fit a working store of an eighth
+// of the sound (at most the kept-values limit), each chunk going on from the
+// last frame of the one before.
 #include "proc/ProcBase.h"
 
 #include <optional>
