@@ -84,16 +84,22 @@ void FillPicture(PictureSignal& picture, int width)
     }
 }
 
-void BM_InvFourieProc(benchmark::State& state)
+// "Inverse Fourie" as set on bench's tab, on a picture of width columns.
+void RunInvFourie(benchmark::State& state, TConversionBench& bench, int width)
 {
-    SetThreadCount(static_cast<int>(state.range(0)));
-    TConversionBench bench;
     PictureSignal picture(nullptr);
-    FillPicture(picture, PictureWidth);
+    FillPicture(picture, width);
     WaveSignal sound(nullptr);
     InvFourieProc proc(&picture, &sound, bench.common, bench.invFourie);
     for (auto _ : state)
         benchmark::DoNotOptimize(proc.Process());
+}
+
+void BM_InvFourieProc(benchmark::State& state)
+{
+    SetThreadCount(static_cast<int>(state.range(0)));
+    TConversionBench bench;
+    RunInvFourie(state, bench, PictureWidth);
     state.counters["transforms"] = PictureWidth;
 }
 
@@ -103,12 +109,7 @@ void BM_InvFourieReconstructed(benchmark::State& state)
     TConversionBench bench;
     bench.invFourie.InvFouriePhase.SetItemIndex(1);
     bench.invFourie.InvFourieIterations.SetText(std::to_string(ReconstructedRounds));
-    PictureSignal picture(nullptr);
-    FillPicture(picture, ReconstructedWidth);
-    WaveSignal sound(nullptr);
-    InvFourieProc proc(&picture, &sound, bench.common, bench.invFourie);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(proc.Process());
+    RunInvFourie(state, bench, ReconstructedWidth);
     state.counters["transforms"] = 2 * ReconstructedRounds * ReconstructedWidth;
 }
 
