@@ -13,11 +13,13 @@
 #include "cli/UsageError.h"
 #include "core/ThreadPool.h"
 #include "toolkit/Application.h"
+#include "toolkit/PendingFiles.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,7 +36,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 int UsageFailure(const std::string& reason)
 {
-    std::cerr << "tonalux-cli: " << reason << "\n" << UsageText();
+    std::cerr << "tonalux-cli: " << reason << "\nTry 'tonalux-cli --help'.\n";
     return 2;
 }
 
@@ -50,11 +52,15 @@ struct TProgramRun {
     ~TProgramRun() { EndProgram(); }
 };
 
-void ApplyAssignments(TForm1& form, const TCommandLine& command)
+void ApplyAssignments(TForm1& form, const TTabSheet& page, const TCommandLine& command)
 {
     for (const auto& [name, value] : command.Assignments) {
         TControl* control = FindControl(form, name);
         if (!control) throw TUsageError("unknown control \"" + name + "\"");
+        const TTabSheet* owner = TabOf(form, *control);
+        if (owner && owner != &page)
+            throw TUsageError(name + " is a control of the \"" + owner->Caption() + "\" tab, not of \"" +
+                              page.Caption() + "\"");
         Application->Dispatch(ChangeTo(*control, value));
     }
 }
@@ -68,12 +74,14 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         return 0;
     }
     TTabSheet& page = TabPage(*Form1, command.Tab);
-    if (command.Action == caConvert) {
+    if (command.Action == caConvert)
         CheckSourceCount(command);
+    Form1->PageControl1.Select(&page);
+    ApplyAssignments(*Form1, page, command);
+    if (command.Action == caConvert) {
+        CheckReadFilesAreKept(*Form1, command);
         CheckOutputFiles(command);
     }
-    Form1->PageControl1.Select(&page);
-    ApplyAssignments(*Form1, command);
     if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
@@ -86,6 +94,8 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
 
 int main(int argc, char** argv)
 {
+    // An interrupted save leaves no temporary file.
+    RemovePendingFilesOnSignals({SIGINT, SIGTERM, SIGHUP});
     TCommandLine command;
     try {
         command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
