@@ -12,7 +12,6 @@
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
 #include "core/ThreadPool.h"
-#include "toolkit/Application.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
@@ -50,15 +49,6 @@ struct TProgramRun {
     ~TProgramRun() { EndProgram(); }
 };
 
-void ApplyAssignments(TForm1& form, const TCommandLine& command)
-{
-    for (const auto& [name, value] : command.Assignments) {
-        TControl* control = FindControl(form, name);
-        if (!control) throw TUsageError("unknown control \"" + name + "\"");
-        Application->Dispatch(ChangeTo(*control, value));
-    }
-}
-
 int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLine& progress)
 {
     TProgramRun run(command.SettingsFile);
@@ -73,7 +63,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         CheckOutputFiles(command);
     }
     Form1->PageControl1.Select(&page);
-    ApplyAssignments(*Form1, command);
+    ApplyAssignments(*Form1, command.Assignments);
     if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
