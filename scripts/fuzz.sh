@@ -32,12 +32,13 @@ python3 fuzz/make-seeds.py "$work/seeds" "$dir/bin/tonalux-cli"
 # One target: its own temporary folder, working corpus and findings folder.
 run_target() {
   local target=$1 own="$work/$1"
-  mkdir -p "$own/tmp" "$own/corpus" "$findings/$target"
+  mkdir -p "$own/tmp" "$own/run" "$own/corpus" "$findings/$target"
+  chmod 700 "$own/run"
   local seeds=()
   for folder in "$work/seeds/$target" "fuzz/corpus/$target"; do
     if [ -d "$folder" ]; then seeds+=("$folder"); fi
   done
-  TMPDIR="$own/tmp" nice -n 10 "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=60 \
+  TMPDIR="$own/tmp" XDG_RUNTIME_DIR="$own/run" nice -n 10 "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=60 \
     -rss_limit_mb=3072 -artifact_prefix="$findings/$target/" "$own/corpus" "${seeds[@]}" >"$own/log" 2>&1
 }
 
@@ -50,7 +51,8 @@ failed=()
 for target in $targets; do
   log="$work/$target/log"
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true)
-  if [ -z "$(ls -A "$findings/$target")" ] && [ -n "$done_line" ]; then
+  left=$(find "$work/$target/tmp" -mindepth 1 -maxdepth 1)
+  if [ -z "$(ls -A "$findings/$target")" ] && [ -n "$done_line" ] && [ -z "$left" ]; then
     echo "== $target: ${done_line#*DONE }"
     rmdir "$findings/$target"
     continue
@@ -60,9 +62,10 @@ for target in $targets; do
   # From the sanitizer's or libFuzzer's report to the end: the stack and the input.
   sed -n '/^==[0-9]*==\|ERROR: libFuzzer\|^AddressSanitizer\|^UndefinedBehaviorSanitizer\|runtime error:/,$p' "$log" |
     head -n 120
+  if [ -n "$left" ]; then echo "   temporary files left behind:" $left; fi
   if [ -n "$(ls -A "$findings/$target")" ]; then
     echo "   input kept in $findings/$target/"
-  else
+  elif [ -z "$done_line" ]; then
     tail -n 20 "$log"
   fi
 done
