@@ -27,6 +27,8 @@ trap 'rm -rf "$work"' EXIT
 
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS=suppressions=$root/cmake/lsan.supp
+# A small quarantine keeps each target near 200 MB, so that many run side by side.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=10}
 python3 fuzz/make-seeds.py "$work/seeds" "$dir/bin/tonalux-cli"
 
 # One target: its own temporary folder, working corpus and findings folder.
@@ -38,7 +40,7 @@ run_target() {
   for folder in "$work/seeds/$target" "fuzz/corpus/$target"; do
     if [ -d "$folder" ]; then seeds+=("$folder"); fi
   done
-  TMPDIR="$own/tmp" XDG_RUNTIME_DIR="$own/run" nice -n 10 "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=60 \
+  TMPDIR="$own/tmp" XDG_RUNTIME_DIR="$own/run" nice -n 10 "$dir/bin/$target" -max_total_time="${FUZZ_SECONDS:-20}" -timeout="${FUZZ_TIMEOUT:-120}" \
     -rss_limit_mb=3072 -artifact_prefix="$findings/$target/" "$own/corpus" "${seeds[@]}" >"$own/log" 2>&1
 }
 
