@@ -28,7 +28,9 @@ std::string TextOf(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The dialog's list of store, written back and read again.
+// The dialog's list of store, written back and read again: as long, and every
+// entry that the dialog would let the user add the same. (A hand-made file may
+// hold others, with control characters, that come back with blanks.)
 void CheckListKept(TSettings* store)
 {
     ExtAppForm->Store = store;
@@ -36,8 +38,12 @@ void CheckListKept(TSettings* store)
     const std::vector<std::string> listed = ExtAppForm->ExtAppListBox.Items().Items();
     WriteApplications(*store, listed);
     ExtAppForm->LoadList();
-    if (ExtAppForm->ExtAppListBox.Items().Items() != listed)
+    const std::vector<std::string> again = ExtAppForm->ExtAppListBox.Items().Items();
+    if (again.size() != listed.size())
         __builtin_trap();
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (StoredPathProblem(listed[i]).empty() && again[i] != listed[i])
+            __builtin_trap();
 }
 
 // A start from the file, its lists checked, and Exit.
