@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Form1->PageControl1.Select(&page);
         try {
             CheckSourceCount(command);
-            ApplyAssignments(*Form1, command.Assignments);
+            ApplyAssignments(*Form1, page, command.Assignments);
         } catch (const TUsageError&) {
         }
         CheckListedValuesTakeBack(page);

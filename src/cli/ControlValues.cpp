@@ -2,7 +2,6 @@
 
 #include "cli/UsageError.h"
 #include "settings/StoredValue.h"
-#include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
 #include "toolkit/ListControls.h"
@@ -176,13 +175,4 @@ std::function<void()> ChangeTo(TControl& control, const std::string& value)
     if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) return SpeedButtonChange(*button, value);
     if (InnerPageControl(control)) return PageChange(static_cast<TPageControl&>(control), value);
     throw TUsageError(control.Name() + " (" + control.ClassName() + ") cannot be set");
-}
-
-void ApplyAssignments(TControl& root, const std::vector<std::pair<std::string, std::string>>& assignments)
-{
-    for (const auto& [name, value] : assignments) {
-        TControl* control = FindControl(root, name);
-        if (!control) throw TUsageError("unknown control \"" + name + "\"");
-        Application->Dispatch(ChangeTo(*control, value));
-    }
 }

@@ -3,7 +3,6 @@
 // it as a user's change would, with values written as in the settings file.
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TControl;
@@ -29,8 +28,3 @@ std::vector<std::string> ControlItems(const TControl& control);
 // such a change runs. Throws TUsageError naming the control when it cannot
 // take the value.
 std::function<void()> ChangeTo(TControl& control, const std::string& value);
-
-// Each NAME=VALUE of assignments in order, as ChangeTo's change run by the
-// event dispatcher. Throws TUsageError at a name that is no control below
-// root, or a value its control cannot take.
-void ApplyAssignments(TControl& root, const std::vector<std::pair<std::string, std::string>>& assignments);

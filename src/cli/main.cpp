@@ -35,7 +35,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 int UsageFailure(const std::string& reason)
 {
-    std::cerr << "tonalux-cli: " << reason << "\n" << UsageText();
+    std::cerr << "tonalux-cli: " << reason << "\nTry 'tonalux-cli --help'.\n";
     return 2;
 }
 
@@ -63,7 +63,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
     if (command.Action == caConvert)
         CheckSourceCount(command);
     Form1->PageControl1.Select(&page);
-    ApplyAssignments(*Form1, command.Assignments);
+    ApplyAssignments(*Form1, page, command.Assignments);
     if (command.Action == caConvert) {
         CheckReadFilesAreKept(*Form1, command);
         CheckOutputFiles(command);

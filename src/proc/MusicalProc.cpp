@@ -1,6 +1,7 @@
 #include "proc/MusicalProc.h"
 
 #include "core/Block.h"
+#include "core/Errors.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/OscillatorBank.h"
@@ -14,6 +15,7 @@
 #include "signals/WaveSignal.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -68,6 +70,14 @@ void ReadAmplitudes(PictureSignal& picture, int x, const TAmplitudeShape& shape,
     }
 }
 
+// A negative range can make amplitudes that no float holds.
+float SingleSample(double sum)
+{
+    if (!(std::fabs(sum) <= FLT_MAX))
+        throw EOverflow();
+    return static_cast<float>(sum);
+}
+
 } // namespace
 
 MusicalProc::MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -88,7 +98,7 @@ bool MusicalProc::Process()
     const float rate = ReadFloat(m_controls.MusicalSampling.Text());
     const TAmplitudeShape shape{!m_common.SpeedButton1.Down(), m_controls.MusicalLog.Checked(),
                                 ReadFloat(m_controls.MusicalRange.Text())};
-    if (!CheckSamplingRate(rate) || (m_controls.MusicalLog.Checked() && !CheckDecibelRange(shape.range)))
+    if (!CheckSamplingRate(rate))
         return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
     double pack = StrToInt(m_controls.MusicalPack.Text());
@@ -117,7 +127,7 @@ bool MusicalProc::Process()
             ReadAmplitudes(*pic, c, shape, column, current);
         bank.Glide(previous.Data(), current.Data(), samplesPerColumn, sums.data());
         std::transform(sums.begin(), sums.end(), output.begin() + static_cast<std::size_t>(c) * samplesPerColumn,
-                       [](double s) { return static_cast<float>(s); });
+                       SingleSample);
         std::swap(previous, current);
         if (progress.StepAndPollEscape())
             break;
