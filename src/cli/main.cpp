@@ -2,7 +2,6 @@
 // own code over the headless platform.
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
-#include "cli/ControlValues.h"
 #include "cli/Batch.h"
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
