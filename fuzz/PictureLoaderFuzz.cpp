@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
-    if (tl_decode_picture(path.c_str(), &pixels, &width, &height) == 0) {
+    if (tl_decode_picture_data(data, size, &pixels, &width, &height) == 0) {
         if (width <= 0 || height <= 0 || IsTooLargePicture(width, height))
             __builtin_trap();
         // Every byte of the buffer is there to be read.
