@@ -32,14 +32,16 @@ const char* const kUsage =
     "  --threads N         convert with N threads (as many as the machine has cores by default)\n"
     "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
     "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
-    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
+    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"; its\n"
+    "                      extension names the format (.wav, or .bmp or .png); it may be no file that\n"
+    "                      the command reads, and a read-only file is refused\n"
     "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
     "                      Batch dialog names them (\"_P\", \"_L\", \"_R\", \"_A\", \"_F\"); a stereo WAV file\n"
     "                      gives one result per channel; existing results are only overwritten with --yes\n"
     "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
     "Exit status: 0 result saved (with --batch: every source converted), 1 no result or a file could not be\n"
-    "read or written, 2 usage error.\n";
+    "read or written, 2 usage error, 128 + the signal when interrupted (no temporary file is left).\n";
 
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)

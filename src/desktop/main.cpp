@@ -2,12 +2,16 @@
 #include "desktop/QtPlatform.h"
 #include "settings/SettingsPath.h"
 #include "signals/SdlAudioDevice.h"
+#include "toolkit/PendingFiles.h"
 #include "toolkit/Platform.h"
 #include "ui/Startup.h"
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char** argv)
 {
+    // A save cut short by the session's end leaves no temporary file.
+    RemovePendingFilesOnSignals({SIGTERM, SIGHUP});
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tonalux");
     QApplication::setDesktopFileName("tonalux");

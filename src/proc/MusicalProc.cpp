@@ -14,6 +14,7 @@
 #include "signals/WaveSignal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -90,8 +91,10 @@ bool MusicalProc::Process()
     if (!CheckSamplingRate(rate) || (m_controls.MusicalLog.Checked() && !CheckDecibelRange(shape.range)))
         return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
-    // A negative slice is as empty as one of 0 samples.
-    const int samplesPerColumn = std::max(0, StrToInt(m_controls.MusicalPack.Text()));
+    double pack = StrToInt(m_controls.MusicalPack.Text());
+    if (!CheckParamRange("Block size", pack, INT_MAX, 1))
+        return false;
+    const int samplesPerColumn = static_cast<int>(pack);
     const int pixelsPerOctave = StrToInt(m_controls.MusicalPixels.Text());
     const int width = pic->GetWidth();
     const int height = pic->GetHeight();

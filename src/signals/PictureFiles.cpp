@@ -4,6 +4,7 @@
 #include "core/RegularFile.h"
 #include "signals/FileExtension.h"
 #include "signals/PictureDamage.h"
+#include "signals/SaveFormats.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
@@ -112,17 +113,14 @@ void PictureSignal::LoadFromFile(const std::string& path)
 bool PictureSignal::SaveToFile(const std::string& path)
 {
     const TBitmap* bitmap = GetBitmap();
-    if (!bitmap)
+    if (!bitmap || !CheckSaveFormat(path, kPictureFiles))
         return false;
     const bool png = HasExtension(path, ".PNG");
-    const bool saved = WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
+    return WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
         if (png)
             bitmap->SaveToPngFile(temporary);
         else
             bitmap->SaveToFile(temporary);
         return true;
     });
-    if (!saved)
-        Application->ShowError("Can not create " + path);
-    return saved;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -49,7 +51,10 @@ protected:
     }
 
     // Runs the tool with these arguments (no shell), its home in the test folder.
-    TCliResult Run(const std::vector<std::string>& args) const
+    TCliResult Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
+
+    // Starts the tool as Run does; its process id, or 0 when it could not start.
+    pid_t Start(const std::vector<std::string>& args) const
     {
         std::vector<std::string> env{"HOME=" + Path("home"), "XDG_CONFIG_HOME=" + Path("home/.config")};
         for (char** e = environ; *e; ++e) {
@@ -63,20 +68,34 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        TCliResult result;
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
                                         Pointers(env).data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
-            return result;
+            return 0;
         }
+        return pid;
+    }
+
+    // Whether the started tool has ended; it is still there for Wait.
+    static bool Finished(pid_t pid)
+    {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    }
+
+    // Waits for the started tool: its status (128 + the signal that ended it) and output.
+    TCliResult Wait(pid_t pid) const
+    {
+        TCliResult result;
+        if (pid <= 0) return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.Out = ReadText(outPath);
-        result.Err = ReadText(errPath);
+        result.Out = ReadText(Path("stdout.txt"));
+        result.Err = ReadText(Path("stderr.txt"));
         return result;
     }
 

@@ -120,8 +120,7 @@ TEST_P(MusicalLengthTest, WColumnsGiveWSlices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, MusicalLengthTest,
-                         ::testing::Values(LengthCase{"100", 3, 300}, LengthCase{"1", 7, 7}, LengthCase{"0", 3, 0},
-                                           LengthCase{"-5", 3, 0}));
+                         ::testing::Values(LengthCase{"100", 3, 300}, LengthCase{"1", 7, 7}));
 
 TEST_F(MusicalProcTest, OneColumnKeepsItsAmplitudeAndColumnsGlideBetween)
 {
@@ -196,6 +195,20 @@ TEST_F(MusicalProcTest, PictureWithoutPixelsGivesEmptyDataAndKeepsTheResult)
         EXPECT_FALSE(Run(*picture));
         EXPECT_EQ(LastMessage(), "Error: Empty data!");
         EXPECT_EQ(sound.GetCount(), 20);
+    }
+}
+
+TEST_F(MusicalProcTest, BlockSizeBelowOneIsRefusedWithItsRangeAndKeepsTheResult)
+{
+    musical.MusicalPack.SetText("10");
+    auto picture = OneRow(3, 30, 12);
+    ASSERT_TRUE(Run(*picture));
+    for (const char* pack : {"0", "-5"}) {
+        musical.MusicalPack.SetText(pack);
+        EXPECT_FALSE(Run(*picture)) << pack;
+        ASSERT_NE(platform.LastMessage(), nullptr) << pack;
+        EXPECT_EQ(platform.LastMessage()->Text, "Block size must be in the range from 1 to 2147483647") << pack;
+        EXPECT_EQ(sound.GetCount(), 30) << pack;
     }
 }
 
