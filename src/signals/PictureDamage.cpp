@@ -14,17 +14,6 @@ std::uint32_t Be32(const std::uint8_t* p)
 
 std::uint32_t Be16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0]) << 8 | p[1]; }
 
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
-{
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
 bool IsChunkType(const std::uint8_t* p)
 {
     for (int i = 0; i < 4; ++i)
@@ -47,7 +36,7 @@ std::int64_t PngDamage(const std::uint8_t* data, std::size_t size)
             return static_cast<std::int64_t>(pos);
         if (pos + 12 + length > size)
             return end;
-        if (Crc32(type, 4 + std::size_t(length)) != Be32(type + 4 + length))
+        if (PngChunkCrc(type, 4 + std::size_t(length)) != Be32(type + 4 + length))
             return static_cast<std::int64_t>(pos);
         if (std::memcmp(type, "IDAT", 4) == 0 && firstData < 0)
             firstData = static_cast<std::int64_t>(pos);
@@ -109,4 +98,15 @@ std::int64_t FirstDamagedByte(const std::uint8_t* data, std::size_t size)
     if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8)
         return JpegDamage(data, size);
     return 0;
+}
+
+std::uint32_t PngChunkCrc(const std::uint8_t* p, std::size_t n)
+{
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
 }

@@ -98,7 +98,7 @@ TSoundFault ReadSoundFile(const std::string& path, int channel, TDecodedSound& s
     sound.rate = info.samplerate;
     sound.channels = kept;
     sound.claimedFrames = claimed;
-    if (!RateRefusal(info.samplerate).empty())
+    if (!IsWritableRate(info.samplerate))
         return TSoundFault::BadRate;
     if (claimed * kept > kLargestSoundSamples)
         return TSoundFault::TooLong;

@@ -24,7 +24,7 @@ std::string Clock(double seconds)
 
 std::string RateRefusal(double rate)
 {
-    if (rate >= LowestSamplingRate && rate <= HighestSamplingRate)
+    if (IsWritableRate(rate))
         return {};
     return RangeMessage("Sampling rate", LowestSamplingRate, HighestSamplingRate) + "; the file says " +
            FloatToStr(rate);

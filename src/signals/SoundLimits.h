@@ -9,7 +9,9 @@ inline constexpr std::int64_t kLargestSoundSamples = INT_MAX;
 inline constexpr double LowestSamplingRate = 1.0;
 inline constexpr double HighestSamplingRate = 1073741823.0;
 
-// Empty for a rate the writers take, else the range message with the file's rate.
+// A rate the writers take.
+constexpr bool IsWritableRate(double rate) { return rate >= LowestSamplingRate && rate <= HighestSamplingRate; }
+// Empty for a writable rate, else the range message with the file's rate.
 std::string RateRefusal(double rate);
 // Empty up to kLargestSoundSamples values, else "too long: ..." with the length.
 std::string LengthRefusal(std::int64_t samples, int channels, double rate);

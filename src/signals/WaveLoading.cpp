@@ -66,7 +66,7 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
     }
     WavLayout layout;
     const bool wav = ReadWavLayout(path, layout);
-    if (wav && !RateRefusal(layout.format.nSamplesPerSec).empty()) {
+    if (wav && !IsWritableRate(layout.format.nSamplesPerSec)) {
         ShowCanNotLoad(path, RateRefusal(layout.format.nSamplesPerSec));
         return;
     }

@@ -1,4 +1,5 @@
 #include "SignalsTest.h"
+#include "signals/PictureDamage.h"
 #include "signals/PictureSignal.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Bitmap.h"
@@ -35,18 +36,8 @@ Colours ColoursOf(TBitmap& bitmap)
     return c;
 }
 
-class PictureFilesTest : public SignalsTest {
+class PictureFilesTest : public PictureDecoderTest {
 protected:
-    void SetUp() override
-    {
-        SignalsTest::SetUp();
-        LoadJpegLibrary();
-    }
-    void TearDown() override
-    {
-        FreeJpegLibrary();
-        SignalsTest::TearDown();
-    }
     std::string CopyOf(const std::string& fixture, const std::string& name)
     {
         const std::string path = PathOf(name);
@@ -123,18 +114,6 @@ TEST_F(PictureFilesTest, WithoutTheModuleOtherPicturesCanNotBeLoaded)
     EXPECT_FALSE(IsJpegAvailable());
 }
 
-// The PNG's checksum of a chunk's type and data.
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
-{
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
 // bytes with the byte at offset changed.
 Bytes Flipped(Bytes bytes, std::size_t offset)
 {
@@ -172,7 +151,7 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadSaysWhyAndChangesNothing)
     // A damaged chunk whose checksum is mended fails in the decoder, not in the walk.
     Bytes inflateFault = Flipped(png, idat + 10);
     const std::uint32_t idatLength = (std::uint32_t(png[idat + 2]) << 8) | png[idat + 3];
-    const std::uint32_t crc = Crc32(&inflateFault[idat + 4], 4 + idatLength);
+    const std::uint32_t crc = PngChunkCrc(&inflateFault[idat + 4], 4 + idatLength);
     for (int i = 0; i < 4; ++i)
         inflateFault[idat + 8 + idatLength + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
     Bytes jpegBadLength = jpeg;
@@ -258,7 +237,7 @@ Bytes PngOfSize(Bytes png, std::uint32_t width, std::uint32_t height)
 {
     PutBigEndian(png, 16, width, 4);
     PutBigEndian(png, 20, height, 4);
-    PutBigEndian(png, 29, Crc32(png.data() + 12, 17), 4);
+    PutBigEndian(png, 29, PngChunkCrc(png.data() + 12, 17), 4);
     return png;
 }
 

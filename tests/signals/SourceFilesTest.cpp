@@ -5,7 +5,6 @@
 #include "signals/PictureSignal.h"
 #include "signals/SoundFiles.h"
 #include "signals/StereoWaveSignal.h"
-#include "signals/TJpegLoader.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -15,19 +14,7 @@
 
 namespace {
 
-class SourceFilesTest : public SignalsTest {
-protected:
-    void SetUp() override
-    {
-        SignalsTest::SetUp();
-        LoadJpegLibrary();
-    }
-    void TearDown() override
-    {
-        FreeJpegLibrary();
-        SignalsTest::TearDown();
-    }
-};
+using SourceFilesTest = PictureDecoderTest;
 
 TEST_F(SourceFilesTest, AFifoADeviceOrAFolderIsRefusedWithoutWaiting)
 {
