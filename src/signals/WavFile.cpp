@@ -94,7 +94,8 @@ bool ReadWavLayout(const std::string& path, WavLayout& layout)
         } else if (std::memcmp(header, "data", 4) == 0 && !haveData) {
             layout.dataOffset = body;
             layout.dataSize = static_cast<std::uint32_t>(present);
-            layout.declaredSize = chunkSize;
+            // All ones: written as a stream whose length was not known.
+            layout.declaredSize = chunkSize == 0xFFFFFFFFu ? layout.dataSize : chunkSize;
             haveData = true;
         }
         pos = body + chunkSize + (chunkSize & 1);

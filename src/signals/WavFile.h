@@ -15,7 +15,8 @@ struct WavLayout {
     std::int64_t dataOffset = 0;
     // The data chunk's size, cut to the bytes the file really holds.
     std::uint32_t dataSize = 0;
-    // The data chunk's size as its header gives it.
+    // The data chunk's size as its header gives it; dataSize when the header
+    // gives 0xFFFFFFFF, the size of a stream of unknown length.
     std::uint32_t declaredSize = 0;
 };
 

@@ -371,6 +371,7 @@ TEST_F(WavFileTest, ATruncatedFileSaysHowMuchIsThere)
         {"stereo8.wav", cut(2, 8, 32000, 896), "truncated: 0.056 s of 2.000 s"},
         {"mono24.wav", cut(1, 24, 48000, 1344), "truncated: 0.056 s of 2.000 s"},
         {"whole.wav", cut(1, 16, 896, 896), ""},
+        {"stream.wav", cut(1, 16, 0xFFFFFFFFu, 896), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
