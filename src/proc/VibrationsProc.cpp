@@ -32,9 +32,6 @@ bool VibrationsProc::Process()
     settings.rowsByBlock = false;
     settings.choice = rcSweep;
     // A period of 0 raises the division error here, before anything is allocated.
-    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(c.VibrPeriodEdit.Text())));
-    // The range does not shape this sound, but a range the other tabs refuse is refused here too.
-    if (c.VibrLogCheckBox.Checked() && !CheckDecibelRange(ReadFloat(c.VibrRangeEdit.Text())))
-        return false;
+    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, ControlInt(c.VibrPeriodEdit)));
     return SynthesizeObjects(*pic, *wav, m_common, settings);
 }

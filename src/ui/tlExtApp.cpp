@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 TExtAppForm* ExtAppForm = nullptr;
 
@@ -263,17 +264,20 @@ void TExtAppForm::KeepEditedFiles()
     // Nothing was handed out, so no program wrote there.
     if (m_handedOut.empty())
         return;
+    std::vector<std::string> edited;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Platform()->TempFolder(), error)) {
         const std::string path = entry.path().string();
         const std::optional<TFileStamp> stamp = StampOf(path);
         const auto handed = m_handedOut.find(path);
-        if (!stamp || (handed != m_handedOut.end() && handed->second == *stamp))
-            continue;
+        if (stamp && (handed == m_handedOut.end() || handed->second != *stamp))
+            edited.push_back(path);
+    }
+    // Moved once the folder has been read.
+    for (const std::string& path : edited)
         if (KeepEditedFile(path).empty())
             Application->ShowError("The edited file " + path + " could not be moved to " + HomeFolder() +
                                    " and goes with the temporary folder.");
-    }
     m_handedOut.clear();
 }
 

@@ -351,6 +351,26 @@ TEST_F(ExtAppTest, ClosingAfterACancelledProgramKeepsItsFileOnlyWhenItChangedIt)
     }
 }
 
+TEST_F(ExtAppTest, ClosingSaysSoWhenAnEditCannotBeKept)
+{
+    PictureResult();
+    Applications(imageApps, {Program("editor")});
+    TExtAppForm& d = Open();
+    d.Show();
+    d.ExecBitBtn.Click();
+    TempFolder::Write(ImageFile(), "the edit");
+    platform.PushAnswer(IDYES);
+    ASSERT_TRUE(d.Close());
+    const std::string missing = Path("no such home");
+    setenv("HOME", missing.c_str(), 1);
+
+    platform.PushAnswer(IDYES);
+    ASSERT_TRUE(form->Close());
+    EXPECT_TRUE(platform.HasMessage("Error", "The edited file " + ImageFile() + " could not be moved to " + missing +
+                                                 " and goes with the temporary folder."));
+    EXPECT_FALSE(PathExists(missing));
+}
+
 TEST_F(ExtAppTest, ExecuteStartsNothingWithoutAWrittenResult)
 {
     PictureResult();
