@@ -1,7 +1,6 @@
 #include "signals/WaveSignal.h"
 
 #include "signals/ChannelQuestion.h"
-#include "signals/FileExtension.h"
 #include "signals/SaveFormats.h"
 #include "signals/SoundFileReader.h"
 #include "signals/SoundLimits.h"
@@ -12,13 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsSupportedFormat(const WavLayout& layout)
-{
-    const int b = layout.format.wBitsPerSample / 8;
-    const int frameBytes = layout.format.nChannels * b;
-    return layout.isPcm && (b == 1 || b == 2) && frameBytes >= 1 && frameBytes <= 4;
-}
 
 void ShowCanNotLoad(const std::string& path, const std::string& reason)
 {
@@ -70,7 +62,7 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
         ShowCanNotLoad(path, RateRefusal(layout.format.nSamplesPerSec));
         return;
     }
-    if (wav && HasExtension(path, ".WAV") && IsSupportedFormat(layout)) {
+    if (wav && TakesOwnWavReader(path, layout)) {
         const int channels = keepChannels ? layout.format.nChannels : 1;
         const std::int64_t count = WavSampleCount(layout, keepChannels, false);
         if (count > kLargestSoundSamples) {
@@ -79,6 +71,11 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
         }
         const int kept = keepChannels ? -1 : KeptChannel(path, layout.format.nChannels == 2, channel);
         std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
+        // Data shorter than one frame.
+        if (samples.empty()) {
+            ShowCanNotLoad(path, SoundFaultText(TSoundFault::NoSamples));
+            return;
+        }
         Stop();
         // The samples in memory: 16-bit PCM.
         m_Format = Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels));

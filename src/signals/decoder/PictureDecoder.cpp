@@ -22,7 +22,7 @@ unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, Dec
 }
 
 extern "C" int tl_decode_picture_data(const unsigned char* data, std::size_t size, unsigned char** pixels, int* width,
-                                 int* height)
+                                      int* height)
 {
     if (!data || size == 0 || !pixels || !width || !height)
         return 1;
