@@ -1,6 +1,7 @@
 #include "proc/ObjectSynthesis.h"
 
 #include "core/Block.h"
+#include "core/FloatCosines.h"
 #include "core/Numbers.h"
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
@@ -143,8 +144,7 @@ public:
                     if (o.start == o.end)
                         PickSingleRow(i, current, next, first, length, column);
                     else if (m_settings.choice == rcSweep)
-                        for (int j = first; j < first + length; ++j)
-                            Pick(i, current, next, j, column, PickAt(i, j - first, length));
+                        PickSwept(i, current, next, first, length, column);
                 }
                 const std::size_t block = static_cast<std::size_t>(group) * 4 * length;
                 const TVoicePicks picks{m_amplitudes.data() + block, m_frequencies.data() + block,
@@ -184,15 +184,45 @@ private:
         m_accords[at] = o.accord;
     }
 
+    TBlendedColumn BlendAt(const TColumn& current, const TColumn& next, int j) const
+    {
+        return {current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
+                m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
+    }
+
     void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, std::size_t at)
     {
-        const TBlendedColumn blend{current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
-                                   m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
+        const TBlendedColumn blend = BlendAt(current, next, j);
         TRange& o = *m_voices[static_cast<std::size_t>(i)];
         if (m_settings.choice == rcRandom)
             o.PickRandomIn(blend, o.start == o.end ? 0.0 : Largest(i, blend.a, blend.b), m_draws);
         else
             o.PickSweepIn(blend, m_settings.sweepStep);
+        KeepPicked(o, next, column, at);
+    }
+
+    // Samples first .. first+length-1 of a swept object of several rows, as
+    // Pick gives them, the sweep's cosines taken a run at a time.
+    void PickSwept(int i, const TColumn& current, const TColumn& next, int first, int length, int column)
+    {
+        // A copy the compiler may keep in registers, the picks' stores aside.
+        TRange o = *m_voices[static_cast<std::size_t>(i)];
+        constexpr int Run = 256;
+        float cosines[Run];
+        for (int from = 0; from < length; from += Run) {
+            const int n = std::min(Run, length - from);
+            o.sweepPhase = SweepFloatCosines(o.sweepPhase, m_settings.sweepStep, cosines, n);
+            for (int k = 0; k < n; ++k) {
+                o.PickSweptRow(BlendAt(current, next, first + from + k), cosines[k]);
+                KeepPicked(o, next, column, PickAt(i, from + k, length));
+            }
+        }
+        *m_voices[static_cast<std::size_t>(i)] = o;
+    }
+
+    // The accord and the mark of the row o picked, and its values kept at at.
+    void KeepPicked(TRange& o, const TColumn& next, int column, std::size_t at)
+    {
         if (m_settings.colours) {
             const std::size_t p = static_cast<std::size_t>(o.position);
             o.SetAccord(AccordOf(next.red[p], next.blue[p]));
