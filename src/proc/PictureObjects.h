@@ -134,16 +134,20 @@ void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
         position = start;
         return;
     }
+    // The row in a local: the draws may refill their store.
+    int row = position;
     for (int attempt = 0; attempt < 100000; ++attempt) {
-        position = start + RowOffset(static_cast<std::uint32_t>(draw()));
-        const float v = static_cast<float>(column.Value(position));
+        row = start + RowOffset(static_cast<std::uint32_t>(draw()));
+        const float v = static_cast<float>(column.Value(row));
         const float t = static_cast<float>(Between(draw(), m, 0.0));
         if (t < v) {
+            position = row;
             amplitude = v;
-            frequency = column.Frequency(position);
+            frequency = column.Frequency(row);
             return;
         }
     }
+    position = row;
 }
 
 template <class Column>
