@@ -37,13 +37,25 @@ constexpr int ChunkVoiceSamples = 1 << 18;
 // Samples summed by one unit of the pool.
 constexpr int SumSpan = 256;
 
-// A column's values, bottom row first, with its red and blue components.
+// A column's values, bottom row first, with the accords of their colours.
 struct TColumn {
-    explicit TColumn(int rows) : values(rows), red(static_cast<std::size_t>(rows)), blue(static_cast<std::size_t>(rows)) {}
+    explicit TColumn(int rows) : values(rows), accords(static_cast<std::size_t>(rows)) {}
     Block values;
-    std::vector<float> red;
-    std::vector<float> blue;
+    std::vector<std::int32_t> accords;
 };
+
+// 1 major (reddish), 2 minor (bluish), 0 neither.
+int AccordOf(float red, float blue)
+{
+    if (red == 0.0f && blue == 0.0f)
+        return 0;
+    if (red > blue + 0.000001)
+        return 1;
+    if (red < blue - 0.000001)
+        return 2;
+    return 0;
+}
+
 
 // The top rows of column x; a negative reads every pixel as 255 - R, 255 - G, 255 - B.
 void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& column)
@@ -58,21 +70,8 @@ void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& co
         const int g = static_cast<int>((p >> 8) & 0xFF);
         const int b = static_cast<int>(p & 0xFF);
         values[i] = negative ? PixelIntensity(255 - r, 255 - g, 255 - b) : PixelIntensity(r, g, b);
-        column.red[static_cast<std::size_t>(i)] = static_cast<float>(r) / 255.0f;
-        column.blue[static_cast<std::size_t>(i)] = static_cast<float>(b) / 255.0f;
+        column.accords[static_cast<std::size_t>(i)] = AccordOf(static_cast<float>(r) / 255.0f, static_cast<float>(b) / 255.0f);
     }
-}
-
-// 1 major (reddish), 2 minor (bluish), 0 neither.
-int AccordOf(float red, float blue)
-{
-    if (red == 0.0f && blue == 0.0f)
-        return 0;
-    if (red > blue + 0.000001)
-        return 1;
-    if (red < blue - 0.000001)
-        return 2;
-    return 0;
 }
 
 // Sample j's view of the column: next * a + current * b, a = x and b = 1 - x.
@@ -225,7 +224,7 @@ private:
     {
         if (m_settings.colours) {
             const std::size_t p = static_cast<std::size_t>(o.position);
-            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+            o.SetAccord(next.accords[p]);
         }
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(o.position, column, Magenta);
@@ -241,7 +240,7 @@ private:
         const int r = o.start;
         const std::size_t p = static_cast<std::size_t>(r);
         if (m_settings.colours)
-            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+            o.SetAccord(next.accords[p]);
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(r, column, Magenta);
         const double now = current.values.Data()[r];
