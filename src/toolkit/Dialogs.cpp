@@ -1,5 +1,6 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Platform.h"
+#include "toolkit/SafeFiles.h"
 #include <filesystem>
 
 bool TFileDialog::Execute()
@@ -7,8 +8,12 @@ bool TFileDialog::Execute()
     Files.clear();
     if (!Folder->empty()) InitialDir = *Folder;
     if (!Platform()->ExecuteFileDialog(*this)) return false;
-    FileName = WithDefaultExt(FileName);
-    for (std::string& file : Files) file = WithDefaultExt(file);
+    // A file to open that exists by the name given is taken as it is.
+    const auto complete = [this](const std::string& name) {
+        return m_kind == dkOpen && PathExists(name) ? name : WithDefaultExt(name);
+    };
+    FileName = complete(FileName);
+    for (std::string& file : Files) file = complete(file);
     if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
     const std::string folder = std::filesystem::path(FileName).parent_path().string();
     if (!folder.empty()) *Folder = folder;
