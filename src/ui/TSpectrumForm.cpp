@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 TSpectrumForm* SpectrumForm = nullptr;
@@ -27,6 +28,65 @@ constexpr double kSilentPower = 1e-20;
 // Blocks analysed at once on the pool; they are added in block order.
 constexpr int kBlocksPerChunk = 64;
 
+// One channel of an interleaved stereo sound.
+std::vector<std::int16_t> ChannelOf(const WaveSignal& sound, int channel)
+{
+    std::vector<std::int16_t> values(static_cast<std::size_t>(sound.GetCount() / 2));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = sound.Data()[2 * i + channel];
+    return values;
+}
+
+// The spectra of K blocks of N values, hop apart, added to sums in block
+// order; false when Esc stopped it.
+bool AddBlocks(const std::int16_t* values, int K, int hop, int N, double fullScale, bool hann, TSpectrumSums& sums)
+{
+    std::vector<Block> spectra(kBlocksPerChunk);
+    std::vector<double> variances(kBlocksPerChunk);
+    const int done = ThreadPool().ParallelForInChunks(
+        K, kBlocksPerChunk,
+        [&](int k, int) {
+            const int slot = k % kBlocksPerChunk;
+            spectra[slot] = BlockSpectrum(values + static_cast<std::ptrdiff_t>(k) * hop, N, fullScale, hann, variances[slot]);
+        },
+        [&](int first, int end) {
+            for (int k = first; k < end; ++k) {
+                sums.Add(spectra[k % kBlocksPerChunk], variances[k % kBlocksPerChunk]);
+                if (Application->PollEscape())
+                    return false;
+            }
+            return true;
+        });
+    return done == K;
+}
+
+// The blocks' average level in decibels; none for silence.
+std::optional<double> AverageLevel(const TSpectrumSums& sums)
+{
+    const double variance = sums.Energy() / sums.Count();
+    if (variance < kSilentPower)
+        return std::nullopt;
+    return 10 * MLog10(variance);
+}
+
+std::string LevelWords(const TSpectrumSums& sums)
+{
+    const std::optional<double> level = AverageLevel(sums);
+    return level ? FloatToStrF(*level, ffFixed, 5, 1) + " dB" : std::string("silence");
+}
+
+// The sums in decibels, averaged or held at their maximum; none for silence.
+std::unique_ptr<Block> Combined(const TSpectrumSums& sums, bool holdMax)
+{
+    auto combined = std::make_unique<Block>(holdMax ? sums.Maximum() : sums.Sum());
+    if (!holdMax)
+        *combined *= 1.0 / sums.Count();
+    if (combined->MinMax().dMax < kSilentPower)
+        return nullptr;
+    combined->ToDecibels();
+    return combined;
+}
+
 } // namespace
 
 TSpectrumForm::TSpectrumForm() { BuildForm(); }
@@ -36,7 +96,7 @@ void TSpectrumForm::BuildForm()
     SetName("SpectrumForm");
     SetCaption("Spectrum");
     SetPosition(poScreenCenter);
-    SetBounds(0, 0, 800, 480);
+    SetBounds(0, 0, 920, 480);
     OnShow = [this](TObject* s) { FormShow(s); };
 
     Place(TopPanel, "TopPanel", this).SetAlign(alTop);
@@ -64,6 +124,7 @@ void TSpectrumForm::BuildForm()
     group(RangePanel, "RangePanel", 150);
     group(HammingPanel, "HammingPanel", 100);
     group(StylePanel, "StylePanel", 120);
+    group(ChannelPanel, "ChannelPanel", 120);
     AddLabel(SizeLabel, "SizeLabel", &SizePanel, "&Block size");
     AddList(specSizes, "specSizes", &SizePanel, {"32", "64", "128", "256", "512", "1024", "2048", "4096", "8192"});
     specSizes.SetItemIndex(3);
@@ -76,6 +137,10 @@ void TSpectrumForm::BuildForm()
     AddCheckBox(HammingCheckBox, "HammingCheckBox", &HammingPanel, "&Hamming", true);
     AddList(AverStyleComboBox, "AverStyleComboBox", &StylePanel, {"Averaged", "Hold-max"});
     AverStyleComboBox.SetItemIndex(0);
+    AddLabel(ChannelLabel, "ChannelLabel", &ChannelPanel, "&Channel");
+    AddList(ChannelComboBox, "ChannelComboBox", &ChannelPanel, {"Left", "Right", "Both"});
+    ChannelComboBox.SetItemIndex(2);
+    ChannelPanel.SetVisible(false);
 
     Place(AxisPanel, "AxisPanel", this).SetAlign(alBottom);
     AxisPanel.SetHeight(20);
@@ -93,6 +158,7 @@ void TSpectrumForm::BuildForm()
     HammingCheckBox.OnClick = [this](TObject* s) { HammingCheckBoxClick(s); };
     specSizes.OnChange = [this](TObject* s) { specSizesChange(s); };
     OverlappedComboBox.OnChange = specSizes.OnChange;
+    ChannelComboBox.OnChange = specSizes.OnChange;
     AverStyleComboBox.OnChange = [this](TObject* s) { AverStyleComboBoxChange(s); };
     ScaleRange.OnChange = [this](TObject* s) { ScaleRangeChange(s); };
     Image1.OnResize = [this](TObject* s) { Image1Resize(s); };
@@ -105,6 +171,7 @@ void TSpectrumForm::BuildForm()
 void TSpectrumForm::ShowSound(WaveSignal& sound, int sizeIndex)
 {
     Wave = &sound;
+    ChannelPanel.SetVisible(sound.m_Format.nChannels > 1);
     if (sizeIndex >= 0)
         specSizes.SetItemIndex(std::min(sizeIndex, specSizes.Items().Count() - 1));
     ShowModal();
@@ -149,7 +216,19 @@ void TSpectrumForm::ComputeSpectra()
     m_emptyReason.clear();
     const int rate = static_cast<int>(Wave->m_Format.nSamplesPerSec);
     RightLabel.SetCaption(IntToStr(rate / 2) + " Hz");
-    const int K = (Wave->GetCount() - N) / hop;
+    // A stereo sound's channel shown, or its left one and its right one.
+    std::vector<std::int16_t> first, second;
+    const std::int16_t* values = Wave->Data();
+    int count = Wave->GetCount();
+    if (Wave->m_Format.nChannels > 1) {
+        first = ChannelOf(*Wave, ChannelComboBox.ItemIndex() == 1 ? 1 : 0);
+        if (ShowsBoth())
+            second = ChannelOf(*Wave, 1);
+        values = first.data();
+        count = static_cast<int>(first.size());
+    }
+    SecondSums.Reset(N / 2);
+    const int K = (count - N) / hop;
     if (K < 1) {
         LevelLabel.SetCaption("Level");
         m_emptyReason = "The sound is too short for blocks of " + IntToStr(N);
@@ -158,47 +237,36 @@ void TSpectrumForm::ComputeSpectra()
 
     const double fullScale = Wave->GetMaxSample();
     const bool hann = HammingCheckBox.Checked();
-    const std::int16_t* values = Wave->Data();
-    std::vector<Block> spectra(kBlocksPerChunk);
-    std::vector<double> variances(kBlocksPerChunk);
-    ThreadPool().ParallelForInChunks(
-        K, kBlocksPerChunk,
-        [&](int k, int) {
-            const int slot = k % kBlocksPerChunk;
-            spectra[slot] = BlockSpectrum(values + static_cast<std::ptrdiff_t>(k) * hop, N, fullScale, hann, variances[slot]);
-        },
-        [&](int first, int end) {
-            for (int k = first; k < end; ++k) {
-                Sums.Add(spectra[k % kBlocksPerChunk], variances[k % kBlocksPerChunk]);
-                if (Application->PollEscape())
-                    return false;
-            }
-            return true;
-        });
+    if (AddBlocks(values, K, hop, N, fullScale, hann, Sums) && !second.empty())
+        AddBlocks(second.data(), K, hop, N, fullScale, hann, SecondSums);
 
     // The blocks done, also after Esc.
-    const double variance = Sums.Energy() / Sums.Count();
-    LevelLabel.SetCaption(variance < kSilentPower
-                              ? std::string("Aver. level: silence")
-                              : "Aver. level " + FloatToStrF(10 * MLog10(variance), ffFixed, 5, 1) + " dB");
+    if (SecondSums.Count() > 0)
+        LevelLabel.SetCaption("Aver. level L " + LevelWords(Sums) + ", R " + LevelWords(SecondSums));
+    else
+        LevelLabel.SetCaption(AverageLevel(Sums) ? "Aver. level " + LevelWords(Sums) : std::string("Aver. level: silence"));
 }
 
 void TSpectrumForm::AverageSpectra()
 {
     Averaged.reset();
+    SecondAveraged.reset();
     if (Sums.Count() == 0)
         return;
     const bool holdMax = AverStyleComboBox.ItemIndex() == 1;
-    auto combined = std::make_unique<Block>(holdMax ? Sums.Maximum() : Sums.Sum());
-    if (!holdMax)
-        *combined *= 1.0 / Sums.Count();
-    if (combined->MinMax().dMax < kSilentPower) {
+    Averaged = Combined(Sums, holdMax);
+    if (!Averaged) {
         m_emptyReason = "Silent sound: no spectrum to show";
         return;
     }
     m_emptyReason.clear();
-    combined->ToDecibels();
-    Averaged = std::move(combined);
+    if (SecondSums.Count() > 0)
+        SecondAveraged = Combined(SecondSums, holdMax);
+}
+
+bool TSpectrumForm::ShowsBoth() const
+{
+    return Wave && Wave->m_Format.nChannels > 1 && ChannelComboBox.ItemIndex() == 2;
 }
 
 void TSpectrumForm::ShowSpectrum()
@@ -215,11 +283,18 @@ void TSpectrumForm::DrawSpectrum()
     if (!Averaged) {
         ClearImage(Image1);
     } else {
-        PlotTop = std::ceil(0.1 * Averaged->MinMax().dMax) * 10;
+        double top = Averaged->MinMax().dMax;
+        if (SecondAveraged)
+            top = std::max(top, SecondAveraged->MinMax().dMax);
+        PlotTop = std::ceil(0.1 * top) * 10;
         const int range = ControlInt(ScaleRange);
         PlotBottom = PlotTop - range;
         std::strncpy(Averaged->m_szYLabel, " dB", sizeof Averaged->m_szYLabel);
-        PlotBlock(*Averaged, &Image1, PlotBottom, PlotTop, 10, range / 10);
+        if (SecondAveraged)
+            PlotBlocks({{Averaged.get(), clRed}, {SecondAveraged.get(), clBlue}}, &Image1, PlotBottom, PlotTop, 10,
+                       range / 10);
+        else
+            PlotBlock(*Averaged, &Image1, PlotBottom, PlotTop, 10, range / 10);
         const int n = BlockSize / 2;
         const double rightHz = (n - 1) * Wave->m_Format.nSamplesPerSec / static_cast<double>(BlockSize);
         TCanvas& canvas = *Image1.Canvas();
@@ -243,7 +318,13 @@ std::string TSpectrumForm::FrequencyText(int bin) const
     return FloatToStrF(hz, ffFixed, 5, 0) + " Hz";
 }
 
-std::string TSpectrumForm::LevelText(int bin) const { return FloatToStrF((*Averaged)[bin], ffFixed, 5, 1) + " dB"; }
+std::string TSpectrumForm::LevelText(int bin) const
+{
+    const std::string level = FloatToStrF((*Averaged)[bin], ffFixed, 5, 1) + " dB";
+    if (!SecondAveraged)
+        return level;
+    return "L " + level + ", R " + FloatToStrF((*SecondAveraged)[bin], ffFixed, 5, 1) + " dB";
+}
 
 void TSpectrumForm::Image1MouseMove(TObject*, TShiftState, int X, int)
 {
