@@ -17,7 +17,7 @@ const char* const kUsage =
     "       tonalux-cli --tab CAPTION --batch [--settings FILE] [--set NAME=VALUE]... [--yes] [--threads N] SOURCE...\n"
     "       tonalux-cli --list-tabs\n"
     "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
-    "       tonalux-cli --help\n"
+    "       tonalux-cli --help | --version\n"
     "\n"
     "  --tab CAPTION       the tab whose conversion runs, as the window shows it (\"Fourie\", \"Stereo\" ...)\n"
     "  --settings FILE     restore the parameters from this settings file; without it the defaults apply\n"
@@ -125,6 +125,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             TCommandLine help;
             help.Action = caHelp;
             return help;
+        } else if (arg == "--version") {
+            TCommandLine version;
+            version.Action = caVersion;
+            return version;
         } else if (arg == "--list-tabs") {
             SetAction(command, caListTabs, actionChosen, arg);
         } else if (arg == "--list-controls") {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-enum TCliAction { caConvert, caHelp, caListTabs, caListControls };
+enum TCliAction { caConvert, caHelp, caVersion, caListTabs, caListControls };
 
 struct TCommandLine {
     TCliAction Action = caConvert;

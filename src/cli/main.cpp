@@ -11,6 +11,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
+#include "core/ProgramVersion.h"
 #include "core/ThreadPool.h"
 #include "toolkit/Application.h"
 #include "ui/Startup.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
     }
     if (command.Action == caHelp) {
         std::cout << UsageText();
+        return 0;
+    }
+    if (command.Action == caVersion) {
+        std::cout << "tonalux-cli " << ProgramVersion() << "\n";
         return 0;
     }
     if (!command.SettingsFile.empty() && !IsReadableFile(command.SettingsFile)) {

@@ -50,12 +50,21 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
     }
 }
 
-TEST_F(CliTest, HelpPrintsTheUsage)
+TEST_F(CliTest, HelpPrintsTheUsageAndVersionTheBuildsVersion)
 {
     const TCliResult help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out.rfind("usage: tonalux-cli --tab CAPTION", 0), 0u) << help.Out;
     EXPECT_EQ(help.Err, "");
+
+    // Whatever else the line holds, as a user adds it to a command that fails.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                                 std::vector<std::string>{"--tab", "Nowhere", "--version"}}) {
+        const TCliResult version = Run(args);
+        EXPECT_EQ(version.Status, 0) << version.Err;
+        EXPECT_EQ(version.Out, std::string("tonalux-cli ") + TONALUX_PROJECT_VERSION + "\n");
+        EXPECT_EQ(version.Err, "");
+    }
 }
 
 TEST_F(CliTest, ListingsShowTheTabsAndTheControlsOfATab)
