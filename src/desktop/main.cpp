@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tonalux");
     QApplication::setApplicationVersion(ProgramVersion());
-    QApplication::setDesktopFileName("tonalux");
+    QApplication::setDesktopFileName("org.tonalux.Tonalux");
     // Qt has taken its own options; what is left are the files to open.
     std::vector<std::string> files;
     const QStringList arguments = QApplication::arguments();
