@@ -18,6 +18,9 @@ function(tonalux_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # The tests' own code is built without optimisation, whatever the build
+  # type: it compiles many times faster, and the code under test keeps its flags.
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TONALUX_TEST_LAUNCHER}")
   gtest_discover_tests(${name}
