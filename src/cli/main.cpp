@@ -6,6 +6,8 @@
 #include "cli/Batch.h"
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
+#include "cli/FileList.h"
+#include "cli/Interrupt.h"
 #include "cli/Listings.h"
 #include "cli/OutputFiles.h"
 #include "cli/ProgressLine.h"
@@ -43,6 +45,26 @@ bool IsReadableFile(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+}
+
+// The sources of --files-from added to those of the command line; false when
+// the list cannot be read.
+bool AddListedSources(TCommandLine& command)
+{
+    const char separator = command.NullSeparated ? '\0' : '\n';
+    std::vector<std::string> listed;
+    if (command.FilesFrom == "-") {
+        listed = ReadFileList(std::cin, separator);
+    } else {
+        std::ifstream list(command.FilesFrom, std::ios::binary);
+        if (!IsReadableFile(command.FilesFrom) || !list) {
+            std::cerr << "tonalux-cli: cannot read the file list " << command.FilesFrom << "\n";
+            return false;
+        }
+        listed = ReadFileList(list, separator);
+    }
+    command.Sources.insert(command.Sources.end(), listed.begin(), listed.end());
+    return true;
 }
 
 // The program's windows for the length of one command.
@@ -105,6 +127,7 @@ int main(int argc, char** argv)
         std::cerr << "tonalux-cli: cannot read the settings file " << command.SettingsFile << "\n";
         return 1;
     }
+    if (!command.FilesFrom.empty() && !AddListedSources(command)) return 1;
 
     // No display is needed: pictures are drawn offscreen.
     int qtArgc = 3;
@@ -117,6 +140,7 @@ int main(int argc, char** argv)
     TProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0);
     TCliPlatform platform(command.AnswerYes, progress);
     SetPlatform(&platform);
+    CatchInterrupts();
     int status = 0;
     try {
         status = RunCommand(command, platform, progress);
@@ -124,5 +148,5 @@ int main(int argc, char** argv)
         status = UsageFailure(error.what());
     }
     SetPlatform(nullptr);
-    return status;
+    return InterruptSignal() ? 128 + InterruptSignal() : status;
 }
