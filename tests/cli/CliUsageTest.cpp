@@ -37,6 +37,10 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         {{"--tab", "Fourie", "--batch"}, "--batch needs at least one source file"},
         {{"--list-tabs", "--batch"}, "--batch is only for a conversion"},
         {{"--list-controls", "Nowhere"}, "unknown tab \"Nowhere\""},
+        {{"--tab", "Fourie", "--out-dir", out, sound, "--out", out}, "are only for --batch"},
+        {{"--tab", "Fourie", "--batch", "--null", sound}, "--null is only for --files-from"},
+        {{"--tab", "Fourie", "--batch", "--summary", "xml", sound}, "--summary takes json, not \"xml\""},
+        {{"--tab", "Fourie", "--batch", "--files-from"}, "--files-from needs a value"},
     };
     for (const auto& c : cases) {
         const TCliResult run = Run(c.Args);
