@@ -56,8 +56,10 @@ bool AddListedSources(TCommandLine& command)
     if (command.FilesFrom == "-") {
         listed = ReadFileList(std::cin, separator);
     } else {
+        // A pipe will do, as a shell's <(...) makes one.
+        std::error_code error;
         std::ifstream list(command.FilesFrom, std::ios::binary);
-        if (!IsReadableFile(command.FilesFrom) || !list) {
+        if (std::filesystem::is_directory(command.FilesFrom, error) || !list) {
             std::cerr << "tonalux-cli: cannot read the file list " << command.FilesFrom << "\n";
             return false;
         }
