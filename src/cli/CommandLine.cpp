@@ -33,7 +33,9 @@ const char* const kUsage =
     "  --threads N         convert with N threads (as many as the machine has cores by default)\n"
     "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
     "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
-    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"\n"
+    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"; its\n"
+    "                      extension names the format (.wav, or .bmp or .png); it may be no file that\n"
+    "                      the command reads, and a read-only file is refused\n"
     "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
     "                      Batch dialog names them (\"_P\", \"_L\", \"_R\", \"_A\", \"_F\"); a stereo WAV file\n"
     "                      gives one result per channel; existing results are only overwritten with --yes\n"
@@ -45,7 +47,8 @@ const char* const kUsage =
     "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
     "Exit status: 0 result saved (with --batch: every source converted or kept), 1 no result or a file could\n"
-    "not be read or written, 2 usage error, 130 stopped by Ctrl+C.\n";
+    "not be read or written, 2 usage error, 128 + the signal when interrupted (130 for Ctrl+C); no temporary\n"
+    "file is left, and an interrupted batch keeps the results of the files done before.\n";
 
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)

@@ -1,6 +1,8 @@
 #pragma once
 // Ctrl+C (SIGINT) and SIGTERM: the first stops the running conversion as Esc
-// does and ends the command; a second one ends the tool at once.
+// does and ends the command after it; during a save, and for a second
+// signal, the handler installed before (which removes the save's temporary
+// file and ends the tool) takes over.
 
 void CatchInterrupts();
 

@@ -3,61 +3,67 @@
 #include "cli/CommandLine.h"
 #include "cli/UsageError.h"
 #include "proc/TabTable.h"
+#include "signals/SaveFormats.h"
+#include "ui/tlmain.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
-struct TResultFormat {
-    const char* Kind;
-    std::vector<std::string> Extensions;
-};
-
-TResultFormat FormatOf(TSignalKind result)
+void CheckExtension(const char* option, const std::string& path, const std::string& tab, const TSaveFormats& formats)
 {
-    if (result == skWave)
-        return {"a sound", {".wav"}};
-    return {"a picture", {".bmp", ".png"}};
-}
-
-std::string LowerExtension(const std::string& path)
-{
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-void CheckExtension(const char* option, const std::string& path, const std::string& tab, const TResultFormat& format)
-{
-    const std::string extension = LowerExtension(path);
-    std::string names;
-    for (const std::string& allowed : format.Extensions) {
-        if (extension == allowed)
-            return;
-        names += names.empty() ? allowed : " or " + allowed;
-    }
-    throw TUsageError(std::string(option) + " " + path + ": the \"" + tab + "\" tab makes " + format.Kind +
-                      ", written to a file ending in " + names);
+    if (!FitsFormats(path, formats))
+        throw TUsageError(std::string(option) + " " + path + ": the \"" + tab + "\" tab makes " + formats.What +
+                          ", written to a file ending in " + ExtensionList(formats));
 }
 
 bool SameFile(const std::string& a, const std::string& b)
 {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error))
-        return true;
-    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+    struct stat first {}, second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code errorA, errorB;
+    const std::filesystem::path realA = std::filesystem::weakly_canonical(a, errorA);
+    const std::filesystem::path realB = std::filesystem::weakly_canonical(b, errorB);
+    return !errorA && !errorB && realA == realB;
 }
 
-void CheckNotASource(const char* option, const std::string& path, const TCommandLine& command)
+// A file the command reads, and what it is to the command.
+struct TReadFile {
+    std::string Path;
+    std::string Role;
+};
+
+std::vector<TReadFile> ReadFiles(TForm1& form, const TCommandLine& command)
 {
-    for (const std::string& source : command.Sources)
-        if (SameFile(path, source))
-            throw TUsageError(std::string(option) + " " + path + " is one of the sources");
+    std::vector<TReadFile> files;
+    // A batch refuses results over its sources itself.
+    if (!command.Batch)
+        for (const std::string& source : command.Sources) files.push_back({source, "one of the sources"});
+    if (!command.SettingsFile.empty())
+        files.push_back({command.SettingsFile, "the settings file"});
+    for (const auto& [name, file] : command.Curves) files.push_back({file, "the curve file of " + name});
+    if (command.Tab == form.ConvTabSheet.Caption() && !form.ConvolutionWindowLabel.Text().empty())
+        files.push_back({form.ConvolutionWindowLabel.Text(), "the convolution window"});
+    return files;
+}
+
+// The files the command writes, each with the words that name it.
+std::vector<TReadFile> WrittenFiles(TForm1& form, const TCommandLine& command)
+{
+    std::vector<TReadFile> files;
+    if (command.Batch) {
+        for (const TBatchEntry& entry : form.PlanBatch(command.Sources))
+            for (const std::string& name : entry.Names) files.push_back({name, "the batch's result " + name});
+        return files;
+    }
+    files.push_back({command.Out, "--out " + command.Out});
+    if (!command.Out2.empty())
+        files.push_back({command.Out2, "--out2 " + command.Out2});
+    return files;
 }
 
 } // namespace
@@ -66,13 +72,20 @@ void CheckOutputFiles(const TCommandLine& command)
 {
     // A batch names its results itself.
     if (command.Batch) return;
-    const TResultFormat format = FormatOf(TabNamed(command.Tab).Result);
-    CheckNotASource("--out", command.Out, command);
-    CheckExtension("--out", command.Out, command.Tab, format);
+    const TSaveFormats& formats = TabNamed(command.Tab).Result == skWave ? kSoundFiles : kPictureFiles;
+    CheckExtension("--out", command.Out, command.Tab, formats);
     if (!command.Out2.empty()) {
-        CheckNotASource("--out2", command.Out2, command);
-        CheckExtension("--out2", command.Out2, command.Tab, format);
+        CheckExtension("--out2", command.Out2, command.Tab, formats);
         if (SameFile(command.Out, command.Out2))
             throw TUsageError("--out2 " + command.Out2 + " is the file of --out");
     }
+}
+
+void CheckReadFilesAreKept(TForm1& form, const TCommandLine& command)
+{
+    const std::vector<TReadFile> read = ReadFiles(form, command);
+    for (const TReadFile& written : WrittenFiles(form, command))
+        for (const TReadFile& file : read)
+            if (SameFile(written.Path, file.Path))
+                throw TUsageError(written.Role + " is " + file.Role);
 }

@@ -16,11 +16,13 @@
 #include "core/ProgramVersion.h"
 #include "core/ThreadPool.h"
 #include "toolkit/Application.h"
+#include "toolkit/PendingFiles.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,12 +95,14 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         return 0;
     }
     TTabSheet& page = TabPage(*Form1, command.Tab);
-    if (command.Action == caConvert) {
+    if (command.Action == caConvert)
         CheckSourceCount(command);
-        CheckOutputFiles(command);
-    }
     Form1->PageControl1.Select(&page);
     ApplyAssignments(*Form1, command);
+    if (command.Action == caConvert) {
+        CheckReadFilesAreKept(*Form1, command);
+        CheckOutputFiles(command);
+    }
     if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
@@ -111,6 +115,8 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
 
 int main(int argc, char** argv)
 {
+    // An interrupted save leaves no temporary file.
+    RemovePendingFilesOnSignals({SIGINT, SIGTERM, SIGHUP});
     TCommandLine command;
     try {
         command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,12 +3,14 @@
 #include "desktop/QtPlatform.h"
 #include "settings/SettingsPath.h"
 #include "signals/SdlAudioDevice.h"
+#include "toolkit/PendingFiles.h"
 #include "toolkit/Platform.h"
 #include "ui/GivenFiles.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
         std::cout << "tonalux " << ProgramVersion() << "\n";
         return 0;
     }
+    // A save cut short by the session's end leaves no temporary file.
+    RemovePendingFilesOnSignals({SIGTERM, SIGHUP});
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tonalux");
     QApplication::setApplicationVersion(ProgramVersion());

@@ -4,7 +4,7 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "signals/PlotBlock.h"
-#include "toolkit/Application.h"
+#include "signals/SaveFormats.h"
 #include "toolkit/Grids.h"
 #include "toolkit/Image.h"
 #include "toolkit/SafeFiles.h"
@@ -147,10 +147,8 @@ void MorphCoeffs::Resample(const Block& values)
 
 bool MorphCoeffs::SaveToFile(const std::string& path) const
 {
-    const bool saved = WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
-    if (!saved)
-        Application->ShowError("Can not create " + path);
-    return saved;
+    return CheckSaveFormat(path, kCurveFiles) &&
+           WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
 }
 
 void MorphCoeffs::Draw() { PlotBlock(*this, m_pImage, 0.0, 1.0, 0, 0); }

@@ -1,6 +1,7 @@
 #include "signals/PictureSignal.h"
 
 #include "signals/FileExtension.h"
+#include "signals/SaveFormats.h"
 #include "core/Errors.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Application.h"
@@ -51,17 +52,14 @@ void PictureSignal::LoadFromFile(const std::string& path)
 bool PictureSignal::SaveToFile(const std::string& path)
 {
     const TBitmap* bitmap = GetBitmap();
-    if (!bitmap)
+    if (!bitmap || !CheckSaveFormat(path, kPictureFiles))
         return false;
     const bool png = HasExtension(path, ".PNG");
-    const bool saved = WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
+    return WriteThroughTemporary(path, [bitmap, png](const std::string& temporary) {
         if (png)
             bitmap->SaveToPngFile(temporary);
         else
             bitmap->SaveToFile(temporary);
         return true;
     });
-    if (!saved)
-        Application->ShowError("Can not create " + path);
-    return saved;
 }

@@ -2,6 +2,7 @@
 
 #include "signals/ChannelQuestion.h"
 #include "signals/FileExtension.h"
+#include "signals/SaveFormats.h"
 #include "signals/SoundFileReader.h"
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
@@ -88,14 +89,13 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
 
 bool WaveSignal::SaveToFile(const std::string& path)
 {
+    if (!CheckSaveFormat(path, kSoundFiles))
+        return false;
     if (GetCount() > kLargestWavSamples) {
         Application->ShowError(path + " is too large for a WAV file: " + std::to_string(GetCount()) +
                                " samples, at most " + std::to_string(kLargestWavSamples));
         return false;
     }
-    const bool saved = WriteThroughTemporary(
+    return WriteThroughTemporary(
         path, [this](const std::string& temporary) { return WriteWavFile(temporary, m_Format, Data(), GetCount()); });
-    if (!saved)
-        Application->ShowError("Can not create " + path);
-    return saved;
 }

@@ -1,9 +1,14 @@
 #include "toolkit/SafeFiles.h"
 
+#include "toolkit/Application.h"
+#include "toolkit/PendingFiles.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string_view>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,19 +26,68 @@ std::string TemporaryPattern(const std::string& path, int& suffixLength)
     return path.substr(0, nameStart) + "." + std::string(name) + ".XXXXXX" + std::string(extension);
 }
 
+// The file that the chain of links at path leads to; path itself when it is
+// no link. A link's relative target counts from the link's folder.
+std::string LinkTarget(const std::string& path)
+{
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error))
+            break;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
+// Read-only by its mode bits: without any write bit (for root too), or
+// without the one that applies to this user.
+bool IsReadOnly(const std::string& path, const struct stat& info)
+{
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The new file takes the permissions and, where allowed, the owner of the
+// file it replaces; a new file those that a file made now would get.
+void TakePermissions(int fd, const struct stat* replaced)
+{
+    if (replaced) {
+        if (fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+            // Only root may give a file away: the new file stays ours.
+        }
+        fchmod(fd, replaced->st_mode & 0777);
+        return;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
 } // namespace
 
 bool WriteThroughTemporary(const std::string& path, const std::function<bool(const std::string& temporary)>& write)
 {
-    int suffixLength = 0;
-    std::string temporary = TemporaryPattern(path, suffixLength);
-    const int fd = mkstemps(temporary.data(), suffixLength);
-    if (fd < 0)
+    const std::string target = LinkTarget(path);
+    struct stat replaced {};
+    const bool replacing = ::stat(target.c_str(), &replaced) == 0;
+    if (replacing && IsReadOnly(target, replaced)) {
+        Application->ShowError(path + " is read-only");
         return false;
-    // The permissions a new file would get, not mkstemps' private ones.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    }
+    int suffixLength = 0;
+    std::string temporary = TemporaryPattern(target, suffixLength);
+    const int fd = mkstemps(temporary.data(), suffixLength);
+    if (fd < 0) {
+        Application->ShowError("Can not create " + path);
+        return false;
+    }
+    const int pending = AddPendingFile(temporary.c_str());
+    TakePermissions(fd, replacing ? &replaced : nullptr);
     close(fd);
     bool written = false;
     try {
@@ -41,9 +95,12 @@ bool WriteThroughTemporary(const std::string& path, const std::function<bool(con
     } catch (const std::exception&) {
         written = false;
     }
-    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!written)
         std::remove(temporary.c_str());
+    DropPendingFile(pending);
+    if (!written)
+        Application->ShowError("Can not create " + path);
     return written;
 }
 

@@ -3,7 +3,7 @@
 #include "core/Block.h"
 #include "core/Numbers.h"
 #include "signals/PictureSignal.h"
-#include "toolkit/Application.h"
+#include "signals/SaveFormats.h"
 #include "toolkit/FormDescription.h"
 #include "toolkit/Platform.h"
 #include "toolkit/SafeFiles.h"
@@ -181,8 +181,8 @@ void TImageForm::SaveEnvelope(int command, int column, int row)
         Picture->ReadColumn(envelope, column);
     }
     const std::string& path = SaveDialog1.FileName;
-    if (!WriteThroughTemporary(path, [&](const std::string& temporary) { return envelope.WriteToFile(temporary); }))
-        Application->ShowError("Can not create " + path);
+    if (CheckSaveFormat(path, kCurveFiles))
+        WriteThroughTemporary(path, [&](const std::string& temporary) { return envelope.WriteToFile(temporary); });
 }
 
 void TImageForm::EscButtonClick(TObject*) { Close(); }

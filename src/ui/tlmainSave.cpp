@@ -2,7 +2,7 @@
 #include "ui/tlmain.h"
 
 #include "signals/DblPictureSignal.h"
-#include "signals/FileExtension.h"
+#include "signals/SaveFormats.h"
 #include "signals/WaveSignal.h"
 #include "ui/ResultPlayback.h"
 
@@ -18,8 +18,7 @@ unsigned g_playbackRun = 0;
 // kind's, so that a picture is never offered the name of a sound just saved.
 std::string FittedName(const std::string& name, bool sound)
 {
-    const bool fits = sound ? HasExtension(name, ".WAV") : HasExtension(name, ".BMP") || HasExtension(name, ".PNG");
-    if (name.empty() || fits) return name;
+    if (name.empty() || FitsFormats(name, sound ? kSoundFiles : kPictureFiles)) return name;
     return std::filesystem::path(name).replace_extension(sound ? ".wav" : ".bmp").string();
 }
 
@@ -39,8 +38,7 @@ void TForm1::SaveBtnClick(TObject*)
     auto* pair = dynamic_cast<DblPictureSignal*>(ResultSignal.get());
     SetUpSaveDialog(SaveDialog1, dynamic_cast<WaveSignal*>(ResultSignal.get()) != nullptr, ResTabSheetOne.Caption());
     if (pair) pair->m_bFirst = true;
-    if (!SaveDialog1.Execute()) return;
-    ResultSignal->SaveToFile(SaveDialog1.FileName);
+    if (!SaveDialog1.Execute() || !ResultSignal->SaveToFile(SaveDialog1.FileName)) return;
 
     if (!pair || !ResTabSheetTwo.TabVisible()) return;
     pair->m_bFirst = false;

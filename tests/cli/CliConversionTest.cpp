@@ -157,6 +157,47 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)
     EXPECT_FALSE(std::filesystem::exists(Path("x.bmp")));
 }
 
+// Checked by the mode bits, so root is refused too.
+TEST_F(CliTest, AReadOnlyOutputIsRefusedAndALinkedOneWrittenThroughTheLink)
+{
+    const std::string bmp = Bmp("row.bmp", 16, 64, 40);
+    const std::string locked = Path("locked.wav");
+    TempFolder::Write(locked, "mine");
+    chmod(locked.c_str(), 0444);
+    const TCliResult refused = Run({"--tab", "Inverse Fourie", bmp, "--out", locked});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_NE(refused.Err.find("Error: " + locked + " is read-only"), std::string::npos) << refused.Err;
+    EXPECT_EQ(ReadText(locked), "mine");
+
+    std::filesystem::create_directory(Path("takes"));
+    std::filesystem::create_symlink("takes/row.wav", Path("link.wav"));
+    const TCliResult linked = Run({"--tab", "Inverse Fourie", bmp, "--out", Path("link.wav")});
+    ASSERT_EQ(linked.Status, 0) << linked.Err;
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.wav")));
+    EXPECT_EQ(ReadWav(Path("takes/row.wav")).Channels, 1);
+}
+
+// A signal in the middle of saving a large sound: the hidden temporary file
+// goes with the tool, which exits with 128 + the signal.
+TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const pid_t tool = Start({"--tab", "Models", "--set", "ModelSizes=400000", "--set", "ModelTimes=100", "--out",
+                                  Path("big.wav")});
+        ASSERT_GT(tool, 0);
+        bool seen = false;
+        while (!seen && !Finished(tool))
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
+                seen = seen || entry.path().filename().string().rfind(".big.wav.", 0) == 0;
+        ASSERT_TRUE(seen) << "the save ended before its temporary file was seen";
+        kill(tool, signal);
+        EXPECT_EQ(Wait(tool).Status, 128 + signal);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
+            EXPECT_EQ(entry.path().filename().string().find("big"), std::string::npos) << entry.path();
+    }
+}
+
 TEST_F(CliTest, SettingsAreRestoredFromTheGivenFileAndNoFileIsWritten)
 {
     const std::string ini = Path("tonalux.ini");

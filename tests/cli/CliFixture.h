@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -55,7 +57,7 @@ protected:
         return Wait(Start(args, input));
     }
 
-    // The tool started as Run starts it; 0 when it could not be started.
+    // Starts the tool as Run does; its process id, or 0 when it could not start.
     pid_t Start(const std::vector<std::string>& args, const std::string& input = "") const
     {
         std::vector<std::string> env{"HOME=" + Path("home"), "XDG_CONFIG_HOME=" + Path("home/.config")};
@@ -69,7 +71,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, OutPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, ErrPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
                                         Pointers(env).data());
@@ -81,21 +83,28 @@ protected:
         return pid;
     }
 
-    // The end of a tool that Start started: its status and what it printed.
+    // Whether the started tool has ended; it is still there for Wait.
+    static bool Finished(pid_t pid)
+    {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    }
+
+    // Waits for the started tool: its status (128 + the signal that ended it) and output.
     TCliResult Wait(pid_t pid) const
     {
         TCliResult result;
-        if (pid == 0) return result;
+        if (pid <= 0) return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.Out = ReadText(OutPath());
-        result.Err = ReadText(ErrPath());
+        result.Err = ReadText(Path("stderr.txt"));
         return result;
     }
 
+    // Where the started tool's standard output goes.
     std::string OutPath() const { return Path("stdout.txt"); }
-    std::string ErrPath() const { return Path("stderr.txt"); }
 
     // A canonical 16-bit PCM WAV file of interleaved samples.
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,

@@ -78,6 +78,47 @@ TEST_F(CliTest, OutputFilesMustFitTheResultAndBeNoSource)
     EXPECT_EQ(Run({"--tab", "Inverse Fourie", bmp, "--out", Path("y.WAV")}).Status, 0);
 }
 
+// Whatever names it, by another path, a link or a hard link: a file the
+// command reads is never one that it writes.
+TEST_F(CliTest, AnOutputThatIsAFileTheCommandReadsIsAUsageError)
+{
+    const std::string sound = Wav("voice.wav", Sine(8192, 50.0));
+    const std::string window = Wav("voice_P.wav", Sine(512, 20.0));
+    const std::string bmp = Bmp("a.bmp", 16, 64, 40);
+    std::filesystem::create_directory(Path("sub"));
+    std::filesystem::create_hard_link(sound, Path("hard.bmp"));
+    TempFolder::Write(Path("params.ini"), "[Fourie]\n");
+    std::filesystem::create_symlink("params.ini", Path("params.bmp"));
+    TempFolder::Write(Path("fade.bmp"), "a curve");
+    const struct {
+        std::vector<std::string> Args;
+        std::string Reason;
+    } cases[] = {
+        {{"--tab", "Convolution", "--set", "ConvolutionWindowLabel=" + window, sound, "--out", window},
+         "--out " + window + " is the convolution window"},
+        {{"--tab", "Convolution", "--batch", "--set", "ConvolutionWindowLabel=" + window, sound},
+         "the batch's result " + window + " is the convolution window"},
+        {{"--tab", "Morphing", "--curve", "MorphCurve=" + Path("fade.bmp"), bmp, bmp, "--out", Path("sub/../fade.bmp")},
+         "--out " + Path("sub/../fade.bmp") + " is the curve file of MorphCurve"},
+        {{"--tab", "Fourie", "--settings", Path("params.ini"), sound, "--out", Path("params.bmp")},
+         "--out " + Path("params.bmp") + " is the settings file"},
+        {{"--tab", "Fourie", sound, "--out", Path("hard.bmp")}, "--out " + Path("hard.bmp") + " is one of the sources"},
+        {{"--tab", "Envelopes", sound, "--out", Path("m.bmp"), "--out2", Path("hard.bmp")},
+         "--out2 " + Path("hard.bmp") + " is one of the sources"},
+    };
+    const std::string soundBytes = ReadText(sound), windowBytes = ReadText(window);
+    for (const auto& c : cases) {
+        const TCliResult run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Reason << "\n" << run.Err;
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), "tonalux-cli: " + c.Reason);
+    }
+    EXPECT_EQ(ReadText(sound), soundBytes);
+    EXPECT_EQ(ReadText(window), windowBytes);
+    EXPECT_EQ(ReadText(Path("params.ini")), "[Fourie]\n");
+    EXPECT_EQ(ReadText(Path("fade.bmp")), "a curve");
+    EXPECT_FALSE(std::filesystem::exists(Path("m.bmp")));
+}
+
 // Rows without picture data are silent now; a picture that fills every row
 // gives the same bytes as it always did.
 TEST_F(CliTest, APictureThatFillsEveryRowGivesTheSameSoundAsBefore)

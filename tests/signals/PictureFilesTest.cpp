@@ -312,7 +312,7 @@ TEST_F(PictureFilesTest, SavedPictureIsAnUncompressed24BitBmp)
         for (int x = 0; x < 3; ++x)
             bitmap->ScanLine(y)[x] = pixels[y][x];
     picture.SetBitmap(std::move(bitmap));
-    const std::string path = PathOf("saved.jpg");
+    const std::string path = PathOf("saved.bmp");
     picture.SaveToFile(path);
 
     const Bytes b = ReadFile(path);

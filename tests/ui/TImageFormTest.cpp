@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -255,14 +256,33 @@ TEST_F(ImageViewTest, ACancelledMenuOrDialogWritesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path("")));
 }
 
-TEST_F(ImageViewTest, AFailedSaveSaysSoAndLeavesTheOldFile)
+TEST_F(ImageViewTest, AFailedOrRefusedSaveSaysSoAndLeavesTheOldFile)
 {
-    const std::string missing = folder.Path("no-such-folder/curve.env");
-    platform.PushMenuChoice(1);
-    platform.PushFile(missing);
-    Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { view->Image1.MouseDown(mbLeft, 0, 5, 5); });
-    EXPECT_TRUE(platform.HasMessage("Error", "Can not create " + missing));
-    EXPECT_FALSE(std::filesystem::exists(missing));
+    const std::string locked = folder.Path("locked.env");
+    TempFolder::Write(locked, "mine");
+    chmod(locked.c_str(), 0444);
+    TempFolder::Write(folder.Path("notes.txt"), "mine");
+    const struct {
+        std::string Path;
+        std::string Message;
+    } cases[] = {
+        {folder.Path("no-such-folder/curve.env"), "Can not create " + folder.Path("no-such-folder/curve.env")},
+        {folder.Path("notes.txt"), "Can not save " + folder.Path("notes.txt") + ": a curve is saved as .env"},
+        {folder.Path("curve.bmp"), "Can not save " + folder.Path("curve.bmp") + ": a curve is saved as .env"},
+        {locked, locked + " is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const bool existed = std::filesystem::exists(c.Path);
+        platform.PushMenuChoice(1);
+        platform.PushFile(c.Path);
+        Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { view->Image1.MouseDown(mbLeft, 0, 5, 5); });
+        EXPECT_TRUE(platform.HasMessage("Error", c.Message));
+        ASSERT_EQ(std::filesystem::exists(c.Path), existed);
+        if (existed) {
+            EXPECT_EQ(TempFolder::Read(c.Path), "mine");
+        }
+    }
 }
 
 } // namespace

@@ -104,6 +104,15 @@ TEST_F(PictureEffectsTest, CurvesGoToFilesAndComeBack)
     EXPECT_FALSE(std::filesystem::exists(Path("envelope.env")));
 }
 
+TEST_F(PictureEffectsTest, ACurveIsSavedOnlyAsAnEnvelopeFile)
+{
+    TempFolder::Write(Path("fade.txt"), "notes");
+    platform.PushFile(Path("fade.txt"));
+    Press(form->MorphSaveBtn);
+    EXPECT_TRUE(platform.HasMessage("Error", "Can not save " + Path("fade.txt") + ": a curve is saved as .env"));
+    EXPECT_EQ(TempFolder::Read(Path("fade.txt")), "notes");
+}
+
 TEST_F(PictureEffectsTest, UseResultChainsTheFilters)
 {
     SelectTab(form->FilterTabSheet);

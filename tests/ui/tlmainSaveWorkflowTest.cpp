@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::vector<unsigned char> FileBytes(const std::string& path)
@@ -169,6 +171,71 @@ TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)
     form->SaveBtnClick(&form->SaveBtn);
     EXPECT_TRUE(std::filesystem::exists(Path("w_A.bmp")));
     EXPECT_FALSE(pair->m_bFirst) << "the selector stays on the second picture";
+
+    // A refused first name asks for no second.
+    platform.Dialogs.clear();
+    platform.PushFile(Path("x_A.jpg"));
+    platform.PushFile(Path("x_F.bmp"));
+    form->SaveBtnClick(&form->SaveBtn);
+    EXPECT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Path("x_A.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(Path("x_F.bmp")));
+}
+
+// The typed extension names the format; one the result has none of is
+// refused, and the file of that name (here even the loaded source) is kept.
+TEST_F(SavePlayTest, ANameWithAnotherKindsExtensionIsRefusedAndTheFileKept)
+{
+    const std::string source = Bmp("row.bmp");
+    TempFolder::Write(Path("notes.txt"), "notes");
+    const struct {
+        bool Sound;
+        std::string Name;
+        std::string Message;
+    } cases[] = {
+        {true, source, "Can not save " + source + ": a sound is saved as .wav"},
+        {true, Path("notes.txt"), "Can not save " + Path("notes.txt") + ": a sound is saved as .wav"},
+        {false, Path("pic.jpg"), "Can not save " + Path("pic.jpg") + ": a picture is saved as .bmp or .png"},
+        {false, Path("notes.txt"), "Can not save " + Path("notes.txt") + ": a picture is saved as .bmp or .png"},
+        {false, Path("pic.wav"), "Can not save " + Path("pic.wav") + ": a picture is saved as .bmp or .png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Sound)
+            SoundResult();
+        else
+            PictureResult();
+        const bool existed = std::filesystem::exists(c.Name);
+        const std::string bytes = existed ? TempFolder::Read(c.Name) : "";
+        const TSignalBase* result = form->ResultSignal.get();
+        platform.Messages.clear();
+        platform.PushFile(c.Name);
+        Press(form->SaveBtn);
+        EXPECT_TRUE(platform.HasMessage("Error", c.Message));
+        EXPECT_EQ(form->ResultSignal.get(), result);
+        ASSERT_EQ(std::filesystem::exists(c.Name), existed);
+        if (existed) {
+            EXPECT_EQ(TempFolder::Read(c.Name), bytes);
+        }
+    }
+}
+
+TEST_F(SavePlayTest, AReadOnlyFileIsRefusedAndALinkIsWrittenThrough)
+{
+    SoundResult();
+    const std::string locked = Path("locked.wav");
+    TempFolder::Write(locked, "mine");
+    chmod(locked.c_str(), 0444);
+    platform.PushFile(locked);
+    Press(form->SaveBtn);
+    EXPECT_TRUE(platform.HasMessage("Error", locked + " is read-only"));
+    EXPECT_EQ(TempFolder::Read(locked), "mine");
+
+    std::filesystem::create_symlink("take.wav", Path("link.wav"));
+    platform.PushFile(Path("link.wav"));
+    Press(form->SaveBtn);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.wav")));
+    EXPECT_EQ(FileBytes(Path("take.wav")).size(), 44u + 2u * ResultSound()->GetCount());
 }
 
 TEST_F(SavePlayTest, PlayStopsOnTheSecondPressAndByItselfAtTheEnd)
