@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libsdl2-dev libturbojpeg0-dev libpng-dev libsndfile1-dev
   fonts-dejavu-core xvfb xauth
   sox
-  scdoc librsvg2-bin desktop-file-utils appstream lintian man-db bash-completion parallel rsync
+  dpkg-dev scdoc librsvg2-bin desktop-file-utils appstream lintian man-db bash-completion parallel rsync
 )
 
 missing=()
