@@ -1,5 +1,5 @@
 // Block::ReadFromFile on arbitrary bytes: no out-of-bounds access, no
-// allocation beyond what the file holds.
+// allocation beyond what the file holds and the zeros it may lack.
 #include "FuzzInputFile.h"
 
 #include "core/Block.h"
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BlockFileHeader header;
     ReadBlockHeader(path, header);
     Block block;
-    if (block.ReadFromFile(path) && static_cast<std::size_t>(block.GetSize()) > size / 8)
+    if (block.ReadFromFile(path) && block.GetSize() > static_cast<std::int64_t>(size / 8) + kMaxMissingBlockElements)
         __builtin_trap();
     block.ReadFromFile(path, 1, -1);
     block.ReadFromFile(path, 2, 3);

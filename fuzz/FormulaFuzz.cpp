@@ -1,10 +1,12 @@
 // The formula parser and evaluator on arbitrary text. The first byte picks the
 // decimal separator, the variables and the generator state. Only EOverflow may
 // escape; a value is finite, the same when run again from the same state, and
-// the same (with the same draws) for the formula in parentheses.
+// the same (with the same draws) for the formula in parentheses. The check of
+// a formula names a character inside it or just after its end.
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "formula/FormulaCheck.h"
 #include "formula/TEvaluator.h"
 
 #include <cmath>
@@ -42,6 +44,18 @@ Outcome Run(const std::string& formula, std::uint8_t config, std::uint64_t state
     return outcome;
 }
 
+void CheckProblem(const std::string& formula)
+{
+    const std::string problem = FormulaProblem(formula, {"t", "i", "e", "pi"});
+    const std::string marker = " at character ";
+    const std::size_t at = problem.rfind(marker);
+    if (at == std::string::npos)
+        return;
+    const unsigned long character = std::stoul(problem.substr(at + marker.size()));
+    if (character < 1 || character > formula.size() + 1)
+        __builtin_trap();
+}
+
 bool Same(const Outcome& a, const Outcome& b)
 {
     return a.overflow == b.overflow && a.state == b.state &&
@@ -59,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetDecimalSeparator(config & 1 ? ',' : '.');
     const std::uint64_t state = 0x9e3779b97f4a7c15u * (config >> 7 ? 1 : 7);
 
+    CheckProblem(formula);
     const Outcome first = Run(formula, config, state);
     if (!Same(Run(formula, config, state), first))
         __builtin_trap();

@@ -13,3 +13,12 @@ TTabSheet& TabPage(TForm1& form, const std::string& caption)
     }
     throw TUsageError("unknown tab \"" + caption + "\" (the tabs are " + known + ")");
 }
+
+const TTabSheet* TabOf(const TForm1& form, const TControl& control)
+{
+    for (const TControl* c = &control; c; c = c->Parent()) {
+        const auto* page = dynamic_cast<const TTabSheet*>(c);
+        if (page && page->PageControl() == &form.PageControl1) return page;
+    }
+    return nullptr;
+}

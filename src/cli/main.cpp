@@ -39,7 +39,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 int UsageFailure(const std::string& reason)
 {
-    std::cerr << "tonalux-cli: " << reason << "\n" << UsageText();
+    std::cerr << "tonalux-cli: " << reason << "\nTry 'tonalux-cli --help'.\n";
     return 2;
 }
 
@@ -77,11 +77,15 @@ struct TProgramRun {
     ~TProgramRun() { EndProgram(); }
 };
 
-void ApplyAssignments(TForm1& form, const TCommandLine& command)
+void ApplyAssignments(TForm1& form, const TTabSheet& page, const TCommandLine& command)
 {
     for (const auto& [name, value] : command.Assignments) {
         TControl* control = FindControl(form, name);
         if (!control) throw TUsageError("unknown control \"" + name + "\"");
+        const TTabSheet* owner = TabOf(form, *control);
+        if (owner && owner != &page)
+            throw TUsageError(name + " is a control of the \"" + owner->Caption() + "\" tab, not of \"" +
+                              page.Caption() + "\"");
         Application->Dispatch(ChangeTo(*control, value));
     }
 }
@@ -98,7 +102,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
     if (command.Action == caConvert)
         CheckSourceCount(command);
     Form1->PageControl1.Select(&page);
-    ApplyAssignments(*Form1, command);
+    ApplyAssignments(*Form1, page, command);
     if (command.Action == caConvert) {
         CheckReadFilesAreKept(*Form1, command);
         CheckOutputFiles(command);

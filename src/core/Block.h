@@ -92,7 +92,8 @@ public:
     // elements onto first and last; into one element, element 0 is copied.
     void StretchInto(Block& destination) const;
 
-    // Block files (BlockFile.cpp). iCount < 0 reads to the end of the file.
+    // Block files (BlockFile.cpp). iCount < 0 reads to the last element the
+    // header counts; elements the file does not hold read as 0.0.
     bool ReadFromFile(const std::string& path, int iStart = 0, int iCount = -1);
     bool WriteToFile(const std::string& path) const;
 

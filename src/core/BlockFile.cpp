@@ -73,14 +73,12 @@ bool Block::ReadFromFile(const std::string& path, int iStart, int iCount)
         return false;
     const std::int64_t offset = header.iHeaderSize + std::int64_t(8) * iStart;
     const std::int64_t available = std::max<std::int64_t>(0, (fileSize - offset) / 8);
-    std::int64_t count = iCount;
-    if (count < 0) // to the end of the file, but no further than the file holds
-        count = std::min<std::int64_t>(std::int64_t(header.iSize) - iStart, available);
-    if (count <= 0)
+    const std::int64_t count = iCount < 0 ? std::int64_t(header.iSize) - iStart : iCount;
+    const std::int64_t present = std::min(count, available);
+    if (count <= 0 || count - present > kMaxMissingBlockElements)
         return false;
 
     Block read(static_cast<int>(count));
-    const std::int64_t present = std::min(count, available);
     if (present > 0) {
         std::vector<unsigned char> bytes(static_cast<std::size_t>(present) * 8);
         file.seekg(offset);

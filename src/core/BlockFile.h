@@ -14,6 +14,9 @@ struct BlockFileHeader {
 };
 
 constexpr int kBlockFileHeaderSize = 32;
+// The most elements read as 0.0 beyond the end of a file (128 MiB of them);
+// a file that lacks more is refused as damaged.
+constexpr std::int64_t kMaxMissingBlockElements = std::int64_t(1) << 24;
 
 // True when the file opens, 32 bytes can be read and they start with "BLOW".
 bool ReadBlockHeader(const std::string& path, BlockFileHeader& header);

@@ -2,8 +2,6 @@
 
 #include "formula/TNodeReader.h"
 
-#include <string_view>
-
 TEvaluator::TEvaluator(const std::string& text)
 {
     std::vector<TNode> nodes;
@@ -28,14 +26,7 @@ double TEvaluator::Evaluate()
 
 int TEvaluator::Parse(const std::string& text, TVariables& variables, std::vector<TNode>& nodes)
 {
-    // Characters up to the space are trimmed at both ends.
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= ' ')
-        trimmed.remove_prefix(1);
-    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= ' ')
-        trimmed.remove_suffix(1);
-
-    TNodeReader reader(trimmed, variables);
+    TNodeReader reader(TrimFormula(text), variables);
     // The right spine of the tree, root first: where the next node may go.
     std::vector<int> spine;
     TNode node;

@@ -2,27 +2,9 @@
 
 #include "core/Numbers.h"
 
+#include <utility>
+
 namespace {
-
-bool IsOperatorChar(unsigned char c)
-{
-    return c == '/' || c == '*' || c == '+' || c == '-' || c == '^' || c == '(' || c == ')';
-}
-
-bool IsBlank(unsigned char c)
-{
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ';
-}
-
-bool IsDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsNumeric(unsigned char c)
-{
-    return IsDigit(c) || c == '.' || c == ',';
-}
 
 TNode MakeNode(TNodeKind kind, std::int64_t priority)
 {
@@ -35,34 +17,11 @@ TNode MakeNode(TNodeKind kind, std::int64_t priority)
 } // namespace
 
 TNodeReader::TNodeReader(std::string_view text, TVariables& variables)
-    : Variables(variables), Text(text)
+    : Variables(variables), Tokens(text)
 {
 }
 
-TNodeReader::TToken TNodeReader::NextToken()
-{
-    const auto* text = reinterpret_cast<const unsigned char*>(Text.data());
-    const std::size_t length = Text.size();
-    while (Pos < length && IsBlank(text[Pos]))
-        ++Pos;
-    if (Pos >= length)
-        return {};
-    const std::size_t start = Pos++;
-    const unsigned char first = text[start];
-    if (IsOperatorChar(first) || Pos == length)
-        return {Text.substr(start, 1), 0};
-    // Numbers take digits, points and commas; names anything but digits and blanks.
-    const bool numeric = IsNumeric(first);
-    for (; Pos < length; ++Pos) {
-        const unsigned char c = text[Pos];
-        const bool extends = !IsOperatorChar(c) && (numeric ? IsNumeric(c) : !IsDigit(c) && !IsBlank(c));
-        if (!extends)
-            return {Text.substr(start, Pos - start), c};
-    }
-    return {Text.substr(start), 0};
-}
-
-TNode TNodeReader::MakeFunction(std::string_view name) const
+std::optional<TNodeKind> FunctionNamed(std::string_view name)
 {
     static const std::pair<std::string_view, TNodeKind> functions[] = {
         {"sin", TNodeKind::Sin},   {"cos", TNodeKind::Cos}, {"sqrt", TNodeKind::Sqrt}, {"exp", TNodeKind::Exp},
@@ -70,9 +29,8 @@ TNode TNodeReader::MakeFunction(std::string_view name) const
     };
     for (const auto& [functionName, kind] : functions)
         if (name == functionName)
-            return MakeNode(kind, FunctionPriority);
-    // An unknown function is the constant 0; its argument hangs below it unused.
-    return MakeNode(TNodeKind::Const, LeafPriority);
+            return kind;
+    return std::nullopt;
 }
 
 TNode TNodeReader::MakeVariable(std::string_view name)
@@ -87,9 +45,9 @@ TNode TNodeReader::MakeVariable(std::string_view name)
 
 bool TNodeReader::NextNode(TNode& node)
 {
-    TToken token;
+    TFormulaToken token;
     for (;;) {
-        token = NextToken();
+        token = Tokens.Next();
         if (token.Text.empty())
             return false;
         const char first = token.Text[0];
@@ -117,11 +75,13 @@ bool TNodeReader::NextNode(TNode& node)
         node = AfterValue ? MakeNode(TNodeKind::Sub, SumPriority) : MakeNode(TNodeKind::Minus, SignPriority);
         break;
     default:
-        if (IsNumeric(static_cast<unsigned char>(token.Text[0]))) {
+        if (IsNumericChar(static_cast<unsigned char>(token.Text[0]))) {
             node = MakeNode(TNodeKind::Const, LeafPriority);
             node.Value = ReadFloat(std::string(token.Text));
         } else if (token.Delimiter == '(') {
-            node = MakeFunction(token.Text);
+            // An unknown function is the constant 0; its argument hangs below it unused.
+            const std::optional<TNodeKind> function = FunctionNamed(token.Text);
+            node = function ? MakeNode(*function, FunctionPriority) : MakeNode(TNodeKind::Const, LeafPriority);
         } else {
             node = MakeVariable(token.Text);
         }

@@ -1,12 +1,14 @@
 #pragma once
 // Reads a trimmed formula text node by node: tokens, parenthesis depth, and
 // whether "+" and "-" follow a value (binary) or not (unary).
+#include "formula/FormulaTokens.h"
 #include "formula/TNode.h"
 
-#include <cstddef>
-#include <map>
-#include <string>
+#include <optional>
 #include <string_view>
+
+// The function of this name, compared exactly; none for any other name.
+std::optional<TNodeKind> FunctionNamed(std::string_view name);
 
 class TNodeReader {
 public:
@@ -16,19 +18,10 @@ public:
     bool NextNode(TNode& node);
 
 private:
-    struct TToken {
-        std::string_view Text;
-        // The character that ended the token, 0 at the end of the text or after an operator.
-        unsigned char Delimiter = 0;
-    };
-
-    TToken NextToken();
-    TNode MakeFunction(std::string_view name) const;
     TNode MakeVariable(std::string_view name);
 
     TVariables& Variables;
-    std::string_view Text;
-    std::size_t Pos = 0;
+    TFormulaTokens Tokens;
     std::int64_t Depth = 0;
     bool AfterValue = false;
 };

@@ -17,7 +17,6 @@
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -89,8 +88,9 @@ bool EnvelopeProc::Process()
     const int h = StrToInt(m_controls.EnvSizeCombo.Text());
     const int hop = 2 * h;
     const int N = 4 * h;
+    // Every row gives a pixel at least.
     double pack = StrToInt(m_controls.EnvPackEdit.Text());
-    if (!CheckParamRange("Pack", pack, INT_MAX, 1))
+    if (!CheckParamRange("Pack", pack, hop, 1))
         return false;
     const float minimum = static_cast<float>(StrToFloat(m_controls.EnvMinFreqEdit.Text()));
     const float maximum = static_cast<float>(StrToFloat(m_controls.EnvMaxFreqEdit.Text()));
@@ -168,17 +168,14 @@ bool EnvelopeProc::Process()
     std::unique_ptr<TBitmap> frequencyPicture = NewPicture(pixels, frames);
     progress.Restart();
     for (int r = 0; r < frames; ++r) {
-        if (pixels > 0) {
-            const std::size_t first = static_cast<std::size_t>(r) * pixels;
-            std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
-            std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
-            for (int x = 0; x < pixels; ++x) {
-                const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
-                magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
-                const float u =
-                    static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
-                frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
-            }
+        const std::size_t first = static_cast<std::size_t>(r) * pixels;
+        std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
+        std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
+        for (int x = 0; x < pixels; ++x) {
+            const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
+            magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
+            const float u = static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
+            frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
         }
         progress.Step();
     }

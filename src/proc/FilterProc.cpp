@@ -110,9 +110,10 @@ bool FilterProc::Process()
     else if (page == &m_controls.MedianTabSheet) {
         if (!Median(*src, *bitmap))
             return false;
-    } else if (page == &m_controls.EchoFiltSheet)
-        Echo(*src, *bitmap);
-    else if (page == &m_controls.TabSheet1)
+    } else if (page == &m_controls.EchoFiltSheet) {
+        if (!Echo(*src, *bitmap))
+            return false;
+    } else if (page == &m_controls.TabSheet1)
         Profile(*src, *bitmap);
     else
         return false;
@@ -200,18 +201,22 @@ bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
     return true;
 }
 
-void FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
+bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
 {
     const std::int64_t X = StrToInt(m_controls.FiltEchoXEdit.Text());
     const std::int64_t Y = StrToInt(m_controls.FiltEchoYEdit.Text());
     const int copies = StrToInt(m_controls.FiltEchoNum.Text());
     const int fade = StrToInt(m_controls.FiltEchoFade.Text()) & 0xFF;
+    // Counts beyond the spinner's range are refused: each copy is a pass over the picture.
+    double count = copies;
+    if (!CheckParamRange("Copies", count, m_controls.UpDown9.Max(), m_controls.UpDown9.Min()))
+        return false;
 
     const TImageFloat S(*source.GetBitmap());
     TImageFloat A(S);
     const std::int64_t W = S.GetWidth();
     const std::int64_t H = S.GetHeight();
-    TUnitProgress progress(m_common.ProgressBar1, std::max(copies, 0));
+    TUnitProgress progress(m_common.ProgressBar1, copies);
     for (int k = 1; k <= copies; ++k) {
         if (fade != 0)
             A.SubtractLevel(fade);
@@ -235,6 +240,7 @@ void FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
     }
     A.Normalize();
     A.ToBitmap(bitmap);
+    return true;
 }
 
 void FilterProc::Profile(PictureSignal& source, TBitmap& bitmap)

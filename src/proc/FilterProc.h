@@ -25,7 +25,7 @@ public:
 private:
     void Smooth(PictureSignal& source, TBitmap& bitmap);
     bool Median(PictureSignal& source, TBitmap& bitmap);
-    void Echo(PictureSignal& source, TBitmap& bitmap);
+    bool Echo(PictureSignal& source, TBitmap& bitmap);
     void Profile(PictureSignal& source, TBitmap& bitmap);
 
     TCommonControls& m_common;

@@ -13,9 +13,11 @@
 #include "signals/DblPictureSignal.h"
 #include "signals/Intensity.h"
 #include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -52,8 +54,10 @@ bool InvEnvelopeProc::Process()
     const TWaitCursor waiting(m_window);
     const double minimum = StrToFloat(m_controls.InvEnvMinFreqEdit.Text());
     const double maximum = StrToFloat(m_controls.InvEnvMaxFreqEdit.Text());
-    // A negative pack is as empty as one of 0 samples.
-    const int pack = std::max(0, StrToInt(m_controls.InvEnvPackEdit.Text()));
+    double samplesPerPixel = StrToInt(m_controls.InvEnvPackEdit.Text());
+    if (!CheckParamRange("Pack", samplesPerPixel, INT_MAX, 1))
+        return false;
+    const int pack = static_cast<int>(samplesPerPixel);
     const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
     if (!CheckSamplingRate(rate))
         return false;
@@ -93,8 +97,10 @@ bool InvEnvelopeProc::Process()
         }
     }
     // A silent sound is no result: the previous one stays.
-    if (peak == 0.0f)
+    if (peak == 0.0f) {
+        Application->ShowError("Empty data!");
         return false;
+    }
     wav->SetLength(static_cast<int>(length));
     return wav->SetFromFloats(output.data(), SaturatedRate(rate), 1, peak);
 }

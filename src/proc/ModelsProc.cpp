@@ -3,6 +3,7 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "formula/FormulaCheck.h"
 #include "formula/TEvaluator.h"
 #include "proc/CommonControls.h"
 #include "proc/ModelSize.h"
@@ -17,11 +18,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t LongestFormula = 32767;
 const char* const InvalidArgument = "Invalid argument.\nValid range: from 0 to 100";
+// The variables a formula may name.
+const std::vector<std::string> FormulaNames{"t", "i", "e", "pi"};
 
 // A sine of amplitude 32767 starting at 0 and going negative first, by
 // rotating one phasor: continuous over the whole count.
@@ -110,6 +114,10 @@ bool MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgres
         ShowMessage("The formula is longer than " + std::to_string(LongestFormula) + " characters.");
         return false;
     }
+    if (const std::string problem = FormulaProblem(formula, FormulaNames); !problem.empty()) {
+        Application->ShowError(problem);
+        return false;
+    }
     TEvaluator evaluator(formula);
     evaluator.SetVariable("e", 2.718281828459045);
     evaluator.SetVariable("pi", 3.141592653589793);
@@ -176,8 +184,12 @@ bool ModelsProc::Process()
         made = true;
     } else
         ShowMessage("Not implemented. Sorry.");
-    if (!made || IsSilent(block))
+    if (!made)
         return false;
+    if (IsSilent(block)) {
+        Application->ShowError("Empty data!");
+        return false;
+    }
     progress.Restart();
     wav->SetLength(N * R);
     return wav->SetFromBlock(block, rate);

@@ -1,6 +1,7 @@
 #include "proc/MusicalProc.h"
 
 #include "core/Block.h"
+#include "core/Errors.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/OscillatorBank.h"
@@ -14,6 +15,8 @@
 #include "signals/WaveSignal.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -67,6 +70,14 @@ void ReadAmplitudes(PictureSignal& picture, int x, const TAmplitudeShape& shape,
     }
 }
 
+// A negative range can make amplitudes that no float holds.
+float SingleSample(double sum)
+{
+    if (!(std::fabs(sum) <= FLT_MAX))
+        throw EOverflow();
+    return static_cast<float>(sum);
+}
+
 } // namespace
 
 MusicalProc::MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
@@ -87,11 +98,13 @@ bool MusicalProc::Process()
     const float rate = ReadFloat(m_controls.MusicalSampling.Text());
     const TAmplitudeShape shape{!m_common.SpeedButton1.Down(), m_controls.MusicalLog.Checked(),
                                 ReadFloat(m_controls.MusicalRange.Text())};
-    if (!CheckSamplingRate(rate) || (m_controls.MusicalLog.Checked() && !CheckDecibelRange(shape.range)))
+    if (!CheckSamplingRate(rate))
         return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
-    // A negative slice is as empty as one of 0 samples.
-    const int samplesPerColumn = std::max(0, StrToInt(m_controls.MusicalPack.Text()));
+    double pack = StrToInt(m_controls.MusicalPack.Text());
+    if (!CheckParamRange("Block size", pack, INT_MAX, 1))
+        return false;
+    const int samplesPerColumn = static_cast<int>(pack);
     const int pixelsPerOctave = StrToInt(m_controls.MusicalPixels.Text());
     const int width = pic->GetWidth();
     const int height = pic->GetHeight();
@@ -114,7 +127,7 @@ bool MusicalProc::Process()
             ReadAmplitudes(*pic, c, shape, column, current);
         bank.Glide(previous.Data(), current.Data(), samplesPerColumn, sums.data());
         std::transform(sums.begin(), sums.end(), output.begin() + static_cast<std::size_t>(c) * samplesPerColumn,
-                       [](double s) { return static_cast<float>(s); });
+                       SingleSample);
         std::swap(previous, current);
         if (progress.StepAndPollEscape())
             break;

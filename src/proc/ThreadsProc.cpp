@@ -1,10 +1,8 @@
 #include "proc/ThreadsProc.h"
 
 #include "core/Assert.h"
-#include "core/Numbers.h"
 #include "proc/CommonControls.h"
 #include "proc/ObjectSynthesis.h"
-#include "proc/ParamChecks.h"
 #include "proc/ThreadsControls.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -28,8 +26,5 @@ bool ThreadsProc::Process()
                            c.ThreadShowCheckBox, m_common, c.ThreadSampleEdit, c.ThreadFreqBar, c.ThreadAmplBar);
     settings.rowsByBlock = true;
     settings.choice = rcRandom;
-    // The range does not shape this sound, but a range the other tabs refuse is refused here too.
-    if (c.ThreadLogCheckBox.Checked() && !CheckDecibelRange(ReadFloat(c.ThreadRangeEdit.Text())))
-        return false;
     return SynthesizeObjects(*pic, *wav, m_common, settings);
 }

@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "proc/CommonControls.h"
 #include "proc/ObjectSynthesis.h"
-#include "proc/ParamChecks.h"
 #include "proc/VibrationsControls.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -33,8 +32,5 @@ bool VibrationsProc::Process()
     settings.choice = rcSweep;
     // A period of 0 raises the division error here, before anything is allocated.
     settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(c.VibrPeriodEdit.Text())));
-    // The range does not shape this sound, but a range the other tabs refuse is refused here too.
-    if (c.VibrLogCheckBox.Checked() && !CheckDecibelRange(ReadFloat(c.VibrRangeEdit.Text())))
-        return false;
     return SynthesizeObjects(*pic, *wav, m_common, settings);
 }

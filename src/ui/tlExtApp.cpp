@@ -16,6 +16,8 @@
 #include "ui/tlmain.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 TExtAppForm* ExtAppForm = nullptr;
 
@@ -192,6 +194,7 @@ void TExtAppForm::ExecBitBtnClick(TObject*)
         return;
     }
     m_written = written;
+    m_handedOut[path] = *written;
     TmpFileEdit.SetText(path);
     Timer1.SetEnabled(true);
 }
@@ -241,20 +244,41 @@ void TExtAppForm::LoadBack()
         Application->ShowError("Can not load " + path);
     if (loaded)
         std::remove(path.c_str());
-    else if (PathExists(path))
-        KeepEditedFile(path);
+    else if (PathExists(path) && KeepEditedFile(path).empty())
+        Application->ShowError("The edited file stays in " + path + " until Tonalux ends.");
     TmpFileEdit.SetText("");
     Close();
 }
 
-void TExtAppForm::KeepEditedFile(const std::string& path)
+std::string TExtAppForm::KeepEditedFile(const std::string& path)
 {
     // The private folder goes when the program ends; the edit must not go with it.
     const std::string kept = MoveToNewFile(path, HomeFolder(), "tl_edited");
-    if (kept.empty())
-        Application->ShowError("The edited file stays in " + path + " until Tonalux ends.");
-    else
+    if (!kept.empty())
         Application->ShowError("The edited file is kept as " + kept + ".");
+    return kept;
+}
+
+void TExtAppForm::KeepEditedFiles()
+{
+    // Nothing was handed out, so no program wrote there.
+    if (m_handedOut.empty())
+        return;
+    std::vector<std::string> edited;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform()->TempFolder(), error)) {
+        const std::string path = entry.path().string();
+        const std::optional<TFileStamp> stamp = StampOf(path);
+        const auto handed = m_handedOut.find(path);
+        if (stamp && (handed == m_handedOut.end() || handed->second != *stamp))
+            edited.push_back(path);
+    }
+    // Moved once the folder has been read.
+    for (const std::string& path : edited)
+        if (KeepEditedFile(path).empty())
+            Application->ShowError("The edited file " + path + " could not be moved to " + HomeFolder() +
+                                   " and goes with the temporary folder.");
+    m_handedOut.clear();
 }
 
 void TExtAppForm::ShowWaitingFile()

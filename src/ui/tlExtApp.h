@@ -11,6 +11,7 @@
 #include "toolkit/Process.h"
 #include "toolkit/Timer.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // Whether the dialog may go on: no application runs, or the user agreed to end it.
     bool CancelRunning();
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // Before the private folder goes with the program: every file there that
+    // a program wrote or changed, and that was not loaded back, is moved to
+    // the home folder, and each move is reported.
+    void KeepEditedFiles();
 
     TListBox ExtAppListBox;
     TBitBtn AddBitBtn;
@@ -63,8 +68,9 @@ private:
     std::string TemporaryPath() const;
     // The file named in TmpFileEdit as the source of the chosen tab; the dialog closes.
     void LoadBack();
-    // Moves an edited file that did not load out of the private folder, and says where.
-    void KeepEditedFile(const std::string& path);
+    // Moves an edited file out of the private folder and says where; "" when
+    // it could not be moved.
+    std::string KeepEditedFile(const std::string& path);
     // Load back is offered while the file the program left unchanged waits.
     void ShowWaitingFile();
 
@@ -74,6 +80,8 @@ private:
     std::optional<TFileStamp> m_written;
     // A file that its program left unchanged, kept for Load back.
     std::string m_waiting;
+    // Every file handed to a program in this run, as it was written.
+    std::map<std::string, TFileStamp> m_handedOut;
 };
 
 extern TExtAppForm* ExtAppForm;

@@ -7,6 +7,7 @@
 #include "ui/ResultPlayback.h"
 #include "ui/SignalFacts.h"
 #include "ui/TAboutForm.h"
+#include "ui/tlExtApp.h"
 
 #include <initializer_list>
 
@@ -215,7 +216,12 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = Application->AskYesNo("Are you sure you want to close the program?", "Tonalux");
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) { ReleaseSignals(); }
+void TForm1::FormClose(TObject*, TCloseAction&)
+{
+    ReleaseSignals();
+    if (ExtAppForm)
+        ExtAppForm->KeepEditedFiles();
+}
 
 void TForm1::ExitBtnClick(TObject*)
 {

@@ -34,3 +34,38 @@ TEST_F(CliTest, InverseEnvelopesWithoutItsSecondPictureIsAUsageError)
     const TCliResult run = Run({"--tab", "Inverse Envelopes", Bmp("one.bmp", 4, 4, 1), "--out", Path("x.wav")});
     EXPECT_EQ(run.Status, 2);
 }
+
+TEST_F(CliTest, PacksThatLeaveNoPixelOrNoSampleAreRefusedAndWriteNothing)
+{
+    const std::string sound = Wav("sine.wav", Sine(44100, 100.0));
+    const std::string picture = Bmp("row.bmp", 8, 16, 3);
+    const struct {
+        std::vector<std::string> Args;
+        const char* Message;
+    } cases[] = {
+        // With the block size 256 a row holds 512 samples.
+        {{"--tab", "Envelopes", "--set", "EnvPackEdit=513", sound, "--out2", Path("f.bmp")},
+         "Pack must be in the range from 1 to 512\n"},
+        {{"--tab", "Musical", "--set", "MusicalPack=0", picture}, "Block size must be in the range from 1 to 2147483647\n"},
+        {{"--tab", "Musical", "--set", "MusicalPack=-4", picture}, "Block size must be in the range from 1 to 2147483647\n"},
+        {{"--tab", "Inverse Envelopes", "--set", "InvEnvPackEdit=0", picture, picture},
+         "Pack must be in the range from 1 to 2147483647\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.Args;
+        const bool picture = args[1] == "Envelopes";
+        args.insert(args.end(), {"--out", Path(picture ? "refused.bmp" : "refused.wav")});
+        const TCliResult run = Run(args);
+        EXPECT_EQ(run.Status, 1) << c.Message;
+        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+        for (const char* name : {"refused.bmp", "refused.wav", "f.bmp"})
+            EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+    }
+
+    // A batch counts such a source failed and writes neither picture.
+    const TCliResult batch = Run({"--tab", "Envelopes", "--batch", "--set", "EnvPackEdit=1000", sound});
+    EXPECT_EQ(batch.Status, 1);
+    EXPECT_NE(batch.Err.find("0 done, 1 failed"), std::string::npos) << batch.Err;
+    EXPECT_FALSE(std::filesystem::exists(Path("sine_A.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(Path("sine_F.bmp")));
+}

@@ -56,6 +56,11 @@ TEST_F(CliTest, GeneratorRefusalsAndErrorsExitOne)
          "Floating point overflow"},
         {{"--tab", "Models", "--set", "ModelTypes=Custom", "--set", "FormulaeEdit=" + std::string(40000, 't')},
          "The formula is longer than 32767 characters."},
+        {{"--tab", "Models", "--set", "ModelTypes=Custom", "--set", "FormulaeEdit=sin("},
+         "Error: Missing ) at character 5\n"},
+        {{"--tab", "Models", "--set", "ModelTypes=Custom", "--set", "FormulaeEdit=foo(t)"},
+         "Error: Unknown function foo at character 1\n"},
+        {{"--tab", "Models", "--set", "ModelTypes=Custom", "--set", "FormulaeEdit="}, "Error: The formula is empty.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.Args;

@@ -32,8 +32,6 @@ TEST_F(CliTest, RatesAndRangesThatWouldBreakAFileAreRefusedAndNothingIsWritten)
         {"Inverse Fourie", "InvFourieRange=-5", bmp, "e.wav", ranges},
         {"Fourie", "FourieRange=0", sound, "f.bmp", ranges},
         {"Fourie", "FourieRange=-5", sound, "g.bmp", ranges},
-        {"Threads", "ThreadRangeEdit=0", bmp, "j.wav", ranges},
-        {"Vibrations", "VibrRangeEdit=-5", bmp, "k.wav", ranges},
         {"Inverse Fourie", "InvFourieSampling=abc", bmp, "h.wav",
          "Tonalux: InvFourieSampling: 'abc' is not a valid floating point value\n"},
         {"Fourie", "FourieRange=12x", sound, "i.bmp", "Tonalux: FourieRange: '12x' is not a valid floating point value\n"},

@@ -1,7 +1,7 @@
 // The tool's usage errors, its help and its listings.
 #include "CliFixture.h"
 
-TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
+TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndAPointerToTheHelp)
 {
     const std::string sound = Wav("sine.wav", Sine(8192, 50.0));
     const std::string out = Path("out.bmp");
@@ -31,6 +31,12 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         {{"--tab", "Stereo", "--set", "ModeRadio=2", sound, sound, "--out", soundOut}, "not a value for ModeRadio"},
         {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", soundOut}, "not a value for ThreadFreqBar"},
         {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out}, "FourieRangeLabel (TLabel) cannot be set"},
+        {{"--tab", "Vibrations", "--set", "ThreadRangeEdit=0", sound, "--out", soundOut},
+         "ThreadRangeEdit is a control of the \"Threads\" tab, not of \"Vibrations\""},
+        {{"--tab", "Fourie", "--set", "FiltMedianXEdit=3", sound, "--out", out},
+         "FiltMedianXEdit is a control of the \"Filters\" tab, not of \"Fourie\""},
+        {{"--tab", "Fourie", "--batch", "--set", "MusicalPack=10", sound}, "MusicalPack is a control of the \"Musical\" tab"},
+        {{"--list-controls", "Stereo", "--set", "FourieSizes=512"}, "FourieSizes is a control of the \"Fourie\" tab"},
         {{"--list-tabs", "--tab", "Fourie"}, "cannot be combined"},
         {{"--tab", "Morphing", "--batch", sound}, "the \"Morphing\" tab has no batch"},
         {{"--tab", "Fourie", "--batch", sound, "--out", out}, "--out and --out2 are not for it"},
@@ -48,7 +54,7 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndTheUsage)
         const std::string firstLine = run.Err.substr(0, run.Err.find('\n'));
         EXPECT_EQ(firstLine.rfind("tonalux-cli: ", 0), 0u) << run.Err;
         EXPECT_NE(firstLine.find(c.Reason), std::string::npos) << firstLine;
-        EXPECT_NE(run.Err.find("\nusage: tonalux-cli --tab CAPTION"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err, firstLine + "\nTry 'tonalux-cli --help'.\n");
         EXPECT_FALSE(std::filesystem::exists(out)) << c.Reason;
         EXPECT_FALSE(std::filesystem::exists(soundOut)) << c.Reason;
     }

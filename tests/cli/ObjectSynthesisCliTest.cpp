@@ -26,6 +26,34 @@ TEST_F(CliTest, ThreadsAndVibrationsWriteTheSoundOfAPicture)
     EXPECT_EQ(ReadWav(Path("vibrations.wav")).Samples.size(), 16u * 256);
 }
 
+TEST_F(CliTest, TheRangeFieldsThatTheSynthesesDoNotReadChangeNothing)
+{
+    const std::string picture = Bmp("row.bmp", 16, 64, 40);
+    std::ofstream(Path("stored.ini")) << "[Threads]\nThreadRangeEdit=abc\n[Vibro]\nVibrRangeEdit=0\n";
+    const struct {
+        const char* Tab;
+        std::vector<std::string> Options;
+    } cases[] = {
+        {"Threads", {"--set", "ThreadRangeEdit=0"}},
+        {"Threads", {"--set", "ThreadRangeEdit=abc", "--set", "ThreadLogCheckBox=no"}},
+        {"Threads", {"--settings", Path("stored.ini")}},
+        {"Vibrations", {"--set", "VibrRangeEdit=abc"}},
+        {"Vibrations", {"--set", "VibrRangeEdit=-5"}},
+        {"Vibrations", {"--settings", Path("stored.ini")}},
+    };
+    for (const char* tab : {"Threads", "Vibrations"})
+        ASSERT_EQ(Run({"--tab", tab, picture, "--out", Path(std::string(tab) + ".wav")}).Status, 0);
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--tab", c.Tab};
+        args.insert(args.end(), c.Options.begin(), c.Options.end());
+        args.insert(args.end(), {picture, "--out", Path("ranged.wav")});
+        const TCliResult run = Run(args);
+        ASSERT_EQ(run.Status, 0) << c.Options.back() << "\n" << run.Err;
+        EXPECT_EQ(run.Err.find("Error"), std::string::npos) << run.Err;
+        EXPECT_EQ(ReadText(Path("ranged.wav")), ReadText(Path(std::string(c.Tab) + ".wav"))) << c.Options.back();
+    }
+}
+
 TEST_F(CliTest, ObjectSynthesesThatFailWriteNothing)
 {
     const std::string picture = Bmp("row.bmp", 16, 64, 40);

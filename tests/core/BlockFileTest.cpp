@@ -175,7 +175,6 @@ TEST_F(BlockFileTest, BadFilesLeaveTheBlockAsItWas)
         {"no elements", BlockFileBytes(0, 32, 1.0, {})},
         {"negative count", BlockFileBytes(-5, 32, 1.0, {1})},
         {"negative header size", BlockFileBytes(1, -8, 1.0, {1})},
-        {"header size beyond the file", BlockFileBytes(1, 1 << 30, 1.0, {})},
         {"not-a-number element", BlockFileBytes(2, 32, 1.0, {1, nan})},
         {"infinite step", BlockFileBytes(1, 32, std::numeric_limits<double>::infinity(), {1})},
     };
@@ -195,15 +194,42 @@ TEST_F(BlockFileTest, BadFilesLeaveTheBlockAsItWas)
     EXPECT_FALSE(ReadBlockHeader(PathOf("does-not-exist.env"), header));
 }
 
-TEST_F(BlockFileTest, AHugeCountReadsOnlyWhatTheFileHolds)
+TEST_F(BlockFileTest, ElementsTheFileLacksReadAsZero)
 {
-    const std::string path = WriteBytes("huge.env", BlockFileBytes(0x7fffffff, 32, 1.0, {1, 2, 3}));
+    Bytes cut = BlockFileBytes(5, 32, 1.0, {1, 2, 3});
+    cut.resize(cut.size() - 3); // the third element cut short
+    const struct {
+        const char* name;
+        Bytes bytes;
+        std::vector<double> values;
+    } cases[] = {
+        {"count beyond the elements", BlockFileBytes(5, 32, 1.0, {1, 2, 3}), {1, 2, 3, 0, 0}},
+        {"last element cut short", cut, {1, 2, 0, 0, 0}},
+        {"no element at all", BlockFileBytes(2, 32, 1.0, {}), {0, 0}},
+        {"header size beyond the file", BlockFileBytes(1, 1 << 30, 1.0, {}), {0}},
+        {"count of the file", BlockFileBytes(2, 32, 1.0, {1, 2, 3}), {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block b;
+        ASSERT_TRUE(b.ReadFromFile(WriteBytes("short.env", c.bytes)));
+        EXPECT_EQ(Values(b), c.values);
+    }
     Block b;
-    ASSERT_TRUE(b.ReadFromFile(path));
-    EXPECT_EQ(Values(b), (std::vector<double>{1, 2, 3}));
-    // A truncated last element is not read.
-    Bytes cut = BlockFileBytes(3, 32, 1.0, {1, 2, 3});
-    cut.resize(cut.size() - 3);
-    ASSERT_TRUE(b.ReadFromFile(WriteBytes("cut.env", cut)));
-    EXPECT_EQ(Values(b), (std::vector<double>{1, 2}));
+    ASSERT_TRUE(b.ReadFromFile(WriteBytes("short.env", BlockFileBytes(5, 32, 1.0, {1, 2, 3})), 2, -1));
+    EXPECT_EQ(Values(b), (std::vector<double>{3, 0, 0}));
+}
+
+TEST_F(BlockFileTest, ACountFarBeyondTheFileIsRefused)
+{
+    Block b(1);
+    b[0] = 42;
+    const auto lacking = static_cast<std::int32_t>(kMaxMissingBlockElements);
+    EXPECT_FALSE(b.ReadFromFile(WriteBytes("huge.env", BlockFileBytes(0x7fffffff, 32, 1.0, {1, 2, 3}))));
+    EXPECT_FALSE(b.ReadFromFile(WriteBytes("huge.env", BlockFileBytes(lacking + 4, 32, 1.0, {1, 2, 3}))));
+    EXPECT_EQ(Values(b), std::vector<double>{42});
+    ASSERT_TRUE(b.ReadFromFile(WriteBytes("huge.env", BlockFileBytes(lacking + 3, 32, 1.0, {1, 2, 3}))));
+    EXPECT_EQ(b.GetSize(), lacking + 3);
+    EXPECT_EQ(b[2], 3);
+    EXPECT_EQ(b[lacking + 2], 0);
 }

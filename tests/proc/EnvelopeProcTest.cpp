@@ -71,7 +71,7 @@ TEST_P(EnvelopeSizeTest, RowsAreHopsAndPixelsEveryPackSamples)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnvelopeSizeTest,
                          ::testing::Values(SizeCase{"256", "16", Rate, 32, 85, 85}, SizeCase{"32", "1", 1000, 64, 14, 14},
-                                           SizeCase{"256", "1024", Rate, 0, 0, 85}));
+                                           SizeCase{"256", "512", Rate, 1, 85, 85}));
 
 class EnvelopeSineTest : public EnvelopeProcTest, public ::testing::WithParamInterface<double> {};
 
@@ -116,14 +116,15 @@ TEST_F(EnvelopeProcTest, SoundShorterThanTwoHopsIsNotEnoughData)
     }
 }
 
-TEST_F(EnvelopeProcTest, PackBelowOneIsRefusedWithItsRange)
+TEST_F(EnvelopeProcTest, PackOutsideOneToTheHopIsRefusedWithItsRange)
 {
     auto sound = MakeSound(Sine(Rate, 440, 8000), Rate);
-    for (const char* pack : {"0", "-3"}) {
+    // Beyond the hop of 2 h samples a row would have no pixel.
+    for (const char* pack : {"0", "-3", "513", "1024"}) {
         envelopes.EnvPackEdit.SetText(pack);
-        EXPECT_FALSE(Run(*sound));
-        EXPECT_EQ(platform.LastMessage()->Text, "Pack must be in the range from 1 to 2147483647");
-        EXPECT_EQ(pictures.GetBitmap(), nullptr);
+        EXPECT_FALSE(Run(*sound)) << pack;
+        EXPECT_EQ(platform.LastMessage()->Text, "Pack must be in the range from 1 to 512") << pack;
+        EXPECT_EQ(pictures.GetBitmap(), nullptr) << pack;
     }
 }
 

@@ -211,18 +211,36 @@ TEST_F(FilterProcTest, EchoCopiesFarOutsideOnlyFade)
     EXPECT_EQ(ResultLevels(), (Levels{{255, 110}})) << "(100 - 24) / (200 - 24)";
 }
 
-TEST_F(FilterProcTest, EchoOfCountlessCopiesEndsOnceTheyCanChangeNothing)
+TEST_F(FilterProcTest, EchoCopiesThatLieOutsideOnlyFade)
 {
-    // From the second copy on every shift lies outside: copies 2 .. 2e9 only fade.
+    // From the second copy on every shift lies outside: copies 2 .. 25 only fade.
     Source({{0, 200, 0, 0, 0, 0, 0, 0, 0, 0}});
-    filter.FiltEchoNum.SetText("2000000000");
+    filter.FiltEchoNum.SetText("25");
     filter.FiltEchoFade.SetText("0");
     ASSERT_TRUE(Run(filter.EchoFiltSheet));
     EXPECT_EQ(ResultLevels(), (Levels{{0, 255, 0, 0, 0, 0, 0, 0, 0, 255}}));
 
+    // 200/256 faded 25 times by 8/256 is black; the copy, faded 24 times, is not.
     filter.FiltEchoFade.SetText("8");
     ASSERT_TRUE(Run(filter.EchoFiltSheet));
-    EXPECT_EQ(ResultLevels(), Levels(1, std::vector<int>(10, 0)));
+    EXPECT_EQ(ResultLevels(), (Levels{{0, 0, 0, 0, 0, 0, 0, 0, 0, 255}}));
+}
+
+TEST_F(FilterProcTest, EchoCountsBeyondTheSpinnerAreRefused)
+{
+    Source({{0, 200, 0, 0}});
+    ASSERT_TRUE(Run(filter.EchoFiltSheet));
+    const Levels before = ResultLevels();
+    filter.FiltEchoXEdit.SetText("0");
+    for (const char* count : {"0", "-3", "26", "99999999"}) {
+        filter.FiltEchoNum.SetText(count);
+        EXPECT_FALSE(Run(filter.EchoFiltSheet)) << count;
+        ASSERT_NE(platform.LastMessage(), nullptr);
+        EXPECT_EQ(platform.LastMessage()->Text, "Copies must be in the range from 1 to 25") << count;
+        EXPECT_EQ(ResultLevels(), before) << count;
+    }
+    filter.FiltEchoNum.SetText("many");
+    EXPECT_THROW(Run(filter.EchoFiltSheet), EConvertError);
 }
 
 TEST_F(FilterProcTest, ProfileScalesAlongTimeOrFrequency)
@@ -266,7 +284,7 @@ TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
     Levels rows(1, std::vector<int>(40, 0));
     rows[0][10] = 200;
     Source(rows);
-    filter.FiltEchoNum.SetText("1000000000");
+    filter.FiltEchoNum.SetText("25");
     filter.FiltEchoFade.SetText("0");
     platform.PressEscAtPoll(2);
     ASSERT_TRUE(Run(filter.EchoFiltSheet));

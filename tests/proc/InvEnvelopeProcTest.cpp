@@ -91,23 +91,26 @@ TEST_F(InvEnvelopeProcTest, MagnitudeFollowsIntensityLinearly)
     EXPECT_NEAR(Rms(samples, 4410, 8820) / Rms(samples, 0, 4410), 128.0 / 255, 0.01);
 }
 
-TEST_F(InvEnvelopeProcTest, AllBlackMagnitudeGivesFalseAndKeepsThePreviousResult)
+TEST_F(InvEnvelopeProcTest, AllBlackMagnitudeGivesEmptyDataAndKeepsThePreviousResult)
 {
     MakePreviousResult();
     const std::vector<double> before = Channel(sound, 0, 1);
     auto black = MakeGreyPair(Row(8, 0), Row(8, 100));
     EXPECT_FALSE(Run(*black));
+    EXPECT_EQ(LastMessage(), "Error: Empty data!");
     EXPECT_EQ(Channel(sound, 0, 1), before);
 }
 
-TEST_F(InvEnvelopeProcTest, PackOfZeroOrLessIsAnEmptySoundAndNoResult)
+TEST_F(InvEnvelopeProcTest, PackBelowOneIsRefusedWithItsRange)
 {
     MakePreviousResult();
     auto pictures = MakeGreyPair(Row(8, 255), Row(8, 100));
     for (const char* pack : {"0", "-7"}) {
         invEnvelopes.InvEnvPackEdit.SetText(pack);
-        EXPECT_FALSE(Run(*pictures));
-        EXPECT_EQ(sound.GetCount(), 10);
+        EXPECT_FALSE(Run(*pictures)) << pack;
+        ASSERT_NE(platform.LastMessage(), nullptr) << pack;
+        EXPECT_EQ(platform.LastMessage()->Text, "Pack must be in the range from 1 to 2147483647") << pack;
+        EXPECT_EQ(sound.GetCount(), 10) << pack;
     }
 }
 

@@ -174,13 +174,24 @@ TEST_F(ModelsProcTest, CustomSeesTheSampleNumberAndConstants)
 
 TEST_F(ModelsProcTest, CustomFailures)
 {
-    // Silent formulas fail without a message.
-    for (const char* formula : {"0", "", "t*", "unknown"}) {
+    // A broken formula is refused before it runs, a silent one after.
+    const struct {
+        const char* formula;
+        const char* message;
+    } refused[] = {
+        {"0", "Error: Empty data!"},
+        {"", "Error: The formula is empty."},
+        {"sin(", "Error: Missing ) at character 5"},
+        {"foo(t)", "Error: Unknown function foo at character 1"},
+        {"t*", "Error: Missing operand at character 3"},
+        {"unknown", "Error: Unknown variable unknown at character 1"},
+    };
+    for (const auto& c : refused) {
         MakePreviousResult();
         Use("Custom", "", 64);
-        models.FormulaeEdit.SetText(formula);
-        EXPECT_FALSE(Run()) << formula;
-        EXPECT_TRUE(platform.Messages.empty());
+        models.FormulaeEdit.SetText(c.formula);
+        EXPECT_FALSE(Run()) << c.formula;
+        EXPECT_EQ(LastMessage(), c.message);
         ExpectPreviousResult();
     }
 
@@ -189,10 +200,15 @@ TEST_F(ModelsProcTest, CustomFailures)
     EXPECT_THROW(Run(), EOverflow);
     ExpectPreviousResult();
 
-    models.FormulaeEdit.SetText(std::string(32767, 't'));
-    Run();
+    std::string longest = "t";
+    while (longest.size() < 32767)
+        longest += "+t";
+    models.FormulaeEdit.SetText(longest);
+    platform.Messages.clear();
+    EXPECT_TRUE(Run());
     EXPECT_TRUE(platform.Messages.empty());
-    models.FormulaeEdit.SetText(std::string(32768, 't'));
+    MakePreviousResult();
+    models.FormulaeEdit.SetText(longest + "+");
     EXPECT_FALSE(Run());
     EXPECT_EQ(Message(), "The formula is longer than 32767 characters.");
     ExpectPreviousResult();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 namespace {
@@ -142,6 +143,21 @@ TEST_F(CurveFileTest, ShortFileIsSpreadAndItsZerosAreGaps)
     curve.LoadFromFile(WriteCurve({0, 1, 0, 1, 0}));
     EXPECT_EQ(Values(curve), (std::vector<double>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(grid.Cells(1, 4), "1.00");
+}
+
+TEST_F(CurveFileTest, ValuesAFileLacksAreZeros)
+{
+    // The header claims ten values; the five missing ones are 0.0, the minimum.
+    const std::string path = WriteCurve({2, 4, 6, 8, 10});
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4);
+    file.put(10);
+    file.close();
+    MorphCoeffs curve(11, 0.5, &graph, &grid);
+    curve.LoadFromFile(path);
+    const std::vector<double> expected{0.2, 0.4, 0.6, 0.8, 1, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 11; ++k)
+        EXPECT_NEAR(curve[k], expected[k], 1e-15) << k;
 }
 
 TEST_F(CurveFileTest, LongFileIsRescaledAndDecimated)

@@ -120,8 +120,7 @@ TEST_P(MusicalLengthTest, WColumnsGiveWSlices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, MusicalLengthTest,
-                         ::testing::Values(LengthCase{"100", 3, 300}, LengthCase{"1", 7, 7}, LengthCase{"0", 3, 0},
-                                           LengthCase{"-5", 3, 0}));
+                         ::testing::Values(LengthCase{"100", 3, 300}, LengthCase{"1", 7, 7}));
 
 TEST_F(MusicalProcTest, OneColumnKeepsItsAmplitudeAndColumnsGlideBetween)
 {
@@ -146,6 +145,7 @@ TEST_F(MusicalProcTest, OneColumnKeepsItsAmplitudeAndColumnsGlideBetween)
 struct ShapeCase {
     bool log;
     bool whiteIsLoud;
+    const char* range;
     double ratio; // of the black row's amplitude to the white row's
 };
 
@@ -157,7 +157,7 @@ TEST_P(MusicalShapeTest, IntensityMapsToAmplitudeByLogAndPolarity)
 {
     const ShapeCase c = GetParam();
     musical.MusicalPixels.SetText("6");
-    musical.MusicalRange.SetText("20");
+    musical.MusicalRange.SetText(c.range);
     musical.MusicalLog.SetChecked(c.log);
     common.SpeedButton1.SetDown(c.whiteIsLoud);
     musical.MusicalPack.SetText("44100");
@@ -169,9 +169,30 @@ TEST_P(MusicalShapeTest, IntensityMapsToAmplitudeByLogAndPolarity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MusicalShapeTest,
-                         ::testing::Values(ShapeCase{true, true, std::pow(10.0, -2.0 + 20.0 / 2560)},
-                                           ShapeCase{false, false, 256.0},
-                                           ShapeCase{true, false, std::pow(10.0, 2.0 - 20.0 / 2560)}));
+                         ::testing::Values(ShapeCase{true, true, "20", std::pow(10.0, -2.0 + 20.0 / 2560)},
+                                           ShapeCase{false, false, "20", 256.0},
+                                           ShapeCase{true, false, "20", std::pow(10.0, 2.0 - 20.0 / 2560)},
+                                           // Ranges beyond the spinner's are computed as any other.
+                                           ShapeCase{true, true, "0.5", std::pow(10.0, -0.05 + 0.5 / 2560)},
+                                           ShapeCase{true, true, "0", 1.0},
+                                           ShapeCase{true, true, "-5", std::pow(10.0, 0.5 - 5.0 / 2560)}));
+
+TEST_F(MusicalProcTest, AHugeRangeSilencesBlackAndOneTooNegativeOverflows)
+{
+    musical.MusicalPixels.SetText("6");
+    musical.MusicalLog.SetChecked(true);
+    musical.MusicalPack.SetText("44100");
+    auto picture = OneRow(1, 7, 6);
+    musical.MusicalRange.SetText("2000");
+    const std::vector<double> samples = RunMono(*picture);
+    EXPECT_LT(ToneAmplitude(samples, 55, Rate, 0, samples.size()), 1e-3 * MaxAbs(samples, 0, samples.size()));
+    EXPECT_GT(ToneAmplitude(samples, 110, Rate, 0, samples.size()), 0.97 * MaxAbs(samples, 0, samples.size()));
+
+    // Black rows at 10^40 of white: no single-precision sample holds their sum.
+    musical.MusicalRange.SetText("-400");
+    EXPECT_THROW(Run(*picture), EOverflow);
+    EXPECT_EQ(Channel(sound, 0, 1), samples);
+}
 
 TEST_F(MusicalProcTest, EscAfterTheFirstColumnLeavesItsSliceAndSilence)
 {
@@ -199,6 +220,20 @@ TEST_F(MusicalProcTest, PictureWithoutPixelsGivesEmptyDataAndKeepsTheResult)
     }
 }
 
+TEST_F(MusicalProcTest, BlockSizeBelowOneIsRefusedWithItsRangeAndKeepsTheResult)
+{
+    musical.MusicalPack.SetText("10");
+    auto picture = OneRow(3, 30, 12);
+    ASSERT_TRUE(Run(*picture));
+    for (const char* pack : {"0", "-5"}) {
+        musical.MusicalPack.SetText(pack);
+        EXPECT_FALSE(Run(*picture)) << pack;
+        ASSERT_NE(platform.LastMessage(), nullptr) << pack;
+        EXPECT_EQ(platform.LastMessage()->Text, "Block size must be in the range from 1 to 2147483647") << pack;
+        EXPECT_EQ(sound.GetCount(), 30) << pack;
+    }
+}
+
 TEST_F(MusicalProcTest, SoundLongerThanASignalHoldsIsRefusedBeforeAnythingIsMade)
 {
     musical.MusicalPack.SetText("1000000000");
@@ -208,7 +243,7 @@ TEST_F(MusicalProcTest, SoundLongerThanASignalHoldsIsRefusedBeforeAnythingIsMade
     EXPECT_EQ(sound.GetCount(), 0);
 }
 
-TEST_F(MusicalProcTest, RatesAndRangesThatWouldBreakTheFileAreRefused)
+TEST_F(MusicalProcTest, RatesThatWouldBreakTheFileAreRefused)
 {
     musical.MusicalPack.SetText("10");
     auto picture = OneRow(1, 30, 12);
@@ -219,11 +254,6 @@ TEST_F(MusicalProcTest, RatesAndRangesThatWouldBreakTheFileAreRefused)
         EXPECT_EQ(sound.GetCount(), 0) << rate;
     }
     musical.MusicalSampling.SetText("44100");
-    musical.MusicalLog.SetChecked(true);
-    musical.MusicalRange.SetText("-5");
-    EXPECT_FALSE(Run(*picture));
-    EXPECT_EQ(LastMessage(), "Error: Decibel range must be in the range from 1 to 1000");
-    musical.MusicalRange.SetText("60");
     musical.MusicalPack.SetText("ten");
     EXPECT_THROW(Run(*picture), EConvertError);
 }

@@ -36,23 +36,38 @@ TEST_F(ObjectSynthesisWorkflowTest, BothTabsTurnAPictureIntoASound)
 
 TEST_F(ObjectSynthesisWorkflowTest, ShowObjectsMarksThePreviewOnly)
 {
-    SelectTab(form->ThreadTabSheet);
-    form->ThreadColorCheckBox.SetChecked(false);
-    ASSERT_TRUE(form->ThreadShowCheckBox.Visible());
-    ASSERT_TRUE(form->ThreadShowCheckBox.Checked());
-    LoadByDialog(Bmp("row.bmp", 8, 64, 40));
-    Convert();
-    ASSERT_NE(ResultSound(), nullptr);
-    // The one-row object ends up cyan in the preview; the picture keeps its white.
-    const TBitmap& preview = form->SrcImage.Picture();
-    int cyan = 0;
-    for (int y = 0; y < preview.Height(); ++y) {
-        const std::uint32_t pixel = preview.ScanLine(y)[preview.Width() / 2] & 0xFFFFFF;
-        EXPECT_NE(pixel, 0xFFFFFFu) << y;
-        cyan += pixel == 0x00FFFFu;
+    struct TabCase {
+        TTabSheet* tab;
+        TCheckBox* colours; // unticked to show the box; Vibrations marks with its box hidden
+        std::uint32_t mark;
+    };
+    // The one-row object ends up cyan on Threads, magenta where Vibrations sweeps it.
+    for (const TabCase& c : {TabCase{&form->ThreadTabSheet, &form->ThreadColorCheckBox, 0x00FFFFu},
+                             TabCase{&form->VibTabSheet, nullptr, 0xFF00FFu}}) {
+        SCOPED_TRACE(c.tab->Caption());
+        SelectTab(*c.tab);
+        if (c.colours)
+            c.colours->SetChecked(false);
+        LoadByDialog(Bmp("row.bmp", 8, 64, 40));
+        Convert();
+        ASSERT_NE(ResultSound(), nullptr);
+        const std::vector<std::int16_t> first = Samples(*ResultSound());
+        const TBitmap& preview = form->SrcImage.Picture();
+        int marked = 0;
+        for (int y = 0; y < preview.Height(); ++y) {
+            const std::uint32_t pixel = preview.ScanLine(y)[preview.Width() / 2] & 0xFFFFFF;
+            EXPECT_NE(pixel, 0xFFFFFFu) << y;
+            marked += pixel == c.mark;
+        }
+        EXPECT_GT(marked, 0);
+        // The picture itself keeps its white row and black elsewhere, so the next run sings the same.
+        const TBitmap& picture = *SourcePicture()->GetBitmap();
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                ASSERT_EQ(picture.ScanLine(y)[x] & 0xFFFFFF, y == 40 ? 0xFFFFFFu : 0u) << x << ", " << y;
+        Convert();
+        EXPECT_EQ(Samples(*ResultSound()), first);
     }
-    EXPECT_GT(cyan, 0);
-    EXPECT_EQ(SourcePicture()->GetBitmap()->ScanLine(40)[3] & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(ObjectSynthesisWorkflowTest, FailuresKeepThePreviousSound)

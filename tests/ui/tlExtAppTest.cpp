@@ -11,6 +11,8 @@
 #include "ui/tlExtApp.h"
 
 #include <chrono>
+#include <iterator>
+#include <map>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <thread>
@@ -292,6 +294,81 @@ TEST_F(ExtAppTest, AProgramThatEndsWithoutChangingTheFileLeavesItForLoadBack)
     EXPECT_FALSE(PathExists(ImageFile()));
     EXPECT_FALSE(d.Visible());
     EXPECT_FALSE(d.LoadBackBitBtn.Enabled());
+}
+
+TEST_F(ExtAppTest, ClosingTonaluxKeepsEveryFileAProgramWroteThatWasNotLoadedBack)
+{
+    PictureResult();
+    Applications(imageApps, {Program("launcher")});
+    TExtAppForm& d = Open();
+    d.Show();
+    d.ExecBitBtn.Click();
+    platform.FinishProcesses(0);
+    platform.AdvanceTime(500);
+    ASSERT_TRUE(d.LoadBackBitBtn.Enabled());
+    d.Close();
+    // The edit arrives after the dialog closed, with a copy the program exported beside it.
+    TempFolder::Write(ImageFile(), "the edit");
+    const std::string exported = PrivateTempFolder() + "/tl_temp.png";
+    TempFolder::Write(exported, "the export");
+    platform.Messages.clear();
+
+    platform.PushAnswer(IDYES);
+    ASSERT_TRUE(form->Close());
+    std::map<std::string, fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(Home()))
+        kept[entry.path().extension().string()] = entry.path();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(TempFolder::Read(kept[".bmp"].string()), "the edit");
+    EXPECT_EQ(TempFolder::Read(kept[".png"].string()), "the export");
+    for (const auto& [extension, path] : kept)
+        EXPECT_TRUE(platform.HasMessage("Error", "The edited file is kept as " + path.string() + ".")) << extension;
+    EXPECT_FALSE(PathExists(ImageFile()));
+    EXPECT_FALSE(PathExists(exported));
+}
+
+TEST_F(ExtAppTest, ClosingAfterACancelledProgramKeepsItsFileOnlyWhenItChangedIt)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        PictureResult();
+        Applications(imageApps, {Program("editor")});
+        TExtAppForm& d = Open();
+        d.Show();
+        d.ExecBitBtn.Click();
+        if (changed)
+            Edit(ImageFile(), Bmp("edited.bmp", 5, 32, 3));
+        platform.PushAnswer(IDYES);
+        ASSERT_TRUE(d.Close());
+        platform.Messages.clear();
+
+        platform.PushAnswer(IDYES);
+        ASSERT_TRUE(form->Close());
+        const auto files = std::distance(fs::directory_iterator(Home()), fs::directory_iterator());
+        EXPECT_EQ(files, changed ? 1 : 0);
+        EXPECT_EQ(platform.Messages.size(), changed ? 2u : 1u) << "the question, and the file kept";
+        EXPECT_EQ(PathExists(ImageFile()), !changed) << "an unchanged copy goes with the folder";
+    }
+}
+
+TEST_F(ExtAppTest, ClosingSaysSoWhenAnEditCannotBeKept)
+{
+    PictureResult();
+    Applications(imageApps, {Program("editor")});
+    TExtAppForm& d = Open();
+    d.Show();
+    d.ExecBitBtn.Click();
+    TempFolder::Write(ImageFile(), "the edit");
+    platform.PushAnswer(IDYES);
+    ASSERT_TRUE(d.Close());
+    const std::string missing = Path("no such home");
+    setenv("HOME", missing.c_str(), 1);
+
+    platform.PushAnswer(IDYES);
+    ASSERT_TRUE(form->Close());
+    EXPECT_TRUE(platform.HasMessage("Error", "The edited file " + ImageFile() + " could not be moved to " + missing +
+                                                 " and goes with the temporary folder."));
+    EXPECT_FALSE(PathExists(missing));
 }
 
 TEST_F(ExtAppTest, ExecuteStartsNothingWithoutAWrittenResult)
