@@ -59,12 +59,13 @@ host=\$1; shift
 mkdir -p "$work/hosts/\$host" && cd "$work/hosts/\$host" && HOME=\$PWD exec /bin/sh -c "\$*"
 SSH
 chmod +x ssh
-mkdir mono
-grep -v 'take[0-9]*[05]\.wav' files.txt > mono.txt
-parallel --ssh "$work/ssh" -S 2/host1,2/host2 --wd ... --transferfile {} --return {.}.bmp --cleanup \
-  tonalux-cli --threads 1 --tab Fourie --batch {} :::: mono.txt
-for f in $(cat mono.txt); do
-  name=$(basename "$f" .wav).bmp
+grep -v 'take[0-9]*[05]\.wav' files.txt | xargs -n 1 basename > mono.txt
+(
+  cd recordings
+  parallel --ssh "$work/ssh" -S 2/host1,2/host2 --transferfile {} --return {.}.bmp --cleanup \
+    tonalux-cli --threads 1 --tab Fourie --batch {} :::: ../mono.txt 2> /dev/null
+)
+for name in $(sed 's/wav$/bmp/' mono.txt); do
   cmp "recordings/$name" "batch/$name"
 done
 [ -z "$(find hosts -type f)" ] || { echo "check-parallel: --cleanup left files on the hosts" >&2; exit 1; }
