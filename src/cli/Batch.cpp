@@ -67,6 +67,7 @@ int RunBatchCommand(TForm1& form, TProgressLine& progress, const TCommandLine& c
     }
     if (!command.OutDir.empty() && !MakeOutputFolder(command.OutDir)) return 1;
 
+    CatchInterrupts();
     const Clock::time_point start = Clock::now();
     std::vector<TBatchOutcome> outcomes;
     bool allSucceeded = true;

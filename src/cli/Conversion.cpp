@@ -2,7 +2,6 @@
 
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
-#include "cli/Interrupt.h"
 #include "cli/ProgressLine.h"
 #include "proc/TabTable.h"
 #include "signals/DblPictureSignal.h"
@@ -75,8 +74,6 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     bool produced = false;
     Application->Dispatch([&] { produced = form.Convert(nullptr); });
     progress.Detach();
-    // Cut short by an interrupt, whatever it made is not saved.
-    if (InterruptSignal()) return 1;
     if (!produced) {
         // Convert asks for a source again when the loaded one does not fit the tab's settings.
         if (platform.Dialogs.size() > dialogs && platform.Dialogs.back().Title == form.ConvOpenDialog.Title)

@@ -7,7 +7,6 @@
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
 #include "cli/FileList.h"
-#include "cli/Interrupt.h"
 #include "cli/Listings.h"
 #include "cli/OutputFiles.h"
 #include "cli/ProgressLine.h"
@@ -152,7 +151,6 @@ int main(int argc, char** argv)
     TProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0);
     TCliPlatform platform(command.AnswerYes, progress);
     SetPlatform(&platform);
-    CatchInterrupts();
     int status = 0;
     try {
         status = RunCommand(command, platform, progress);
@@ -160,5 +158,5 @@ int main(int argc, char** argv)
         status = UsageFailure(error.what());
     }
     SetPlatform(nullptr);
-    return InterruptSignal() ? 128 + InterruptSignal() : status;
+    return status;
 }
