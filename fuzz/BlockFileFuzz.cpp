@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = WriteFuzzInput(data, size);
+    const TFuzzInputFile input(data, size, ".env");
+    const std::string& path = input.Path();
     BlockFileHeader header;
     ReadBlockHeader(path, header);
     Block block;

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TStringGrid grid;
     graph.SetBounds(0, 0, 239, 65);
     grid.SetColCount(2);
-    const std::string path = WriteFuzzInput(data, size);
+    const TFuzzInputFile input(data, size, ".env");
+    const std::string& path = input.Path();
     for (int points : {11, 100}) {
         MorphCoeffs curve(points, 0.5, &graph, &grid);
         curve.LoadFromFile(path);

@@ -1,17 +1,37 @@
 #pragma once
-// The fuzzer's input as a file, for readers that take a path.
+// The fuzzer's input as a file, for readers that take a path: a name made by
+// mkstemps in $TMPDIR (or /tmp), ending in the given suffix, removed when the
+// object goes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
-inline std::string WriteFuzzInput(const std::uint8_t* data, std::size_t size)
-{
-    static const std::string path = "/tmp/tonalux-fuzz-" + std::to_string(getpid());
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
+class TFuzzInputFile {
+public:
+    TFuzzInputFile(const std::uint8_t* data, std::size_t size, const std::string& suffix = "")
+    {
+        const char* folder = std::getenv("TMPDIR");
+        std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/tonalux-fuzz-XXXXXX" + suffix;
+        const int fd = mkstemps(pattern.data(), static_cast<int>(suffix.size()));
+        if (fd < 0)
+            __builtin_trap();
+        m_path = pattern;
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t n = write(fd, data + done, size - done);
+            if (n <= 0)
+                __builtin_trap();
+            done += static_cast<std::size_t>(n);
+        }
+        close(fd);
     }
-    return path;
-}
+    TFuzzInputFile(const TFuzzInputFile&) = delete;
+    TFuzzInputFile& operator=(const TFuzzInputFile&) = delete;
+    ~TFuzzInputFile() { unlink(m_path.c_str()); }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};

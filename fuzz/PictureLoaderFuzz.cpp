@@ -8,19 +8,13 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessPlatform.h"
 
-#include <filesystem>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static THeadlessPlatform platform;
     SetPlatform(&platform);
-    const std::string path = WriteFuzzInput(data, size);
-    static const std::string bmpPath = [&] {
-        const std::string link = path + ".bmp";
-        std::filesystem::remove(link);
-        std::filesystem::create_symlink(path, link);
-        return link;
-    }();
+    // The decoder goes by the content, the bitmap by the name.
+    const TFuzzInputFile input(data, size, ".bmp");
+    const std::string& path = input.Path();
 
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -34,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tl_free_picture(pixels);
     }
     PictureSignal picture(nullptr);
-    picture.LoadFromFile(bmpPath);
+    picture.LoadFromFile(path);
     if (TBitmap* bitmap = picture.GetBitmap())
         (void)bitmap->Width();
     platform.Messages.clear();

@@ -6,20 +6,13 @@
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
 
-#include <filesystem>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static THeadlessPlatform platform;
     SetPlatform(&platform);
-    const std::string path = WriteFuzzInput(data, size);
     // Not ".wav", so that the bytes never take our own WAV reader.
-    static const std::string soundPath = [&] {
-        const std::string link = path + ".flac";
-        std::filesystem::remove(link);
-        std::filesystem::create_symlink(path, link);
-        return link;
-    }();
+    const TFuzzInputFile input(data, size, ".flac");
+    const std::string& path = input.Path();
 
     for (int channel : {-1, 0, 1}) {
         TDecodedSound sound;
@@ -30,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
     WaveSignal mono(nullptr);
-    mono.LoadFromFile(soundPath);
+    mono.LoadFromFile(path);
     StereoWaveSignal stereo(nullptr);
-    stereo.LoadFromFile(soundPath);
+    stereo.LoadFromFile(path);
     if ((mono.GetCount() == 0) != (platform.Messages.size() >= 1) || stereo.m_Format.nChannels > 2)
         __builtin_trap();
     platform.Messages.clear();

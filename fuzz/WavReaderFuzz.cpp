@@ -6,22 +6,16 @@
 #include "signals/WavFile.h"
 #include "toolkit/HeadlessPlatform.h"
 
-#include <filesystem>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static THeadlessPlatform platform;
     SetPlatform(&platform);
-    const std::string path = WriteFuzzInput(data, size);
-    static const std::string wavPath = [&] {
-        const std::string link = path + ".wav";
-        std::filesystem::remove(link);
-        std::filesystem::create_symlink(path, link);
-        return link;
-    }();
+    const TFuzzInputFile input(data, size, ".wav");
+    const std::string& path = input.Path();
 
     WavLayout layout;
-    if (ReadWavLayout(path, layout)) {
+    const bool wav = ReadWavLayout(path, layout);
+    if (wav) {
         if (layout.dataOffset + static_cast<std::int64_t>(layout.dataSize) > static_cast<std::int64_t>(size))
             __builtin_trap();
         for (int channel : {-1, 0, 1}) {
@@ -31,13 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     WaveSignal mono(nullptr);
-    mono.LoadFromFile(wavPath);
+    mono.LoadFromFile(path);
     StereoWaveSignal stereo(nullptr);
-    stereo.LoadFromFile(wavPath);
-    // Our own reader never yields more samples than the file holds; libsndfile's
-    // compressed formats (MP3 and others) may legitimately decode to more.
-    const bool ownReader = ReadWavLayout(path, layout);
-    if (ownReader && (static_cast<std::size_t>(mono.GetCount()) > size || static_cast<std::size_t>(stereo.GetCount()) > size))
+    stereo.LoadFromFile(path);
+    // Our own reader never yields more samples than the file has bytes;
+    // libsndfile's coded formats (G.721, MP3 ...) may decode to more.
+    if (wav && TakesOwnWavReader(path, layout) &&
+        (static_cast<std::size_t>(mono.GetCount()) > size || static_cast<std::size_t>(stereo.GetCount()) > size))
+        __builtin_trap();
+    if ((mono.GetCount() == 0 || stereo.GetCount() == 0) && platform.Messages.empty())
         __builtin_trap();
     platform.Messages.clear();
     SetPlatform(nullptr);

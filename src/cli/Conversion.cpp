@@ -84,5 +84,7 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;
     }
+    if (!form.ResultNote.empty())
+        std::cerr << "tonalux-cli: " << form.ResultNote << '\n';
     return SaveResult(form, platform, command) ? 0 : 1;
 }

@@ -37,7 +37,7 @@ bool LoadCurveFiles(TForm1& form, const std::vector<std::pair<std::string, std::
             return false;
         }
         MorphCoeffs* curve = CurveNamed(form, name);
-        Application->Dispatch([&] { curve->LoadFromFile(file); });
+        Application->Dispatch([curve, &path = file] { curve->LoadFromFile(path); });
     }
     return true;
 }

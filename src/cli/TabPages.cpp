@@ -1,6 +1,8 @@
 #include "cli/TabPages.h"
 
+#include "cli/ControlValues.h"
 #include "cli/UsageError.h"
+#include "toolkit/Application.h"
 #include "ui/tlmain.h"
 
 TTabSheet& TabPage(TForm1& form, const std::string& caption)
@@ -21,4 +23,18 @@ const TTabSheet* TabOf(const TForm1& form, const TControl& control)
         if (page && page->PageControl() == &form.PageControl1) return page;
     }
     return nullptr;
+}
+
+void ApplyAssignments(TForm1& form, const TTabSheet& page,
+                      const std::vector<std::pair<std::string, std::string>>& assignments)
+{
+    for (const auto& [name, value] : assignments) {
+        TControl* control = FindControl(form, name);
+        if (!control) throw TUsageError("unknown control \"" + name + "\"");
+        const TTabSheet* owner = TabOf(form, *control);
+        if (owner && owner != &page)
+            throw TUsageError(name + " is a control of the \"" + owner->Caption() + "\" tab, not of \"" +
+                              page.Caption() + "\"");
+        Application->Dispatch(ChangeTo(*control, value));
+    }
 }

@@ -2,7 +2,6 @@
 // own code over the headless platform.
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
-#include "cli/ControlValues.h"
 #include "cli/Batch.h"
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
@@ -14,7 +13,6 @@
 #include "cli/UsageError.h"
 #include "core/ProgramVersion.h"
 #include "core/ThreadPool.h"
-#include "toolkit/Application.h"
 #include "toolkit/PendingFiles.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
@@ -76,19 +74,6 @@ struct TProgramRun {
     ~TProgramRun() { EndProgram(); }
 };
 
-void ApplyAssignments(TForm1& form, const TTabSheet& page, const TCommandLine& command)
-{
-    for (const auto& [name, value] : command.Assignments) {
-        TControl* control = FindControl(form, name);
-        if (!control) throw TUsageError("unknown control \"" + name + "\"");
-        const TTabSheet* owner = TabOf(form, *control);
-        if (owner && owner != &page)
-            throw TUsageError(name + " is a control of the \"" + owner->Caption() + "\" tab, not of \"" +
-                              page.Caption() + "\"");
-        Application->Dispatch(ChangeTo(*control, value));
-    }
-}
-
 int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLine& progress)
 {
     TProgramRun run(command.SettingsFile);
@@ -101,7 +86,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
     if (command.Action == caConvert)
         CheckSourceCount(command);
     Form1->PageControl1.Select(&page);
-    ApplyAssignments(*Form1, page, command);
+    ApplyAssignments(*Form1, page, command.Assignments);
     if (command.Action == caConvert) {
         CheckReadFilesAreKept(*Form1, command);
         CheckOutputFiles(command);

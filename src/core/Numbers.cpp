@@ -109,6 +109,13 @@ std::string InvalidFloat(const std::string& text)
 
 } // namespace
 
+std::string LocaleDecimals(std::string text)
+{
+    for (char& c : text)
+        if (c == '.') c = DecimalSeparator();
+    return text;
+}
+
 char DecimalSeparator()
 {
     if (g_separator == 0)

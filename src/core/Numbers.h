@@ -27,3 +27,6 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 // The system locale's decimal separator, read once; settable for tests.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
+// Text whose numbers are written with a decimal point, as the locale writes
+// them: every point becomes the decimal separator.
+std::string LocaleDecimals(std::string text);

@@ -118,8 +118,11 @@ void TFormWindow::ReportBounds()
 {
     TForm* form = Form();
     if (!form) return;
-    QRect r = geometry();
-    Application->Dispatch([&] { form->SetBounds(r.x(), r.y(), r.width(), r.height()); });
+    // The place is the frame's, as move() takes it; the size is the client area's,
+    // as resize() takes it. The client area's place would creep down by the title bar.
+    const QPoint place = pos();
+    const QSize size = this->size();
+    Application->Dispatch([&] { form->SetBounds(place.x(), place.y(), size.width(), size.height()); });
 }
 
 void TFormWindow::showEvent(QShowEvent* e)

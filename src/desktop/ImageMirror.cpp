@@ -1,5 +1,6 @@
 #include "desktop/ImageMirror.h"
 #include "toolkit/Image.h"
+#include "toolkit/StretchedImage.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -49,7 +50,7 @@ protected:
         const QImage& picture = m_image.Picture().Image();
         if (picture.isNull()) return;
         if (m_image.Stretch()) {
-            painter.drawImage(rect(), picture);
+            DrawStretched(painter, rect(), picture);
         } else if (m_image.Center()) {
             painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
         } else {

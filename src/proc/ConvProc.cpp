@@ -6,6 +6,7 @@
 #include "core/SampleKernels.h"
 #include "proc/CommonControls.h"
 #include "proc/ConvControls.h"
+#include "proc/ParamChecks.h"
 #include "proc/UnitProgress.h"
 #include "signals/ChannelQuestion.h"
 #include "signals/PlotBlock.h"
@@ -59,7 +60,7 @@ bool ConvProc::LoadWindow(const std::string& FileName)
     sound.LoadChannelFromFile(FileName, WindowChannel);
     if (sound.GetCount() == 0)
         return false;
-    const int K = StrToInt(m_controls.ConvSizes.Text());
+    const int K = ControlInt(m_controls.ConvSizes);
     const int blocks = sound.GetCount() / K;
     if (blocks == 0) {
         ShowMessage("File is too small: must be larger than the block size");

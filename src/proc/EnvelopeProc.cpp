@@ -9,6 +9,7 @@
 #include "core/WindowedOverlap.h"
 #include "proc/CommonControls.h"
 #include "proc/EnvelopeControls.h"
+#include "proc/ParamChecks.h"
 #include "proc/SampleFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
@@ -85,15 +86,15 @@ bool EnvelopeProc::Process()
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Result);
     if (!wav || !pictures)
         return false;
-    const int h = StrToInt(m_controls.EnvSizeCombo.Text());
+    const int h = ControlInt(m_controls.EnvSizeCombo);
     const int hop = 2 * h;
     const int N = 4 * h;
     // Every row gives a pixel at least.
-    double pack = StrToInt(m_controls.EnvPackEdit.Text());
+    double pack = ControlInt(m_controls.EnvPackEdit);
     if (!CheckParamRange("Pack", pack, hop, 1))
         return false;
-    const float minimum = static_cast<float>(StrToFloat(m_controls.EnvMinFreqEdit.Text()));
-    const float maximum = static_cast<float>(StrToFloat(m_controls.EnvMaxFreqEdit.Text()));
+    const float minimum = static_cast<float>(ControlFloat(m_controls.EnvMinFreqEdit));
+    const float maximum = static_cast<float>(ControlFloat(m_controls.EnvMaxFreqEdit));
     const float frequencyFactor = static_cast<float>(MDiv(255.0, maximum - minimum));
 
     const int count = wav->GetCount();

@@ -1,5 +1,6 @@
 #include "proc/FilterControls.h"
 
+#include "core/Numbers.h"
 #include "proc/CurveDescription.h"
 #include "toolkit/FormDescription.h"
 
@@ -11,14 +12,14 @@ void TFilterControls::DescribeFilterControls(TControl* Parent)
     SmoothTabSheet.SetCaption("Smooth");
     Place(SmoothOriginalGroup, "SmoothOriginalGroup", smooth).SetCaption("Original value");
     AddLabel(FrontSmooth1Label, "FrontSmooth1Label", &SmoothOriginalGroup, "&Front smoothing");
-    AddEdit(FrontSmoothEdit1, "FrontSmoothEdit1", &SmoothOriginalGroup, "0.1");
+    AddEdit(FrontSmoothEdit1, "FrontSmoothEdit1", &SmoothOriginalGroup, LocaleDecimals("0.1"));
     AddLabel(BackSmooth1Label, "BackSmooth1Label", &SmoothOriginalGroup, "&Rear smoothing");
-    AddEdit(BackSmoothEdit1, "BackSmoothEdit1", &SmoothOriginalGroup, "0.9");
+    AddEdit(BackSmoothEdit1, "BackSmoothEdit1", &SmoothOriginalGroup, LocaleDecimals("0.9"));
     Place(SmoothFinalGroup, "SmoothFinalGroup", smooth).SetCaption("Final value");
     AddLabel(FrontSmooth2Label, "FrontSmooth2Label", &SmoothFinalGroup, "&Front smoothing");
-    AddEdit(FrontSmoothEdit2, "FrontSmoothEdit2", &SmoothFinalGroup, "0.1");
+    AddEdit(FrontSmoothEdit2, "FrontSmoothEdit2", &SmoothFinalGroup, LocaleDecimals("0.1"));
     AddLabel(BackSmooth2Label, "BackSmooth2Label", &SmoothFinalGroup, "&Rear smoothing");
-    AddEdit(BackSmoothEdit2, "BackSmoothEdit2", &SmoothFinalGroup, "0.9");
+    AddEdit(BackSmoothEdit2, "BackSmoothEdit2", &SmoothFinalGroup, LocaleDecimals("0.9"));
     AddRadioGroup(FiltSmoothDir, "FiltSmoothDir", smooth, "Smoothing Direction", {"Time", "Frequency"}, 0);
     AddCheckBox(SmoothFilterSynchroCheck, "SmoothFilterSynchroCheck", smooth, "Synchro", true);
     ShowHintText(SmoothFilterSynchroCheck, "Check to synch original and final values changes.");

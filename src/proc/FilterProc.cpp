@@ -7,6 +7,7 @@
 #include "proc/FilterControls.h"
 #include "proc/LevelMedian.h"
 #include "proc/MorphCoeffs.h"
+#include "proc/ParamChecks.h"
 #include "proc/UnitProgress.h"
 #include "proc/UpDownFilter.h"
 #include "signals/PictureSignal.h"
@@ -151,8 +152,8 @@ void FilterProc::Smooth(PictureSignal& source, TBitmap& bitmap)
 
 bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
 {
-    int X = StrToInt(m_controls.FiltMedianXEdit.Text());
-    int Y = StrToInt(m_controls.FiltMedianYEdit.Text());
+    int X = ControlInt(m_controls.FiltMedianXEdit);
+    int Y = ControlInt(m_controls.FiltMedianYEdit);
     for (int window : {X, Y}) {
         double value = window;
         if (!CheckParamRange("Median window", value, MaxMedianWindow, 1))
@@ -203,10 +204,10 @@ bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
 
 bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
 {
-    const std::int64_t X = StrToInt(m_controls.FiltEchoXEdit.Text());
-    const std::int64_t Y = StrToInt(m_controls.FiltEchoYEdit.Text());
-    const int copies = StrToInt(m_controls.FiltEchoNum.Text());
-    const int fade = StrToInt(m_controls.FiltEchoFade.Text()) & 0xFF;
+    const std::int64_t X = ControlInt(m_controls.FiltEchoXEdit);
+    const std::int64_t Y = ControlInt(m_controls.FiltEchoYEdit);
+    const int copies = ControlInt(m_controls.FiltEchoNum);
+    const int fade = ControlInt(m_controls.FiltEchoFade) & 0xFF;
     // Counts beyond the spinner's range are refused: each copy is a pass over the picture.
     double count = copies;
     if (!CheckParamRange("Copies", count, m_controls.UpDown9.Max(), m_controls.UpDown9.Min()))

@@ -6,8 +6,8 @@
 #include "proc/CommonControls.h"
 #include "proc/ConversionWindow.h"
 #include "proc/InvEnvelopeControls.h"
-#include "proc/PictureData.h"
 #include "proc/ParamChecks.h"
+#include "proc/PictureData.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
@@ -52,9 +52,9 @@ bool InvEnvelopeProc::Process()
     if (!pictures || !wav)
         return false;
     const TWaitCursor waiting(m_window);
-    const double minimum = StrToFloat(m_controls.InvEnvMinFreqEdit.Text());
-    const double maximum = StrToFloat(m_controls.InvEnvMaxFreqEdit.Text());
-    double samplesPerPixel = StrToInt(m_controls.InvEnvPackEdit.Text());
+    const double minimum = ControlFloat(m_controls.InvEnvMinFreqEdit);
+    const double maximum = ControlFloat(m_controls.InvEnvMaxFreqEdit);
+    double samplesPerPixel = ControlInt(m_controls.InvEnvPackEdit);
     if (!CheckParamRange("Pack", samplesPerPixel, INT_MAX, 1))
         return false;
     const int pack = static_cast<int>(samplesPerPixel);

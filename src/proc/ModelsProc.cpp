@@ -151,8 +151,8 @@ bool ModelsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(wav);
-    const int N = StrToInt(m_controls.ModelSizes.Text());
-    const int R = StrToInt(m_controls.ModelTimes.Text());
+    const int N = ControlInt(m_controls.ModelSizes);
+    const int R = ControlInt(m_controls.ModelTimes);
     const float A = ReadFloat(m_controls.ModelsParEdit.Text());
     const float fs = ReadFloat(m_controls.ModelsSamplEdit.Text());
     if (!(fs > 0.0f)) {

@@ -7,8 +7,8 @@
 #include "core/OscillatorBank.h"
 #include "proc/CommonControls.h"
 #include "proc/MusicalControls.h"
-#include "proc/PictureData.h"
 #include "proc/ParamChecks.h"
+#include "proc/PictureData.h"
 #include "proc/SoundLimits.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -101,11 +101,11 @@ bool MusicalProc::Process()
     if (!CheckSamplingRate(rate))
         return false;
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
-    double pack = StrToInt(m_controls.MusicalPack.Text());
+    double pack = ControlInt(m_controls.MusicalPack);
     if (!CheckParamRange("Block size", pack, INT_MAX, 1))
         return false;
     const int samplesPerColumn = static_cast<int>(pack);
-    const int pixelsPerOctave = StrToInt(m_controls.MusicalPixels.Text());
+    const int pixelsPerOctave = ControlInt(m_controls.MusicalPixels);
     const int width = pic->GetWidth();
     const int height = pic->GetHeight();
     const std::int64_t length = static_cast<std::int64_t>(width) * samplesPerColumn;

@@ -296,7 +296,7 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
                                             const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar)
 {
     TObjectSynthesisSettings settings;
-    settings.blockSize = StrToInt(sizes.Text());
+    settings.blockSize = ControlInt(sizes);
     settings.colours = colours.Checked();
     settings.quint = quint.Checked();
     settings.snap = snap.Checked();

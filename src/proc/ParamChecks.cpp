@@ -5,6 +5,7 @@
 #include "proc/ProcBase.h"
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
+#include "toolkit/ShownName.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ auto ParseNamed(const TControl& Control, Parse parse)
     try {
         return parse(Control.Text());
     } catch (const EConvertError& error) {
-        throw EConvertError(Control.Name() + ": " + error.what());
+        throw EConvertError(NamedForUser(Control) + ": " + error.what());
     }
 }
 

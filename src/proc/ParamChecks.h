@@ -6,8 +6,8 @@
 class TControl;
 
 // The text of Control as an integer or a number; EConvertError
-// "<Name>: '<text>' is not a valid integer value" (or floating point value)
-// when it is none.
+// "<Shown name> (<Name>): '<text>' is not a valid integer value" (or
+// floating point value) when it is none.
 int ControlInt(const TControl& Control);
 double ControlFloat(const TControl& Control);
 

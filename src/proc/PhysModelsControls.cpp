@@ -1,5 +1,6 @@
 #include "proc/PhysModelsControls.h"
 
+#include "core/Numbers.h"
 #include "proc/SizeItems.h"
 #include "toolkit/FormDescription.h"
 
@@ -14,9 +15,9 @@ void TPhysModelsControls::DescribePhysModelsControls(TControl* Parent)
     AddEdit(PhysModelModulAmpl, "PhysModelModulAmpl", &PhysModulGroup, "100");
     Place(PhysFeedbackGroup, "PhysFeedbackGroup", Parent).SetCaption("Feedback");
     AddLabel(PhysCoeff1Label, "PhysCoeff1Label", &PhysFeedbackGroup, "Coeff.1");
-    AddEdit(PhysCoeff1, "PhysCoeff1", &PhysFeedbackGroup, "0,5");
+    AddEdit(PhysCoeff1, "PhysCoeff1", &PhysFeedbackGroup, LocaleDecimals("0.5"));
     AddLabel(PhysCoeff2Label, "PhysCoeff2Label", &PhysFeedbackGroup, "Coeff.2");
-    AddEdit(PhysCoeff2, "PhysCoeff2", &PhysFeedbackGroup, "0,5");
+    AddEdit(PhysCoeff2, "PhysCoeff2", &PhysFeedbackGroup, LocaleDecimals("0.5"));
     AddLabel(PhysModelSizesLabel, "PhysModelSizesLabel", Parent, "Block size");
     AddGeneratorSizeList(PhysModelSizes, "PhysModelSizes", Parent).SetItemIndex(8);
     AddLabel(PhysModelSamplingLabel, "PhysModelSamplingLabel", Parent, "Sampling");

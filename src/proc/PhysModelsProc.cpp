@@ -23,8 +23,8 @@ bool PhysModelsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(wav);
-    const int N = StrToInt(m_controls.PhysModelSizes.Text());
-    const int R = StrToInt(m_controls.PhysModelTimes.Text());
+    const int N = ControlInt(m_controls.PhysModelSizes);
+    const int R = ControlInt(m_controls.PhysModelTimes);
     TPluckParams p{};
     p.fc = ReadFloat(m_controls.PhysModelCarrier.Text());
     if (!(p.fc > 0.0f)) {

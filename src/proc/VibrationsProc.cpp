@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "proc/CommonControls.h"
 #include "proc/ObjectSynthesis.h"
+#include "proc/ParamChecks.h"
 #include "proc/VibrationsControls.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -31,6 +32,6 @@ bool VibrationsProc::Process()
     settings.rowsByBlock = false;
     settings.choice = rcSweep;
     // A period of 0 raises the division error here, before anything is allocated.
-    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, StrToInt(c.VibrPeriodEdit.Text())));
+    settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, ControlInt(c.VibrPeriodEdit)));
     return SynthesizeObjects(*pic, *wav, m_common, settings);
 }

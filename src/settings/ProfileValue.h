@@ -27,5 +27,9 @@ int FetchProfileInt(const IniDocument& doc, std::string_view section, std::strin
 // allowed, no digits give 0, a number out of range saturates.
 int LeadingInt(std::string_view text);
 
+// The whole text as a decimal integer (blanks around it and a sign allowed);
+// none for any other text or a number beyond int.
+std::optional<int> WholeInt(std::string_view text);
+
 // A value as one line of the file: line breaks become blanks.
 std::string OneLine(std::string_view text);

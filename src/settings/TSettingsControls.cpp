@@ -11,6 +11,7 @@
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
+#include <climits>
 #include <optional>
 
 namespace {
@@ -32,23 +33,42 @@ void ReportUnknownKind(const TControl* control)
     ShowMessage(control->ClassName());
 }
 
-// Sets the control from the document, its current state being the default.
-// False for a kind that cannot be stored.
+// The stored whole number when it lies in first..last; none otherwise.
+std::optional<int> FetchInRange(const IniDocument& doc, const std::string& section, const std::string& key,
+                                int first, int last)
+{
+    const std::optional<std::string> value = FetchProfileValue(doc, section, key, kIntBuffer);
+    const std::optional<int> number = value ? WholeInt(*value) : std::nullopt;
+    if (!number || *number < first || *number > last)
+        return std::nullopt;
+    return number;
+}
+
+// Sets the control from the document. A missing key, or a value the control
+// cannot show (an index beyond its items, a position beyond its range, a
+// check box's text other than "yes" or "no"), leaves its current state, the
+// default. False for a kind that cannot be stored.
 bool ReadFrom(const IniDocument& doc, TControl* control, const std::string& section)
 {
     const std::string& key = control->Name();
     if (auto* box = As<TCheckBox>(control, "TCheckBox")) {
-        box->SetChecked(FetchProfileText(doc, section, key, box->Checked() ? "yes" : "no") == "yes");
+        const std::string text = FetchProfileText(doc, section, key, "");
+        if (text == "yes" || text == "no")
+            box->SetChecked(text == "yes");
     } else if (auto* edit = As<TEdit>(control, "TEdit")) {
         edit->SetText(FetchProfileText(doc, section, key, edit->Text()));
     } else if (auto* combo = As<TComboBox>(control, "TComboBox")) {
-        combo->SetItemIndex(FetchProfileInt(doc, section, key, combo->ItemIndex()));
+        if (const auto index = FetchInRange(doc, section, key, 0, combo->Items().Count() - 1))
+            combo->SetItemIndex(*index);
     } else if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) {
-        radio->SetItemIndex(FetchProfileInt(doc, section, key, radio->ItemIndex()));
+        if (const auto index = FetchInRange(doc, section, key, 0, radio->Items().Count() - 1))
+            radio->SetItemIndex(*index);
     } else if (auto* bar = As<TTrackBar>(control, "TTrackBar")) {
-        bar->SetPosition(FetchProfileInt(doc, section, key, bar->Position()));
+        if (const auto position = FetchInRange(doc, section, key, bar->Min(), bar->Max()))
+            bar->SetPosition(*position);
     } else if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) {
-        button->SetDown(FetchProfileInt(doc, section, key, button->Down() ? 1 : 0) != 0);
+        if (const auto down = FetchInRange(doc, section, key, INT_MIN, INT_MAX))
+            button->SetDown(*down != 0);
     } else {
         return false;
     }

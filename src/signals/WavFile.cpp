@@ -1,5 +1,7 @@
 #include "signals/WavFile.h"
 
+#include "signals/FileExtension.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -113,6 +115,13 @@ bool ReadWavLayout(const std::string& path, WavLayout& layout)
         pos = body + chunkSize + (chunkSize & 1);
     }
     return haveFormat && haveData && layout.dataSize > 0;
+}
+
+bool TakesOwnWavReader(const std::string& path, const WavLayout& layout)
+{
+    const int b = layout.format.wBitsPerSample / 8;
+    const int frameBytes = layout.format.nChannels * b;
+    return HasExtension(path, ".WAV") && layout.isPcm && (b == 1 || b == 2) && frameBytes >= 1 && frameBytes <= 4;
 }
 
 std::uint32_t ReadWavHeader(const std::string& path, WaveFormat& format, std::int64_t& dataOffset)

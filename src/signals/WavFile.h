@@ -20,6 +20,11 @@ struct WavLayout {
 // opened, a chunk is missing or the data chunk holds no bytes.
 bool ReadWavLayout(const std::string& path, WavLayout& layout);
 
+// Whether the sound loaders read the file of this layout with ReadWavSamples:
+// a ".wav" name and 8- or 16-bit PCM of one or two channels. Any other sound
+// goes to libsndfile.
+bool TakesOwnWavReader(const std::string& path, const WavLayout& layout);
+
 // The data size in bytes, or 0 when ReadWavLayout fails.
 std::uint32_t ReadWavHeader(const std::string& path, WaveFormat& format, std::int64_t& dataOffset);
 

@@ -1,7 +1,6 @@
 #include "signals/WaveSignal.h"
 
 #include "signals/ChannelQuestion.h"
-#include "signals/FileExtension.h"
 #include "signals/SaveFormats.h"
 #include "signals/SoundFileReader.h"
 #include "signals/WavFile.h"
@@ -9,13 +8,6 @@
 #include "toolkit/SafeFiles.h"
 
 namespace {
-
-bool IsSupportedFormat(const WavLayout& layout)
-{
-    const int b = layout.format.wBitsPerSample / 8;
-    const int frameBytes = layout.format.nChannels * b;
-    return layout.isPcm && (b == 1 || b == 2) && frameBytes >= 1 && frameBytes <= 4;
-}
 
 void ShowCanNotLoad(const std::string& path, TSoundFault fault)
 {
@@ -47,11 +39,16 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
     }
     WavLayout layout;
     const bool wav = ReadWavLayout(path, layout);
-    if (wav && HasExtension(path, ".WAV") && IsSupportedFormat(layout)) {
+    if (wav && TakesOwnWavReader(path, layout)) {
         int kept = -1;
         if (!keepChannels)
             kept = layout.format.nChannels == 2 && (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
         std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
+        // Data shorter than one frame.
+        if (samples.empty()) {
+            ShowCanNotLoad(path, TSoundFault::NoSamples);
+            return;
+        }
         Stop();
         // The samples in memory: 16-bit PCM.
         m_Format = Pcm16Format(layout.format.nSamplesPerSec, keepChannels ? layout.format.nChannels : 1);

@@ -62,6 +62,8 @@ public:
     // Silences at once and closes the device; harmless when not playing.
     void Stop();
     bool IsPlaying() const { return m_bPlaying; }
+    // Why the last Play could not start; empty after a start.
+    const std::string& PlayError() const { return m_sPlayError; }
     // What the last load left out (channels beyond two); empty when nothing.
     const std::string& LoadNote() const { return m_sLoadNote; }
 
@@ -89,5 +91,6 @@ private:
     std::vector<std::int16_t> m_Samples;
     bool m_bPlaying = false;
     std::string m_sLoadNote;
+    std::string m_sPlayError;
     std::unique_ptr<TAudioDevice> m_pDevice;
 };

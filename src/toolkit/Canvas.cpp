@@ -1,5 +1,6 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/StretchedImage.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
@@ -237,6 +238,6 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)
     const QImage source = &bitmap == &m_bitmap ? bitmap.Image().copy() : bitmap.Image();
     QPainter& p = Painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), source);
+    DrawStretched(p, QRect(r.Left, r.Top, r.Width(), r.Height()), source);
     Drawn();
 }

@@ -30,7 +30,7 @@ inline TLabel& AddLabel(TLabel& label, const char* name, TControl* parent, const
     return label;
 }
 
-inline TEdit& AddEdit(TEdit& edit, const char* name, TControl* parent, const char* text)
+inline TEdit& AddEdit(TEdit& edit, const char* name, TControl* parent, const std::string& text)
 {
     Place(edit, name, parent).SetText(text);
     return edit;

@@ -3,6 +3,7 @@
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/ThreadPool.h"
+#include "proc/ParamChecks.h"
 #include "signals/PlotBlock.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -139,8 +140,8 @@ void TSpectrumForm::ComputeSpectra()
 {
     if (!Wave)
         return;
-    const int N = StrToInt(specSizes.Text());
-    const double overlap = StrToFloat(OverlappedComboBox.Text());
+    const int N = ControlInt(specSizes);
+    const double overlap = ControlFloat(OverlappedComboBox);
     const int hop = static_cast<int>((1 - 0.01 * overlap) * N);
     // Nothing of an earlier sound or size is kept.
     BlockSize = N;
@@ -215,7 +216,7 @@ void TSpectrumForm::DrawSpectrum()
         ClearImage(Image1);
     } else {
         PlotTop = std::ceil(0.1 * Averaged->MinMax().dMax) * 10;
-        const int range = StrToInt(ScaleRange.Text());
+        const int range = ControlInt(ScaleRange);
         PlotBottom = PlotTop - range;
         std::strncpy(Averaged->m_szYLabel, " dB", sizeof Averaged->m_szYLabel);
         PlotBlock(*Averaged, &Image1, PlotBottom, PlotTop, 10, range / 10);

@@ -168,12 +168,13 @@ void TForm1::PageControl1Change(TObject*)
 {
     const TTab* tab = ActiveTab();
     const bool withoutSource = tab && tab->Source == skNone;
-    if (RenderBtn.Enabled()) {
-        if (!withoutSource)
-            RenderBtn.SetEnabled(SourceSignal != nullptr);
-    } else if (withoutSource) {
+    ShowTabSignals();
+    // A source of the tab's kind is taken over at Convert, as if loaded again;
+    // with another kind Convert asks for a source.
+    if (withoutSource || ShownSource())
         RenderBtn.SetEnabled(true);
-    }
+    else if (RenderBtn.Enabled())
+        RenderBtn.SetEnabled(SourceSignal != nullptr);
     if (withoutSource) {
         ModelsSamplEditChange(nullptr);
         PhysModelSizesChange(nullptr);
@@ -191,7 +192,7 @@ void TForm1::PageControl1Change(TObject*)
 void TForm1::EnableHandOverButtons()
 {
     const TTab* tab = ActiveTab();
-    const bool handOver = !(tab && tab->Composed) && IsMonoSound(ResultSignal.get()) && HoldsData(ResultSignal.get());
+    const bool handOver = !(tab && tab->Composed) && IsMonoSound(ShownResult()) && HoldsData(ShownResult());
     LeftButton.SetEnabled(handOver);
     RightButton.SetEnabled(handOver);
 }

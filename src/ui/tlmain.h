@@ -154,8 +154,9 @@ public:
     std::unique_ptr<TSignalBase> ResultSignal;
     // The source's file name, "[Clipboard]" or "[Result]"; empty before a load.
     std::string SourceName;
-    // What Esc left of the last conversion; empty when it ran to its end.
-    std::string StopNote;
+    // What the last conversion says of its result beyond its facts: what Esc
+    // left of it, or why a colour analysis came out grey; empty otherwise.
+    std::string ResultNote;
 
     // What the conversions read: the control sets and this window.
     TConversionInputs ConversionInputs();
@@ -203,6 +204,22 @@ public:
 
     // Fresh empty signals of the active tab's kinds, their previews and a new conversion.
     void PrepareSignals();
+    // The preview pages of tab: shown, hidden and captioned for its signals.
+    void ArrangePreviews(const TTab& Tab);
+    // Caption of the tab the result was prepared or made for.
+    std::string ResultTab;
+    // Whether the active tab takes the held source as its own: a source of
+    // its kind that holds data (a stereo sound only where read as stereo).
+    bool SourceFitsTab();
+    // The source and the result as far as they are the active tab's: the
+    // signals prepared for it, and a source it takes; null otherwise.
+    TSignalBase* ShownSource();
+    TSignalBase* ShownResult();
+    // The previews, their pages and hints as the active tab shows them.
+    void ShowTabSignals();
+    // The source kept as if loaded again on the active tab: a new empty
+    // result and the tab's conversion over both.
+    void ReuseSource();
     // Replaces the conversion by the active tab's one over the current signals.
     void CreateConversion();
     // A signal is replaced or given away only with the conversion that refers
@@ -332,6 +349,8 @@ private:
     void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
+    // Whether the reason of the last failed start of playback was shown.
+    bool AudioFailureShown = false;
 };
 
 // The main window, set at start-up.

@@ -220,7 +220,7 @@ void TForm1::UseResultButtonClick(TObject*)
 
 void TForm1::ResImageDblClick(TObject* Sender)
 {
-    TSignalBase* signal = Sender == &SrcImage ? SourceSignal.get() : ResultSignal.get();
+    TSignalBase* signal = Sender == &SrcImage ? ShownSource() : ShownResult();
     // A pair shows the picture its selector designates.
     auto* picture = dynamic_cast<PictureSignal*>(signal);
     if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {

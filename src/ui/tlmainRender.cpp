@@ -27,6 +27,7 @@ bool ComposeStereo(TForm1& form)
         return false;
     }
     form.ReplaceResult(std::move(result));
+    form.ResultTab = form.ActiveCaption();
     form.ResultSignal->Draw();
     return true;
 }
@@ -45,6 +46,13 @@ void MatchStereoResult(TForm1& form, const TTab& tab)
         form.ReplaceResult(std::make_unique<WaveSignal>(form.ResImage.Canvas()));
 }
 
+// A tab asked for colours from a stereo source was given a mono one.
+bool GreyForMonoSource(TForm1& form, const TTab& tab)
+{
+    return tab.StereoSide == stSource && tab.WantsStereo(form.ConversionInputs()) &&
+           !IsStereoSound(form.SourceSignal.get());
+}
+
 bool RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
@@ -52,11 +60,12 @@ bool RunConversion(TForm1& form)
         ShowMessage("The conversion of the \"" + caption + "\" tab is not available in this version.");
         return false;
     }
+    if (!form.ProcessorFits() && form.SourceFitsTab()) form.ReuseSource();
     if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
     form.Processor->Stopped.reset();
-    form.StopNote.clear();
+    form.ResultNote.clear();
     if (!form.Processor->Process()) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
@@ -64,7 +73,9 @@ bool RunConversion(TForm1& form)
         return false;
     }
     if (const std::optional<TStopPoint> stop = form.Processor->Stopped)
-        form.StopNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
+        form.ResultNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
+    else if (GreyForMonoSource(form, TabNamed(caption)))
+        form.ResultNote = "grey: colours need a stereo sound";
     form.ResultSignal->Draw();
     return true;
 }
@@ -89,8 +100,10 @@ bool TForm1::ProcessorFits()
         return false;
     }
     if (!IsConversionFor(caption, *Processor)) return false;
+    // A mono source converts in grey whatever the tab asks; a stereo one is
+    // read as stereo only while the tab asks for it.
     const TTab& tab = TabNamed(caption);
-    return tab.StereoSide != stSource || tab.WantsStereo(ConversionInputs()) == IsStereoSound(SourceSignal.get());
+    return tab.StereoSide != stSource || !IsStereoSound(SourceSignal.get()) || tab.WantsStereo(ConversionInputs());
 }
 
 void TForm1::RenderBtnClick(TObject* Sender) { Convert(Sender); }

@@ -4,6 +4,7 @@
 #include "signals/DblPictureSignal.h"
 #include "signals/SaveFormats.h"
 #include "signals/WaveSignal.h"
+#include "toolkit/Application.h"
 #include "ui/ResultPlayback.h"
 
 #include <filesystem>
@@ -34,7 +35,7 @@ void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCap
 
 void TForm1::SaveBtnClick(TObject*)
 {
-    if (!ResultSignal) return;
+    if (!ShownResult()) return;
     auto* pair = dynamic_cast<DblPictureSignal*>(ResultSignal.get());
     SetUpSaveDialog(SaveDialog1, dynamic_cast<WaveSignal*>(ResultSignal.get()) != nullptr, ResTabSheetOne.Caption());
     if (pair) pair->m_bFirst = true;
@@ -58,6 +59,10 @@ void TForm1::PlayBtnClick(TObject* Sender)
         playing = sound->Play([this, run] {
             if (run == g_playbackRun) PlaybackDone();
         });
+        // Said once until a start succeeds; Play stays usable for a device that appears later.
+        if (!playing && !AudioFailureShown)
+            ShowMessage("No audio output: " + sound->PlayError());
+        AudioFailureShown = !playing;
     }
     PlayBtn.SetCaption(playing ? "Stop" : "&Play");
     PlayBtn.SetHint(playing ? "Stop playback" : "Play the sound been created");

@@ -26,9 +26,12 @@ std::unique_ptr<TSignalBase> MakeSignal(TSignalKind kind, TImage& first, TImage&
 }
 
 // Shows the second page for a picture pair, captioning both; otherwise only the first.
-void ArrangePages(TSignalKind kind, const TTab& row, TPageControl& pages, TTabSheet& one, TTabSheet& two)
+void ArrangePages(TSignalKind kind, const TTab& row, TPageControl& pages, TTabSheet& one, TTabSheet& two,
+                  const char* caption)
 {
     const bool pair = kind == skPicturePair;
+    one.SetCaption(caption);
+    one.SetTabVisible(row.Source != skNone);
     two.SetTabVisible(pair);
     if (pair) {
         one.SetCaption(row.FirstPage);
@@ -40,11 +43,18 @@ void ArrangePages(TSignalKind kind, const TTab& row, TPageControl& pages, TTabSh
 
 } // namespace
 
+void TForm1::ArrangePreviews(const TTab& Tab)
+{
+    ArrangePages(Tab.Source, Tab, SrcPageControl, SrcTabSheetOne, SrcTabSheetTwo, "Source");
+    ArrangePages(Tab.Result, Tab, ResPageControl, ResTabSheetOne, ResTabSheetTwo, "Result");
+}
+
 void TForm1::PrepareSignals()
 {
     ReleaseSignals();
     SourceName.clear();
-    StopNote.clear();
+    ResultNote.clear();
+    ResultTab = ActiveCaption();
     SrcTabSheetOne.SetCaption("Source");
     ResTabSheetOne.SetCaption("Result");
     SrcTabSheetOne.SetTabVisible(true);
@@ -58,12 +68,7 @@ void TForm1::PrepareSignals()
     // Released above, the source is referred to by no conversion yet.
     SourceSignal = MakeSignal(row->Source, SrcImage, SrcImageTwo);
     ReplaceResult(MakeSignal(row->Result, ResImage, ResImageTwo));
-    ArrangePages(row->Source, *row, SrcPageControl, SrcTabSheetOne, SrcTabSheetTwo);
-    ArrangePages(row->Result, *row, ResPageControl, ResTabSheetOne, ResTabSheetTwo);
-    if (row->Source == skNone) {
-        SrcTabSheetOne.SetTabVisible(false);
-        ResTabSheetOne.SetTabVisible(false);
-    }
+    ArrangePreviews(*row);
 
     if (SourceSignal)
         SourceSignal->Draw();

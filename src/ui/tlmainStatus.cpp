@@ -29,13 +29,14 @@ std::string SizeNote(int h, int n)
 std::string SourceLine(TForm1& form)
 {
     const TTab* tab = form.ActiveTab();
-    if (!form.SourceSignal || !HoldsData(form.SourceSignal.get()))
+    TSignalBase* source = form.ShownSource();
+    if (!HoldsData(source))
         return "Source: none";
     std::string line = "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " +
-                       SignalFacts(form.SourceSignal.get());
-    if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
+                       SignalFacts(source);
+    if (auto* sound = dynamic_cast<WaveSignal*>(source); sound && !sound->LoadNote().empty())
         line += "; " + sound->LoadNote();
-    auto* picture = dynamic_cast<PictureSignal*>(form.SourceSignal.get());
+    auto* picture = dynamic_cast<PictureSignal*>(source);
     if (tab && tab->SizeList && picture && picture->GetBitmap()) {
         try {
             line += SizeNote(picture->GetBitmap()->Height(), StrToInt(tab->SizeList(form.ConversionInputs()).Text()));
@@ -47,10 +48,12 @@ std::string SourceLine(TForm1& form)
 
 std::string ResultLine(TForm1& form)
 {
-    std::string line = HoldsData(form.ResultSignal.get()) ? "Result: [Result], " + SignalFacts(form.ResultSignal.get())
-                                                          : std::string("Result: none");
-    if (!form.StopNote.empty())
-        line += "; " + form.StopNote;
+    TSignalBase* result = form.ShownResult();
+    if (!HoldsData(result))
+        return "Result: none";
+    std::string line = "Result: [Result], " + SignalFacts(result);
+    if (!form.ResultNote.empty())
+        line += "; " + form.ResultNote;
     return line;
 }
 
@@ -71,15 +74,17 @@ void TForm1::ShowStatus()
 
 void TForm1::DrawAxes()
 {
-    DrawPreviewAxes(SourceSignal.get(), SrcTimeAxis, SrcFreqAxis);
-    DrawPreviewAxes(ResultSignal.get(), ResTimeAxis, ResFreqAxis);
+    DrawPreviewAxes(ShownSource(), SrcTimeAxis, SrcFreqAxis);
+    DrawPreviewAxes(ShownResult(), ResTimeAxis, ResFreqAxis);
 }
 
 void TForm1::EnableResultButtons()
 {
-    const bool holds = HoldsData(ResultSignal.get());
+    const bool holds = HoldsData(ShownResult());
     SaveBtn.SetEnabled(holds);
-    PlayBtn.SetEnabled(holds && dynamic_cast<WaveSignal*>(ResultSignal.get()));
+    // A sound that plays can be stopped from any tab.
+    const auto* sound = dynamic_cast<const WaveSignal*>(ResultSignal.get());
+    PlayBtn.SetEnabled(sound && ((holds && sound == ShownResult()) || sound->IsPlaying()));
     EnableHandOverButtons();
     // A tab's Copy and Ext.App act on the result of its own conversion, and
     // only once they have an action.

@@ -115,6 +115,13 @@ TEST_F(CliTest, ChannelChoosesTheSideOfAStereoFileWithoutAsking)
     for (int y = 0; y < picture.height() && !blue; ++y)
         for (int x = 0; x < picture.width() && !blue; ++x) blue = qBlue(picture.pixel(x, y)) > 128;
     EXPECT_TRUE(blue) << "the right channel gives the blue";
+
+    // A mono sound in colour mode converts in grey, and the tool says why.
+    const std::string mono = Wav("mono.wav", Sine(8192, 50.0));
+    const TCliResult grey = Run({"--tab", "Fourie", "--set", "FourColors=yes", mono, "--out", Path("grey.bmp")});
+    ASSERT_EQ(grey.Status, 0) << grey.Err;
+    EXPECT_NE(grey.Err.find("tonalux-cli: grey: colours need a stereo sound\n"), std::string::npos) << grey.Err;
+    EXPECT_TRUE(std::filesystem::exists(Path("grey.bmp")));
 }
 
 TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
@@ -125,12 +132,6 @@ TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
     EXPECT_NE(run.Err.find("Tonalux: Not enough data: 100 samples only.\n"), std::string::npos) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("short.bmp")));
 
-    // Colour mode needs a stereo sound: Convert asks for one, which the tool cannot answer.
-    const std::string mono = Wav("mono.wav", Sine(8192, 50.0));
-    const TCliResult colour = Run({"--tab", "Fourie", "--set", "FourColors=yes", mono, "--out", Path("colour.bmp")});
-    EXPECT_EQ(colour.Status, 1);
-    EXPECT_NE(colour.Err.find("asked for another source (\"Sound source\")"), std::string::npos) << colour.Err;
-    EXPECT_FALSE(std::filesystem::exists(Path("colour.bmp")));
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)

@@ -33,8 +33,8 @@ TEST_F(CliTest, RatesAndRangesThatWouldBreakAFileAreRefusedAndNothingIsWritten)
         {"Fourie", "FourieRange=0", sound, "f.bmp", ranges},
         {"Fourie", "FourieRange=-5", sound, "g.bmp", ranges},
         {"Inverse Fourie", "InvFourieSampling=abc", bmp, "h.wav",
-         "Tonalux: InvFourieSampling: 'abc' is not a valid floating point value\n"},
-        {"Fourie", "FourieRange=12x", sound, "i.bmp", "Tonalux: FourieRange: '12x' is not a valid floating point value\n"},
+         "Tonalux: Sampling, Hz (InvFourieSampling): 'abc' is not a valid floating point value\n"},
+        {"Fourie", "FourieRange=12x", sound, "i.bmp", "Tonalux: Range, dB (FourieRange): '12x' is not a valid floating point value\n"},
     };
     for (const auto& c : cases) {
         const TCliResult run = Run({"--tab", c.Tab, "--set", c.Set, c.Source, "--out", Path(c.Out)});

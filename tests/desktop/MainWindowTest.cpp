@@ -158,6 +158,20 @@ TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
     EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
 }
 
+// The form keeps the frame's place, which is what a window is moved to:
+// a window made again from the kept bounds appears where it was, not a
+// title bar lower.
+TEST_F(MainWindowTest, TheKeptPlaceIsTheFramesSoTheWindowComesBackWhereItWas)
+{
+    window->move(130, 70);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->geometry().topLeft(), window->pos()) << "the offscreen windows have a frame";
+    EXPECT_EQ(Form1->Left(), window->pos().x());
+    EXPECT_EQ(Form1->Top(), window->pos().y());
+    EXPECT_EQ(Form1->Width(), window->width());
+    EXPECT_EQ(Form1->Height(), window->height());
+}
+
 TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 {
     QTemporaryDir dir;

@@ -203,7 +203,7 @@ TEST_F(FourieProcTest, RangeThatIsNotANumberEndsTheRunNamingItsControl)
         Run(*sound);
         ADD_FAILURE() << "no conversion error";
     } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "FourieRange: '12x' is not a valid floating point value");
+        EXPECT_STREQ(error.what(), "Range, dB (FourieRange): '12x' is not a valid floating point value");
     }
     EXPECT_EQ(picture.GetBitmap(), before);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);

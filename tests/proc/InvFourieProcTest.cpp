@@ -281,7 +281,7 @@ TEST_F(InvFourieProcTest, SamplingRatesOutsideWhatAWavHeaderHoldsAreRefused)
         Run(*picture, sound);
         ADD_FAILURE() << "no conversion error";
     } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "InvFourieSampling: 'abc' is not a valid floating point value");
+        EXPECT_STREQ(error.what(), "Sampling, Hz (InvFourieSampling): 'abc' is not a valid floating point value");
     }
     EXPECT_EQ(sound.GetCount(), 10);
     for (const char* rate : {"1", "1073741823"}) {

@@ -114,35 +114,61 @@ TEST_F(TSettingsControlsTest, MissingKeysLeaveEveryControlAsItIs)
     EXPECT_EQ(checkClicks + editChanges + radioClicks, 0);
 }
 
-TEST_F(TSettingsControlsTest, OnlyAnExactYesTicksACheckBox)
+TEST_F(TSettingsControlsTest, OnlyYesAndNoSetACheckBox)
 {
-    for (const char* stored : {"Yes", "YES", "1", "true", " yes?", "no"}) {
-        check.SetChecked(true);
-        Given(std::string("[Fourie]\nFourieLog=") + stored + "\n");
-        store.ReadControl(&check, "Fourie");
-        EXPECT_FALSE(check.Checked()) << stored;
-    }
+    for (const bool before : {true, false})
+        for (const char* stored : {"Yes", "YES", "1", "true", " yes?", ""}) {
+            check.SetChecked(before);
+            Given(std::string("[Fourie]\nFourieLog=") + stored + "\n");
+            store.ReadControl(&check, "Fourie");
+            EXPECT_EQ(check.Checked(), before) << "'" << stored << "' keeps the default";
+        }
+    Given("[Fourie]\nFourieLog = no \n");
+    store.ReadControl(&check, "Fourie");
+    EXPECT_FALSE(check.Checked());
     Given("[Fourie]\nFourieLog = yes \n");
     store.ReadControl(&check, "Fourie");
     EXPECT_TRUE(check.Checked());
 }
 
-TEST_F(TSettingsControlsTest, NumbersAreReadLenientlyAndClampedByTheControl)
+// A stored number that names no item or lies outside the control's range,
+// or a text that is no whole number, leaves the control at its default.
+TEST_F(TSettingsControlsTest, AValueTheControlCannotShowLeavesItsDefault)
 {
-    Given("[Fourie]\nFourieSizes=3 (256)\nModeRadio=7\nThreadFreqBar=-4\nSpeedButton1=2\n");
-    store.ReadGroup({&combo, &radio, &bar, &button}, "Fourie");
-    EXPECT_EQ(combo.ItemIndex(), 3);
-    EXPECT_EQ(radio.ItemIndex(), -1);
-    EXPECT_EQ(bar.Position(), 0);
-    EXPECT_TRUE(button.Down());
+    struct Case {
+        const char* stored;
+        int index, radioIndex, position;
+        bool down;
+    };
+    const Case cases[] = {
+        {"3", 3, 0, 3, true},        {" 1 ", 1, 1, 1, true},      {"0", 0, 0, 0, false},
+        {"999", 5, 0, 5, true},      {"-1", 5, 0, 5, true},       {"2", 2, 0, 2, true},
+        {"3 (256)", 5, 0, 5, true},  {"abc", 5, 0, 5, true},      {"", 5, 0, 5, true},
+        {"11", 5, 0, 5, true},       {"99999999999", 5, 0, 5, true},
+    };
+    for (const Case& c : cases) {
+        combo.SetItemIndex(5);
+        radio.SetItemIndex(0);
+        bar.SetPosition(5);
+        button.SetDown(true);
+        const std::string v = c.stored;
+        Given("[Fourie]\nFourieSizes=" + v + "\nModeRadio=" + v + "\nThreadFreqBar=" + v + "\nSpeedButton1=" + v + "\n");
+        store.ReadGroup({&combo, &radio, &bar, &button}, "Fourie");
+        EXPECT_EQ(combo.ItemIndex(), c.index) << "'" << v << "'";
+        EXPECT_EQ(combo.Text(), combo.Items()[c.index]) << "'" << v << "'";
+        EXPECT_EQ(radio.ItemIndex(), c.radioIndex) << "'" << v << "'";
+        EXPECT_EQ(bar.Position(), c.position) << "'" << v << "'";
+        EXPECT_EQ(button.Down(), c.down) << "'" << v << "'";
+    }
 
-    // A typed size is stored as -1 and comes back as no selection and no text.
+    // A typed size is stored as -1 and comes back as the default.
     combo.Edit("20000");
     store.WriteControl(&combo, "Model");
     combo.SetItemIndex(5);
     store.ReadControl(&combo, "Model");
-    EXPECT_EQ(combo.ItemIndex(), -1);
-    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(combo.ItemIndex(), 5);
+    EXPECT_EQ(combo.Text(), "1024");
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 TEST_F(TSettingsControlsTest, AnUnknownKindShowsItsNameAndIsNeitherReadNorWritten)

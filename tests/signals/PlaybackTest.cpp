@@ -88,9 +88,16 @@ TEST_F(PlaybackTest, ARefusingDeviceMeansNoPlayback)
     EXPECT_FALSE(wave.Play());
     EXPECT_FALSE(wave.IsPlaying());
     EXPECT_TRUE(platform.Messages.empty());
+    EXPECT_EQ(wave.PlayError(), "The device does not play this format");
+
+    platform.SetAudioFails(false);
+    EXPECT_TRUE(wave.Play());
+    EXPECT_EQ(wave.PlayError(), "");
+    wave.Stop();
 
     SetPlatform(nullptr);
     EXPECT_FALSE(wave.Play());
+    EXPECT_EQ(wave.PlayError(), "there is no audio device");
 }
 
 // The real device over SDL, on its dummy driver in the tests.

@@ -242,6 +242,7 @@ TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
         {"no-format.wav", Riff({Chunk("data", Samples16({1}))}), "not a sound file"},
         {"empty-data.wav", Riff({fmt, Chunk("data", {})}), "no samples in the file"},
         {"data-header-at-end.wav", Riff({fmt, Chunk("data", {}, 1000)}), "no samples in the file"},
+        {"less-than-a-frame.wav", Riff({fmt, Chunk("data", {0x16})}), "no samples in the file"},
         {"empty.wav", {}, "not a sound file"},
         {"text.wav", Text("this is no sound at all"), "not a sound file"},
     };

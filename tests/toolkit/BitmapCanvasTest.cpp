@@ -302,3 +302,29 @@ TEST(Bitmap, AssignCopiesAndChangesAreReported)
 }
 
 } // namespace
+
+// Pictures beyond the painter's fixed-point steps (a one-hour spectrogram is
+// 155037 columns) are stretched without wrapping: every drawn pixel shows the
+// source pixel under its centre. Each source pixel holds its own index along
+// the long side.
+TEST(Canvas, StretchDrawOfAVeryLargePictureShowsThePixelUnderEachCentre)
+{
+    struct Case {
+        int sourceWidth, sourceHeight, targetWidth, targetHeight;
+    };
+    for (const Case& c : {Case{155037, 3, 320, 5}, Case{2, 70001, 3, 216}, Case{40000, 1, 90001, 2}}) {
+        SCOPED_TRACE(std::to_string(c.sourceWidth) + " x " + std::to_string(c.sourceHeight));
+        const bool wide = c.sourceWidth > c.sourceHeight;
+        TBitmap source(c.sourceWidth, c.sourceHeight);
+        for (int y = 0; y < c.sourceHeight; ++y)
+            for (int x = 0; x < c.sourceWidth; ++x) source.ScanLine(y)[x] = 0xFF000000u | (wide ? x : y);
+        TBitmap target(c.targetWidth, c.targetHeight);
+        target.Canvas()->StretchDraw(Rect(0, 0, c.targetWidth, c.targetHeight), source);
+        const int along = wide ? c.targetWidth : c.targetHeight;
+        const int sourceAlong = wide ? c.sourceWidth : c.sourceHeight;
+        for (int t = 0; t < along; t += 7) {
+            const std::uint32_t pixel = wide ? target.ScanLine(c.targetHeight - 1)[t] : target.ScanLine(t)[c.targetWidth - 1];
+            ASSERT_EQ(pixel & 0xFFFFFFu, static_cast<std::uint32_t>((2LL * t + 1) * sourceAlong / (2LL * along))) << t;
+        }
+    }
+}

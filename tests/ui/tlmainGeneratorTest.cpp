@@ -3,6 +3,7 @@
 #include "tlmainWorkflowFixture.h"
 
 #include "core/Numbers.h"
+#include "core/Random.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -104,6 +105,39 @@ TEST_F(GeneratorTest, PhysicalModelsGenerateAndRefuse)
     Convert();
     EXPECT_EQ(LastText(), "Invalid sampling frequency value.");
     EXPECT_EQ(Samples(*ResultSound()), silent);
+}
+
+// Defaults are written as the locale writes numbers, so that the default
+// coefficients and the default formula give the same sound in every locale.
+TEST_F(GeneratorTest, DefaultNumbersMeanTheSameInEveryLocale)
+{
+    std::vector<std::vector<std::int16_t>> sounds;
+    for (const char point : {'.', ','}) {
+        SetDecimalSeparator(point);
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        const std::string half = std::string("0") + point + "5";
+        EXPECT_EQ(form->PhysCoeff1.Text(), half);
+        EXPECT_EQ(form->PhysCoeff2.Text(), half);
+        EXPECT_EQ(form->FrontSmoothEdit1.Text(), std::string("0") + point + "1");
+        EXPECT_EQ(form->BackSmoothEdit2.Text(), std::string("0") + point + "9");
+        EXPECT_EQ(form->FormulaeEdit.Text(), std::string("(sin(t*10050)+sin(t*10000))/(t*10+0") + point + "1)");
+
+        SelectTab(form->PhysModTabSheet);
+        form->PhysModelTimes.SetText("1");
+        // The string is excited by random draws: the same ones in both runs.
+        SetRandomState(1);
+        Convert();
+        sounds.push_back(Samples(*ResultSound()));
+        SelectTab(form->ModelSheet);
+        form->ModelTypes.Select(4);
+        form->ModelTimes.SetText("1");
+        Convert();
+        sounds.push_back(Samples(*ResultSound()));
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+    EXPECT_EQ(sounds[0], sounds[2]) << "the plucked string";
+    EXPECT_EQ(sounds[1], sounds[3]) << "the custom formula";
 }
 
 } // namespace

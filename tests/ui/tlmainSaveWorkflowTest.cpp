@@ -263,14 +263,27 @@ TEST_F(SavePlayTest, PlayStopsOnTheSecondPressAndByItselfAtTheEnd)
     EXPECT_TRUE(platform.Messages.empty());
 }
 
-TEST_F(SavePlayTest, AFailingDeviceLeavesTheButtonQuiet)
+TEST_F(SavePlayTest, AFailingDeviceIsNamedOnceAndPlayStaysUsable)
 {
     SoundResult();
     platform.SetAudioFails(true);
     Play();
     EXPECT_EQ(form->PlayBtn.Caption(), "&Play");
     EXPECT_FALSE(ResultSound()->IsPlaying());
-    EXPECT_TRUE(platform.Messages.empty());
+    ASSERT_EQ(platform.Messages.size(), 1u);
+    EXPECT_EQ(platform.Messages[0].Text, "No audio output: The device does not play this format");
+    Play();
+    EXPECT_EQ(platform.Messages.size(), 1u) << "said once";
+    EXPECT_TRUE(form->PlayBtn.Enabled());
+
+    // A device that appears plays; when it goes again, the reason is named again.
+    platform.SetAudioFails(false);
+    Play();
+    EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
+    Play();
+    platform.SetAudioFails(true);
+    Play();
+    EXPECT_EQ(platform.Messages.size(), 2u);
 }
 
 TEST_F(SavePlayTest, ConvertStopsThePlayingResultAndAutoplayStartsTheNewOne)

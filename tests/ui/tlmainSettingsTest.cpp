@@ -1,4 +1,5 @@
 // Settings of the main window: written by Exit, restored at the next start.
+#include "core/Numbers.h"
 #include "settings/TSettings.h"
 #include "support/TempFolder.h"
 #include "toolkit/Application.h"
@@ -32,9 +33,9 @@ const char* const kDefaultFile =
     "VibrColorCheckBox=yes\nVibrQuintCheckBox=no\nVibrShowCheckBox=yes\nVibrSnapCheckBox=no\n"
     "VibrLogCheckBox=yes\nVibrRangeEdit=60\n"
     "\n[Model]\nModelSizes=8\nModelsSamplEdit=44100\nModelTypes=0\nModelTimes=5\nModelsParEdit=10\n"
-    "FormulaeEdit=(sin(t*10050)+sin(t*10000))/(t*10+0,1)\nPhysModelSizes=8\nPhysModelSampling=44100\n"
+    "FormulaeEdit=(sin(t*10050)+sin(t*10000))/(t*10+0.1)\nPhysModelSizes=8\nPhysModelSampling=44100\n"
     "PhysModelTimes=5\nPhysModelModulFreq=7\nPhysModelModulAmpl=100\nPhysModelCarrier=440\n"
-    "PhysCoeff1=0,5\nPhysCoeff2=0,5\n"
+    "PhysCoeff1=0.5\nPhysCoeff2=0.5\n"
     "\n[Shuffle]\nShuffleMinEdit=1\nShuffleMaxEdit=2\nShuffleGranEdit=1\nShuffleResEdit=30\n"
     "\n[Envelopes]\nEnvRangeEdit=60\nEnvLogCheckBox=yes\nEnvPackEdit=16\nEnvMinFreqEdit=0\n"
     "EnvMaxFreqEdit=1000\nEnvSizeCombo=3\nInvEnvRangeEdit=60\nInvEnvLogCheckBox=yes\nInvEnvPackEdit=16\n"
@@ -53,13 +54,18 @@ protected:
     void SetUp() override
     {
         SetPlatform(&platform);
+        // The defaults below are written with a decimal point.
+        separator = DecimalSeparator();
+        SetDecimalSeparator('.');
         path = folder.Path("tonalux/tonalux.ini");
         store = std::make_unique<TSettings>("Common", path);
     }
     void TearDown() override
     {
+        SetDecimalSeparator(separator);
         SetPlatform(nullptr);
     }
+    char separator = '.';
 
     std::unique_ptr<TForm1> Start() { return std::make_unique<TForm1>(store.get()); }
 
@@ -233,7 +239,7 @@ TEST_F(MainWindowSettings, FormulaeAreCutTo259CharactersAndNeverRestoredWithDoub
     EXPECT_EQ(Start()->FormulaeEdit.Text(), defaultFormula);
 }
 
-TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
+TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithTheDefaultSize)
 {
     {
         auto form = Start();
@@ -243,8 +249,8 @@ TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
     }
     EXPECT_NE(FileText().find("ModelSizes=-1\n"), std::string::npos);
     auto form = Start();
-    EXPECT_EQ(form->ModelSizes.ItemIndex(), -1);
-    EXPECT_EQ(form->ModelSizes.Text(), "");
+    EXPECT_EQ(form->ModelSizes.ItemIndex(), 8);
+    EXPECT_EQ(form->ModelSizes.Text(), "16384");
     // A typed text that is one of the items counts as chosen.
     EXPECT_EQ(form->PhysModelSizes.Text(), "4096");
 }
@@ -252,12 +258,14 @@ TEST_F(MainWindowSettings, ATypedBlockSizeStartsTheNextRunWithNothingSelected)
 TEST_F(MainWindowSettings, AHandEditedOrDamagedFileLeavesTheRestAtItsDefaults)
 {
     Given("garbage line\n[ fourie ]\n  fourierange =  75 \nFourieLog=Yes\nFourieSizes=abc\n"
-          "[Threads]\nThreadAmplBar=50\n");
+          "[Threads]\nThreadAmplBar=50\n[Model]\nModelTypes=999\n");
     auto form = Start();
     EXPECT_EQ(form->FourieRange.Text(), "75");
-    EXPECT_FALSE(form->FourieLog.Checked());
-    EXPECT_EQ(form->FourieSizes.ItemIndex(), 0);
-    EXPECT_EQ(form->ThreadAmplBar.Position(), form->ThreadAmplBar.Max());
+    // Values the controls cannot take leave their defaults.
+    EXPECT_TRUE(form->FourieLog.Checked());
+    EXPECT_EQ(form->FourieSizes.ItemIndex(), 5);
+    EXPECT_EQ(form->ThreadAmplBar.Position(), 5);
+    EXPECT_EQ(form->ModelTypes.Text(), "Sinus");
     EXPECT_EQ(form->MusicalRange.Text(), "60");
     EXPECT_TRUE(platform.Messages.empty());
 }

@@ -207,6 +207,7 @@ TEST_F(MainWindowTest, HandOverButtonsFollowAMonoResultOutsideStereo)
             sound->SetLength(4);
         if (c.result == 3)
             form->ResultSignal = std::make_unique<PictureSignal>(nullptr);
+        form->ResultTab = c.tab;
         // Activating the window runs the rules of the tab shown.
         form->PageControl1.SetActivePage(Tab(c.tab));
         form->Activate();

@@ -16,6 +16,13 @@ using Samples16 = std::vector<std::int16_t>;
 
 PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
 
+// Grey at a point off the diagonals: the picture of an empty signal.
+bool ShowsEmptySignal(TImage& image)
+{
+    const TBitmap& picture = image.Picture();
+    return !picture.Empty() && (picture.ScanLine(picture.Height() / 2)[4] & 0xFFFFFF) == 0x808080;
+}
+
 class LoadAndConvertTest : public WorkflowTest {
 protected:
     // A sound long enough for a few columns at every block size.
@@ -93,22 +100,32 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     EXPECT_EQ(platform.Dialogs.size(), 1u) << "no source was asked for";
 }
 
-TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
+TEST_F(LoadAndConvertTest, ColourModeConvertsAMonoSoundInGreyAndAStereoOneInColours)
 {
     SelectTab(form->FourieTabSheet);
     LoadByDialog(LongSound("mono.wav"));
     form->FourColors.SetChecked(true);
 
-    platform.PushFile(LongSound("mono2.wav"));
     Convert();
-    ASSERT_EQ(platform.Dialogs.size(), 2u);
-    EXPECT_EQ(platform.Dialogs[1].Title, "Sound source");
-    EXPECT_FALSE(form->SaveBtn.Enabled()) << "a mono file does not fit the colour mode";
+    EXPECT_EQ(platform.Dialogs.size(), 1u) << "the mono source fits: no dialog";
+    PictureSignal* grey = Picture(form->ResultSignal);
+    ASSERT_NE(grey, nullptr);
+    ASSERT_NE(grey->GetBitmap(), nullptr);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+    bool allGrey = true;
+    for (int y = 0; y < grey->GetHeight(); ++y)
+        for (int x = 0; x < grey->GetWidth(); ++x) {
+            const std::uint32_t pixel = grey->GetBitmap()->ScanLine(y)[x];
+            allGrey = allGrey && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) && ((pixel >> 8) & 0xFF) == (pixel & 0xFF);
+        }
+    EXPECT_TRUE(allGrey);
+    EXPECT_NE(form->StatusLine.Caption().find("; grey: colours need a stereo sound"), std::string::npos)
+        << form->StatusLine.Caption();
 
     const Samples16 loud = Sine(8192, 64.0);
-    platform.PushFile(Wav("both.wav", Stereo(loud, Samples16(8192, 0)), 44100, 2));
+    LoadByDialog(Wav("both.wav", Stereo(loud, Samples16(8192, 0)), 44100, 2));
     Convert();
-    ASSERT_EQ(platform.Dialogs.size(), 3u);
+    ASSERT_EQ(platform.Dialogs.size(), 2u);
     EXPECT_EQ(platform.ModalRuns, 0) << "no channel question in colour mode";
     auto* source = dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
@@ -117,6 +134,7 @@ TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
     ASSERT_NE(result, nullptr);
     ASSERT_NE(result->GetBitmap(), nullptr);
     EXPECT_TRUE(form->SaveBtn.Enabled());
+    EXPECT_EQ(form->StatusLine.Caption().find("grey"), std::string::npos) << form->StatusLine.Caption();
     // Only the left channel sounds: some pixel is red without blue.
     bool redOnly = false;
     for (int y = 0; y < result->GetHeight() && !redOnly; ++y)
@@ -127,7 +145,13 @@ TEST_F(LoadAndConvertTest, ColourModeAsksAgainUntilAStereoFileIsGiven)
     EXPECT_TRUE(redOnly);
 
     Convert();
-    EXPECT_EQ(platform.Dialogs.size(), 3u) << "the stereo source fits: converted again without a dialog";
+    EXPECT_EQ(platform.Dialogs.size(), 2u) << "the stereo source fits: converted again without a dialog";
+
+    // Unticked, the stereo source no longer fits: Convert asks for a sound.
+    form->FourColors.SetChecked(false);
+    platform.PushFile(LongSound("mono2.wav"));
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), 3u);
 }
 
 TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault)
@@ -181,7 +205,7 @@ TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAno
     EXPECT_EQ(form->SourceSignal.get(), source);
     EXPECT_EQ(form->ResultSignal.get(), result);
     EXPECT_EQ(form->Processor.get(), processor);
-    EXPECT_TRUE(form->PlayBtn.Enabled());
+    EXPECT_FALSE(form->PlayBtn.Enabled()) << "the sound is not this tab's result";
 
     platform.PushFile(LongSound("tone.wav"));
     Convert();
@@ -196,9 +220,70 @@ TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
     EXPECT_FALSE(form->Convert(nullptr)) << "no source";
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_TRUE(form->Convert(nullptr));
-    SelectTab(form->MusicalTabSheet);
-    EXPECT_FALSE(form->Convert(nullptr)) << "no conversion";
+    SelectTab(form->FourieTabSheet);
+    platform.PushCancel();
+    EXPECT_FALSE(form->Convert(nullptr)) << "no sound";
+    SelectTab(form->InvFourieTabSheet);
     EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
+}
+
+// A tab shows only what is its own: a source of its kind, and a result
+// prepared or made on it. Nothing goes until a load or a conversion.
+TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirKind)
+{
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("row.bmp"));
+    Convert();
+    TSignalBase* picture = form->SourceSignal.get();
+    const std::string facts = "Source: row.bmp, 8 \u00d7 64";
+
+    // Without a source of its own, the empty picture, nothing to save or play.
+    SelectTab(form->ModelSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+    EXPECT_FALSE(form->PlayBtn.Enabled());
+    EXPECT_FALSE(form->LeftButton.Enabled());
+    SelectTab(form->StereoTabSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+
+    // Back on its own tab, everything shows again.
+    SelectTab(form->InvFourieTabSheet);
+    EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_FALSE(ShowsEmptySignal(form->ResImage));
+    EXPECT_EQ(form->StatusLine.Caption().rfind(facts, 0), 0u) << form->StatusLine.Caption();
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+
+    // A sound tab does not take the picture.
+    SelectTab(form->FourieTabSheet);
+    EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+
+    // "Musical" takes it as if loaded again: no dialog, its own conversion.
+    SelectTab(form->MusicalTabSheet);
+    EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
+    EXPECT_EQ(form->StatusLine.Caption(), facts + "\nResult: none");
+    EXPECT_FALSE(form->SaveBtn.Enabled());
+    Convert();
+    EXPECT_EQ(platform.Dialogs.size(), 1u);
+    EXPECT_EQ(form->SourceSignal.get(), picture);
+    ASSERT_NE(form->Processor, nullptr);
+    EXPECT_TRUE(TabNamed("Musical").Is(*form->Processor));
+    EXPECT_GT(ResultSound()->GetCount(), 0);
+    EXPECT_TRUE(form->SaveBtn.Enabled());
+
+    // Save on a generator tab saves that tab's result.
+    SelectTab(form->ModelSheet);
+    Convert();
+    const int modelCount = ResultSound()->GetCount();
+    platform.PushFile(Path("model.wav"));
+    Press(form->SaveBtn);
+    EXPECT_EQ(static_cast<int>(std::filesystem::file_size(Path("model.wav"))), 44 + 2 * modelCount);
+    SelectTab(form->MusicalTabSheet);
+    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none") << "the generator's load dropped the picture";
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
@@ -345,7 +430,9 @@ TEST_F(LoadAndConvertTest, LoadSourceFileLoadsWithoutADialog)
     EXPECT_EQ(form->SrcImage.Hint(), "7 X 16\nDouble click to enlarge");
 }
 
-TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
+// The error box names the control as the window shows it, then by the name
+// the settings file and the command line use.
+TEST_F(LoadAndConvertTest, ABadNumberEndsConvertWithTheErrorBoxNamingItsControl)
 {
     SelectTab(form->FourieTabSheet);
     LoadByDialog(LongSound("tone.wav"));
@@ -353,8 +440,14 @@ TEST_F(LoadAndConvertTest, ABadIntegerParameterEndsConvertWithTheErrorBox)
     EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));
     ASSERT_NE(platform.LastMessage(), nullptr);
     EXPECT_TRUE(platform.LastMessage()->IsException);
+    EXPECT_EQ(platform.LastMessage()->Text, "Range, dB (FourieRange): 'loud' is not a valid floating point value");
     EXPECT_FALSE(form->SaveBtn.Enabled()) << "the buttons keep their state";
     EXPECT_TRUE(form->RenderBtn.Enabled());
+
+    form->FourieRange.SetText("120");
+    form->FourieSizes.SetItemIndex(-1);
+    EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));
+    EXPECT_EQ(platform.LastMessage()->Text, "Size (FourieSizes): '' is not a valid integer value");
 }
 
 TEST_F(LoadAndConvertTest, DoubleClickOnAPreviewBeeps)
