@@ -20,7 +20,7 @@ public:
     // A file that cannot be read shows "Can not load <path>", a BMP above
     // kMaxPicturePixels "<path> is too large: W x H pixels"; either changes nothing.
     void LoadFromFile(const std::string& path) override;
-    // A 24-bit PNG file for ".png", else a 24-bit BMP file, whatever the
+    // A PNG file (8-bit grey when the picture is grey) for ".png", else a 24-bit BMP file, whatever the
     // extension; nothing without a bitmap.
     bool SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".

@@ -1,5 +1,6 @@
 #include "signals/TJpegLoader.h"
 
+#include "core/ThreadPool.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/PictureLimits.h"
 
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <vector>
 
 const char* const kDecoderModuleName = "tonalux_picture_decoder.so";
 
@@ -53,13 +55,18 @@ std::unique_ptr<TBitmap> TJpegLoader::Decode(const std::string& path) const
         return nullptr;
     // Released by the module however this ends, also when the bitmap cannot be made.
     const std::unique_ptr<unsigned char, TFreePictureFn> pixels(decoded, m_free);
-    auto bitmap = std::make_unique<TBitmap>(width, height);
-    const unsigned char* p = pixels.get();
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = bitmap->ScanLine(y);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSizeForOverwrite(width, height);
+    // Rows on the pool: the copy is bound by memory, and its pages are new.
+    std::vector<std::uint32_t*> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<std::size_t>(y)] = bitmap->ScanLine(y);
+    ThreadPool().ParallelFor(0, height, [&](int y, int) {
+        const unsigned char* p = pixels.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+        std::uint32_t* row = rows[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x, p += 3)
             row[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    }
+    });
     return bitmap;
 }
 

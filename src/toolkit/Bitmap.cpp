@@ -4,6 +4,7 @@
 #include "toolkit/BmpWriter.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/PngWriter.h"
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -115,8 +116,7 @@ void TBitmap::SaveToFile(const std::string& path) const
 void TBitmap::SaveToPngFile(const std::string& path) const
 {
     FlushCanvas();
-    const QImage rgb = m_image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull() || !rgb.save(QString::fromStdString(path), "PNG"))
+    if (!WritePng(m_image, path))
         throw Exception("Cannot create file \"" + path + "\"");
 }
 

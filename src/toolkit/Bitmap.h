@@ -48,7 +48,7 @@ public:
     void LoadFromFile(const std::string& path);
     // Writes a 24-bit uncompressed BMP. Throws Exception when the file cannot be created.
     void SaveToFile(const std::string& path) const;
-    // Writes a 24-bit PNG, losslessly. Throws Exception when the file cannot be created.
+    // Writes a PNG, losslessly: 8-bit grey when every pixel is grey, else 24-bit. Throws Exception when the file cannot be created.
     void SaveToPngFile(const std::string& path) const;
 
     void Assign(const TBitmap& other);

@@ -1,4 +1,5 @@
 #include "signals/decoder/DecodedPicture.h"
+#include "signals/decoder/PlainPngDecode.h"
 
 #include <png.h>
 
@@ -12,6 +13,8 @@ bool IsPngData(const std::uint8_t* data, std::size_t size)
 
 bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
 {
+    if (DecodePlainPng(data, size, out))
+        return true;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
