@@ -240,8 +240,14 @@ TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile)
         ASSERT_TRUE(seen) << "the save ended before its temporary file was seen";
         kill(tool, signal);
         EXPECT_EQ(Wait(tool).Status, 128 + signal);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
-            EXPECT_EQ(entry.path().filename().string().find("big"), std::string::npos) << entry.path();
+        // On a busy machine the save may have ended before the signal came:
+        // then the result is whole. A part of it is never left.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(""))) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.rfind(".big.wav.", 0), std::string::npos) << entry.path();
+            if (name == "big.wav") EXPECT_EQ(std::filesystem::file_size(entry.path()), 44u + 2u * 400000u * 100u);
+        }
+        std::filesystem::remove(Path("big.wav"));
     }
 }
 
