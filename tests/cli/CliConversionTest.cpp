@@ -246,7 +246,9 @@ TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile)
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path(""))) {
             const std::string name = entry.path().filename().string();
             EXPECT_EQ(name.rfind(".big.wav.", 0), std::string::npos) << entry.path();
-            if (name == "big.wav") EXPECT_EQ(std::filesystem::file_size(entry.path()), 44u + 2u * 400000u * 100u);
+            if (name == "big.wav") {
+                EXPECT_EQ(std::filesystem::file_size(entry.path()), 44u + 2u * 400000u * 100u);
+            }
         }
         std::filesystem::remove(Path("big.wav"));
     }
