@@ -305,6 +305,7 @@ public:
     void EnvLogCheckBoxClick(TObject* Sender);
     void ModelsSamplEditChange(TObject* Sender);
     void ModelTypesChange(TObject* Sender);
+    void InvFouriePhaseChange(TObject* Sender);
     void PhysModelSizesChange(TObject* Sender);
     // The coefficient curves: table into curve, clicks on the graph, files.
     void ApplyButtonClick(TObject* Sender);
