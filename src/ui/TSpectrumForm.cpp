@@ -96,7 +96,7 @@ void TSpectrumForm::BuildForm()
     SetName("SpectrumForm");
     SetCaption("Spectrum");
     SetPosition(poScreenCenter);
-    SetBounds(0, 0, 920, 480);
+    SetBounds(0, 0, 940, 480);
     OnShow = [this](TObject* s) { FormShow(s); };
 
     Place(TopPanel, "TopPanel", this).SetAlign(alTop);
@@ -105,7 +105,8 @@ void TSpectrumForm::BuildForm()
     ReadoutPanel.SetHeight(26);
     ReadoutPanel.SetBevelOuter(bvNone);
     AddLabel(LevelLabel, "LevelLabel", &ReadoutPanel, "Level").SetAlign(alRight);
-    LevelLabel.SetWidth(170);
+    // Wide enough for the levels of both channels.
+    LevelLabel.SetWidth(240);
     AddLabel(Label1, "Label1", &ReadoutPanel, "");
 
     AddButton(EscButton, "EscButton", &TopPanel, "Esc").SetAlign(alRight);
@@ -124,7 +125,7 @@ void TSpectrumForm::BuildForm()
     group(RangePanel, "RangePanel", 150);
     group(HammingPanel, "HammingPanel", 100);
     group(StylePanel, "StylePanel", 120);
-    group(ChannelPanel, "ChannelPanel", 120);
+    group(ChannelPanel, "ChannelPanel", 140);
     AddLabel(SizeLabel, "SizeLabel", &SizePanel, "&Block size");
     AddList(specSizes, "specSizes", &SizePanel, {"32", "64", "128", "256", "512", "1024", "2048", "4096", "8192"});
     specSizes.SetItemIndex(3);
