@@ -2,7 +2,6 @@
 
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/ThreadPool.h"
 #include "proc/ParamChecks.h"
 #include "signals/PlotBlock.h"
 #include "signals/WaveSignal.h"
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 TSpectrumForm* SpectrumForm = nullptr;
 
@@ -24,8 +22,6 @@ namespace {
 // Below this power (-200 dB of full scale) a spectrum is rounding noise of a
 // silent sound, or of one whose only content is its mean.
 constexpr double kSilentPower = 1e-20;
-// Blocks analysed at once on the pool; they are added in block order.
-constexpr int kBlocksPerChunk = 64;
 
 } // namespace
 
@@ -156,25 +152,8 @@ void TSpectrumForm::ComputeSpectra()
         return;
     }
 
-    const double fullScale = Wave->GetMaxSample();
-    const bool hann = HammingCheckBox.Checked();
-    const std::int16_t* values = Wave->Data();
-    std::vector<Block> spectra(kBlocksPerChunk);
-    std::vector<double> variances(kBlocksPerChunk);
-    ThreadPool().ParallelForInChunks(
-        K, kBlocksPerChunk,
-        [&](int k, int) {
-            const int slot = k % kBlocksPerChunk;
-            spectra[slot] = BlockSpectrum(values + static_cast<std::ptrdiff_t>(k) * hop, N, fullScale, hann, variances[slot]);
-        },
-        [&](int first, int end) {
-            for (int k = first; k < end; ++k) {
-                Sums.Add(spectra[k % kBlocksPerChunk], variances[k % kBlocksPerChunk]);
-                if (Application->PollEscape())
-                    return false;
-            }
-            return true;
-        });
+    const TSoundBlocks blocks{Wave->Data(), N, hop, K, static_cast<double>(Wave->GetMaxSample()), HammingCheckBox.Checked()};
+    AddBlockSpectra(blocks, Sums, [] { return !Application->PollEscape(); });
 
     // The blocks done, also after Esc.
     const double variance = Sums.Energy() / Sums.Count();
