@@ -41,6 +41,7 @@ std::vector<std::int16_t> Tones(int count, std::vector<double> hz, std::vector<d
 struct StoredSpectra {
     Block sum;
     Block maximum;
+    double energy = 0;
     StoredSpectra(const std::vector<std::int16_t>& values, int hop, int blocks, bool hann)
     {
         sum.Resize(n);
@@ -51,6 +52,8 @@ struct StoredSpectra {
             for (int m = 0; m < N; ++m)
                 block[m] = values[k * hop + m] / 32767.0;
             block.RemoveMean();
+            const double deviation = block.StdDev();
+            energy += deviation * deviation;
             Spectrum(block, hann, false);
             spectra.emplace_back(n);
             spectra.back().Copy(block);
@@ -285,16 +288,13 @@ TEST_F(SpectrumViewTest, TheSumsAreTheSameBitsForAnyNumberOfThreads)
     const int blocks = 2 * BlocksPerChunk + 37;
     const std::vector<std::int16_t> values = Tones((blocks + 2) * N / 2, {440, 6100}, {15000, 900});
     const StoredSpectra stored(values, N / 2, blocks, true);
-    double energy = 0;
     for (const int threads : {1, 3, 8}) {
         SetThreadCount(threads);
         Show(values);
         EXPECT_EQ(view->Sums.Count(), blocks) << threads;
         EXPECT_TRUE(SameBits(view->Sums.Sum(), stored.sum)) << threads;
         EXPECT_TRUE(SameBits(view->Sums.Maximum(), stored.maximum)) << threads;
-        if (threads == 1)
-            energy = view->Sums.Energy();
-        EXPECT_EQ(view->Sums.Energy(), energy) << threads;
+        EXPECT_EQ(view->Sums.Energy(), stored.energy) << threads;
     }
 }
 
