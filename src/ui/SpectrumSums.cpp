@@ -12,8 +12,8 @@
 
 namespace {
 
-// Bins added by one unit of the pool: a cache line of each sum.
-constexpr int kBinsPerUnit = 8;
+// Bins added by one unit of the pool: four cache lines of each sum.
+constexpr int kBinsPerUnit = 32;
 // Blocks analysed together by one unit: the sums of each block are separate
 // chains of additions, which the processor runs side by side.
 constexpr int kBlocksPerUnit = 4;

@@ -44,7 +44,7 @@ struct TSoundBlocks {
 };
 
 // The blocks of about this many sound values are analysed at once.
-constexpr int kSpectrumChunkValues = 1 << 20;
+constexpr int kSpectrumChunkValues = 1 << 19;
 
 // Resets sums to size/2 bins and adds the power spectra of the blocks,
 // analysed on the pool a chunk of blocks at a time; goOn after each chunk,
