@@ -1,5 +1,6 @@
 // The formula evaluator against the same expressions written in C++ with the
-// math policy's functions, one block of samples per iteration:
+// math policy's functions, one block of samples per iteration, evaluated as
+// the custom model does, a few hundred samples at a time:
 // 0 the default formula of the custom model, 1 a 19-node arithmetic one.
 // Parsing deep nesting is measured against a flat formula of the same length.
 #include "core/Block.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -25,14 +27,18 @@ void BM_Formula(benchmark::State& state)
     SetDecimalSeparator(',');
     const int n = static_cast<int>(state.range(1));
     TEvaluator evaluator(formulas[state.range(0)]);
-    double& t = evaluator.Variable("t");
-    double& i = evaluator.Variable("i");
+    constexpr int L = TEvaluator::BlockLength;
+    double t[L], i[L];
+    const TVariableColumn columns[] = {{&evaluator.Variable("t"), t}, {&evaluator.Variable("i"), i}};
     Block block(n);
     for (auto _ : state) {
-        for (int k = 0; k < n; ++k) {
-            t = k / fs;
-            i = k;
-            block[k] = evaluator.Evaluate();
+        for (int start = 0; start < n; start += L) {
+            const int count = std::min(L, n - start);
+            for (int k = 0; k < count; ++k) {
+                t[k] = (start + k) / fs;
+                i[k] = start + k;
+            }
+            evaluator.EvaluateBlock(block.Data() + start, count, columns);
         }
         benchmark::DoNotOptimize(block.Data());
     }

@@ -1,6 +1,7 @@
 // The two spectral conversions on long signals, with range(0) threads,
 // beside the bare FFTW transforms of the same size and number that they
-// perform.
+// perform; the reconstructed phases of "Inverse Fourie" beside the FFTW
+// transforms of their rounds.
 #include "core/Random.h"
 #include "core/ThreadPool.h"
 #include "proc/CommonControls.h"
@@ -25,6 +26,10 @@ constexpr int Rows = 1024;
 constexpr int SoundSeconds = 60;
 constexpr int SoundRate = 44100;
 constexpr int PictureWidth = 2584;
+// A shorter picture for the reconstructed phases: each column has two
+// transforms per round.
+constexpr int ReconstructedWidth = 512;
+constexpr int ReconstructedRounds = 32;
 
 // The number of blocks of 2 * Rows samples that FourieProc cuts the sound into.
 constexpr int FourieBlocks = (SoundSeconds * SoundRate / (2 * Rows)) * 2 - 1;
@@ -65,25 +70,47 @@ void BM_FourieProc(benchmark::State& state)
     state.counters["transforms"] = FourieBlocks;
 }
 
-void BM_InvFourieProc(benchmark::State& state)
+// A picture of width columns with a pattern of grey levels.
+void FillPicture(PictureSignal& picture, int width)
 {
-    SetThreadCount(static_cast<int>(state.range(0)));
-    TConversionBench bench;
-    PictureSignal picture(nullptr);
     TBitmap& bitmap = picture.SetBitmapAndScales(std::make_unique<TBitmap>(), 1.0, 1.0);
-    bitmap.SetSize(PictureWidth, Rows);
+    bitmap.SetSize(width, Rows);
     for (int y = 0; y < Rows; ++y) {
         std::uint32_t* row = bitmap.ScanLine(y);
-        for (int x = 0; x < PictureWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t grey = static_cast<std::uint32_t>((x * 7 + y * 13) % 256);
             row[x] = 0xFF000000u | grey << 16 | grey << 8 | grey;
         }
     }
+}
+
+// "Inverse Fourie" as set on bench's tab, on a picture of width columns.
+void RunInvFourie(benchmark::State& state, TConversionBench& bench, int width)
+{
+    PictureSignal picture(nullptr);
+    FillPicture(picture, width);
     WaveSignal sound(nullptr);
     InvFourieProc proc(&picture, &sound, bench.common, bench.invFourie);
     for (auto _ : state)
         benchmark::DoNotOptimize(proc.Process());
+}
+
+void BM_InvFourieProc(benchmark::State& state)
+{
+    SetThreadCount(static_cast<int>(state.range(0)));
+    TConversionBench bench;
+    RunInvFourie(state, bench, PictureWidth);
     state.counters["transforms"] = PictureWidth;
+}
+
+void BM_InvFourieReconstructed(benchmark::State& state)
+{
+    SetThreadCount(static_cast<int>(state.range(0)));
+    TConversionBench bench;
+    bench.invFourie.InvFouriePhase.SetItemIndex(1);
+    bench.invFourie.InvFourieIterations.SetText(std::to_string(ReconstructedRounds));
+    RunInvFourie(state, bench, ReconstructedWidth);
+    state.counters["transforms"] = 2 * ReconstructedRounds * ReconstructedWidth;
 }
 
 // range(0) single real transforms of 2 * Rows samples, forward (range(1) = 0) or inverse.
@@ -117,4 +144,11 @@ void BM_FftwTransforms(benchmark::State& state)
 
 BENCHMARK(BM_FourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvFourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvFourieReconstructed)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FftwTransforms)->Args({FourieBlocks, 0})->Args({PictureWidth, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+// The transforms of the reconstructed phases' rounds: as many forward as inverse.
+BENCHMARK(BM_FftwTransforms)
+    ->Args({ReconstructedRounds * ReconstructedWidth, 0})
+    ->Args({ReconstructedRounds * ReconstructedWidth, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

@@ -12,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static THeadlessPlatform platform;
     SetPlatform(&platform);
-    // The decoder goes by the content, the bitmap by the name.
+    // Both go by the content; the name only places the file.
     const TFuzzInputFile input(data, size, ".bmp");
     const std::string& path = input.Path();
 
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
-    if (tl_decode_picture(path.c_str(), &pixels, &width, &height) == 0) {
+    if (tl_decode_picture_data(data, size, &pixels, &width, &height) == 0) {
         if (width <= 0 || height <= 0 || IsTooLargePicture(width, height))
             __builtin_trap();
         // Every byte of the buffer is there to be read.

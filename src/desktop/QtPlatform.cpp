@@ -111,10 +111,13 @@ bool TQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
         if (index >= 0 && index < filters.size()) qt.selectNameFilter(filters[index]);
     }
     // The suffix follows the chosen filter: "x" saved under "PNG" becomes "x.png".
-    qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(dialog.FilterIndex)));
-    QObject::connect(&qt, &QFileDialog::filterSelected, &qt, [&](const QString& filter) {
-        qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(static_cast<int>(filters.indexOf(filter)) + 1)));
-    });
+    // A file to open is taken by its name as typed.
+    if (save) {
+        qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(dialog.FilterIndex)));
+        QObject::connect(&qt, &QFileDialog::filterSelected, &qt, [&](const QString& filter) {
+            qt.setDefaultSuffix(ToQt(dialog.DefaultExtFor(static_cast<int>(filters.indexOf(filter)) + 1)));
+        });
+    }
     QFileInfo name(ToQt(dialog.FileName));
     if (!dialog.InitialDir.empty())
         qt.setDirectory(ToQt(dialog.InitialDir));

@@ -3,7 +3,14 @@
 // compiled: evaluating it allocates nothing and recurses nowhere.
 #include "formula/TNode.h"
 
+#include <span>
 #include <vector>
+
+// A variable that takes one value per sample in a block: Values[k] for sample k.
+struct TVariableColumn {
+    double* Variable;
+    const double* Values;
+};
 
 class TFormulaProgram {
 public:
@@ -16,6 +23,14 @@ public:
     // EOverflow; the functions answer by the math policy.
     double Run();
 
+    // The most samples RunBlock takes at once.
+    static constexpr int BlockLength = 256;
+    // out[k] for count samples, each as Run gives it with the columns'
+    // variables at their sample's values: the same values, draws and errors,
+    // the same partial output before an error. Each operation runs over the
+    // whole block.
+    void RunBlock(double* out, int count, std::span<const TVariableColumn> columns);
+
 private:
     // Constants and variables push their value; Minus negates; Plus is not emitted.
     struct TInstruction {
@@ -25,8 +40,16 @@ private:
     };
 
     void Emit(const TInstruction& instruction, int stackChange);
+    // False at the first infinite sum, difference, product or quotient.
+    bool TryRunBlock(double* out, int count, std::span<const TVariableColumn> columns);
+    void RunEachSample(double* out, int count, std::span<const TVariableColumn> columns);
 
     std::vector<TInstruction> m_code;
     std::vector<double> m_stack;
     int m_depth = 0;
+    int m_draws = 0;
+    // RunBlock's stack, one block per level, and one block of draws per "rnd".
+    std::vector<double> m_blocks;
+    std::vector<double> m_drawBlock;
+    std::vector<const double*> m_operands;
 };

@@ -24,6 +24,11 @@ double TEvaluator::Evaluate()
     return m_program.Run();
 }
 
+void TEvaluator::EvaluateBlock(double* out, int count, std::span<const TVariableColumn> columns)
+{
+    m_program.RunBlock(out, count, columns);
+}
+
 int TEvaluator::Parse(const std::string& text, TVariables& variables, std::vector<TNode>& nodes)
 {
     TNodeReader reader(TrimFormula(text), variables);

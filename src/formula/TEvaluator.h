@@ -20,6 +20,10 @@ public:
     double& Variable(const std::string& name);
     // Draws from the program-wide generator for every "rnd" it reaches.
     double Evaluate();
+    // out[k] := Evaluate() with each column's variable at its value k, for
+    // count <= BlockLength samples, faster than one at a time.
+    static constexpr int BlockLength = TFormulaProgram::BlockLength;
+    void EvaluateBlock(double* out, int count, std::span<const TVariableColumn> columns);
 
     // Case-sensitive names; the formula refers to the values in place.
     TVariables Variables;

@@ -25,4 +25,12 @@ void TInvFourieControls::DescribeInvFourieControls(TControl* Parent)
     ShowHintText(InvFourStereo, "Red and Blue components produce stereo output");
 
     AddCheckBox(InFourColors, "InFourColors", Parent, "Gre&en distorts", false).SetVisible(false);
+
+    AddLabel(InvFouriePhaseLabel, "InvFouriePhaseLabel", Parent, "&Phase");
+    AddList(InvFouriePhase, "InvFouriePhase", Parent, {"Random", "Reconstructed"}).SetItemIndex(0);
+    ShowHintText(InvFouriePhase, "Reconstructed: phases that make the sound's spectrogram match the picture");
+
+    AddLabel(InvFourieIterationsLabel, "InvFourieIterationsLabel", Parent, "Iterations");
+    AddEdit(InvFourieIterations, "InvFourieIterations", Parent, "32");
+    AddSpinner(InvFourieIterationsUpDown, "InvFourieIterationsUpDown", Parent, InvFourieIterations, 1, 1000, 1, 32);
 }

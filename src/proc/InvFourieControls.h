@@ -18,6 +18,11 @@ struct TInvFourieControls {
     TEdit InvFourieTransposeEdit;    // frequency shift in Hz, applied in whole rows
     TCheckBox InvFourStereo;         // red gives the left channel, blue the right
     TCheckBox InFourColors;          // hidden; no effect on the result
+    TLabel InvFouriePhaseLabel;
+    TComboBox InvFouriePhase;        // "Random" or "Reconstructed" by iterations
+    TLabel InvFourieIterationsLabel;
+    TEdit InvFourieIterations;       // rounds of the reconstruction
+    TUpDown InvFourieIterationsUpDown;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeInvFourieControls(TControl* Parent);

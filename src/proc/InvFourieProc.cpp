@@ -2,17 +2,17 @@
 
 #include "core/BloFft.h"
 #include "core/Block.h"
-#include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/Random.h"
 #include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
+#include "proc/ColumnMagnitudes.h"
 #include "proc/CommonControls.h"
 #include "proc/InvFourieControls.h"
+#include "proc/InvFourieFrames.h"
 #include "proc/KeptValues.h"
 #include "proc/ParamChecks.h"
 #include "proc/PictureData.h"
-#include "proc/PixelMagnitude.h"
+#include "proc/ReconstructedSynthesis.h"
 #include "proc/SynthesisFrames.h"
 #include "proc/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -27,10 +27,8 @@
 
 namespace {
 
-constexpr double DegreesToRadians = 0.017453292519943295;
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
-constexpr int PrefetchRows = 16;
 // Tiles each thread takes between two looks at progress and Esc: up to 16,
 // fewer when the first and last half-frames that a chunk's tiles leave
 // would pass 2 MiB.
@@ -41,66 +39,14 @@ int TilesPerThreadAndChunk(int threads, int n)
     return static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 16));
 }
 
-// The periodic Hann window scaled by 1/sqrt(N), as the inverse transform of
-// its two-bin spectrum.
-void MakeSynthesisWindow(Block& window)
-{
-    window.Fill(0.0);
-    window[0] = 1.0;
-    window[1] = -0.5;
-    window.m_eDomain = dmComp;
-    FftInverse(window);
-}
-
-// The frequency shift as a whole number of rows, truncated toward zero;
-// a shift of n rows or more moves everything out.
-int ShiftInRows(float shiftHz, float rowSpacing, int n)
-{
-    if (rowSpacing == 0.0f)
-        return 0;
-    const float rows = shiftHz / rowSpacing;
-    if (std::isnan(rows))
-        return 0;
-    if (std::fabs(rows) >= static_cast<float>(n))
-        return rows < 0.0f ? -n : n;
-    return static_cast<int>(rows);
-}
-
-// The picture row that each of the n frequency rows reads, or none: of a
-// picture the top n rows are used, its lowest one at 0 Hz, then moved up
-// (or down) by the shift.
-std::vector<const std::uint32_t*> RowsOfFrequencies(const TBitmap& bitmap, int n, int shift)
-{
-    const int rowsRead = std::min(bitmap.Height(), n);
-    std::vector<const std::uint32_t*> rows(n, nullptr);
-    for (int i = 0; i < n; ++i) {
-        const int j = i - shift;
-        if (j >= 0 && j < rowsRead)
-            rows[i] = bitmap.ScanLine(rowsRead - 1 - j);
-    }
-    return rows;
-}
-
 // The shared, read-only inputs of the synthesis and how one tile of columns
 // of one channel is made from them.
 class TColumnSynthesis {
 public:
-    TColumnSynthesis(std::vector<const std::uint32_t*> rows, int n, int width, int channels, bool negative,
-                     bool decibels, float range)
-        : m_rows(std::move(rows)), m_n(n), m_width(width), m_window(2 * n),
-          m_cosine(n), m_minusSine(n)
+    TColumnSynthesis(const TColumnMagnitudes& magnitudes, int n, int width)
+        : m_magnitudes(magnitudes), m_n(n), m_width(width), m_window(2 * n), m_phases(n)
     {
         MakeSynthesisWindow(m_window);
-        for (int j = 0; j < channels; ++j)
-            m_magnitudes.emplace_back(channels == 1 ? pcIntensity : j == 0 ? pcRed : pcBlue, negative, decibels,
-                                      range);
-        // Whole degrees, drawn once for all columns and both channels; kept as
-        // the cosine and the negated sine.
-        for (int i = 0; i < n; ++i) {
-            const double phase = (Random31() % 360) * DegreesToRadians;
-            m_cosine[i] = MCos(phase);
-            m_minusSine[i] = -MSin(phase);
-        }
     }
 
     // The working storage of one thread.
@@ -131,38 +77,13 @@ public:
         // fetched once for all of them; a line more than n per column keeps
         // the columns off the same cache sets.
         const std::size_t tileStride = static_cast<std::size_t>(n) + 8;
-        const TPixelMagnitude& magnitude = m_magnitudes[j];
-        for (int i = 0; i < n;) {
-            // The rows with picture data are one run, so four rows have it
-            // when the first and the last do.
-            const int rows = i + 4 <= n && m_rows[i] && m_rows[i + 3] ? 4 : 1;
-            // Rows lie far apart: ask for later ones while these are read,
-            // both cache lines when the tile's pixels straddle two.
-            for (int k = i + PrefetchRows; k < std::min(i + PrefetchRows + rows, n); ++k)
-                if (m_rows[k]) {
-                    __builtin_prefetch(m_rows[k] + first);
-                    __builtin_prefetch(m_rows[k] + first + columns - 1);
-                }
-            if (rows == 4) {
-                magnitude.ConvertFourRows(m_rows.data() + i, first, columns, worker.tile.get() + i, tileStride);
-            } else if (m_rows[i]) {
-                magnitude.Convert(m_rows[i] + first, columns, worker.tile.get() + i, tileStride);
-            } else {
-                // Rows without picture data stay silent on either scale.
-                for (int t = 0; t < columns; ++t)
-                    worker.tile[t * tileStride + i] = 0.0;
-            }
-            i += rows;
-        }
+        m_magnitudes.Read(j, first, columns, worker.tile.get(), tileStride);
         const double* w = m_window.Data();
         for (int t = 0; t < columns; ++t) {
-            // Over a hop of n samples bin i turns by 180*i degrees: odd rows by
-            // half a turn more with every column, counted over both channels.
-            const int c = j * m_width + first + t;
             Block& frame = worker.frames[t % 2];
             double* f = frame.Data();
-            BuildColumnFrame(f, worker.tile.get() + t * tileStride, m_cosine.data(), m_minusSine.data(), n,
-                             c % 2 == 0 ? -1.0 : 1.0);
+            BuildColumnFrame(f, worker.tile.get() + t * tileStride, m_phases.cosine.data(), m_phases.minusSine.data(),
+                             n, OddRowTurn(j * m_width + first + t));
             frame.m_eDomain = dmComp;
             FftInverse(frame);
             if (t == 0)
@@ -174,12 +95,11 @@ public:
     }
 
 private:
-    std::vector<const std::uint32_t*> m_rows;
+    const TColumnMagnitudes& m_magnitudes;
     int m_n;
     int m_width;
     Block m_window;
-    std::vector<double> m_cosine, m_minusSine;
-    std::vector<TPixelMagnitude> m_magnitudes;
+    TRowPhases m_phases;
 };
 
 // The first column of a tile: its first half plus the previous tile's last
@@ -227,8 +147,18 @@ bool InvFourieProc::Process()
     if (!ReadSamplingRate(m_controls.InvFourieSampling, checkedRate) || (decibels && !CheckDecibelRange(range)))
         return false;
     const float rate = static_cast<float>(checkedRate);
-    const TColumnSynthesis synthesis(RowsOfFrequencies(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n)),
-                                     n, width, channels, negative, decibels, range);
+    const bool reconstructed = m_controls.InvFouriePhase.ItemIndex() == 1;
+    double iterations = reconstructed ? ControlInt(m_controls.InvFourieIterations) : 0;
+    if (reconstructed && !CheckParamRange("Iterations", iterations, 1000, 1))
+        return false;
+    const TColumnMagnitudes magnitudes(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n), channels,
+                                       negative, decibels, range);
+    if (reconstructed) {
+        SynthesiseReconstructed({n, width, channels, static_cast<int>(iterations), static_cast<int>(checkedRate)},
+                                magnitudes, *wav, m_common.ProgressBar1, Stopped);
+        return true;
+    }
+    const TColumnSynthesis synthesis(magnitudes, n, width);
 
     // The floats of the whole sound when they fit the limit; otherwise the
     // first pass finds their peak and the second makes them again and

@@ -121,14 +121,19 @@ bool MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgres
     TEvaluator evaluator(formula);
     evaluator.SetVariable("e", 2.718281828459045);
     evaluator.SetVariable("pi", 3.141592653589793);
-    double& t = evaluator.Variable("t");
-    double& i = evaluator.Variable("i");
-    for (int k = 0; k < block.GetSize(); ++k) {
-        if (k % stride == 0)
-            progress.Step();
-        t = k / static_cast<double>(fs);
-        i = k;
-        block[k] = evaluator.Evaluate();
+    constexpr int L = TEvaluator::BlockLength;
+    double t[L], i[L];
+    const TVariableColumn columns[] = {{&evaluator.Variable("t"), t}, {&evaluator.Variable("i"), i}};
+    for (int start = 0; start < block.GetSize(); start += L) {
+        const int count = std::min(L, block.GetSize() - start);
+        for (int n = 0; n < count; ++n) {
+            const int k = start + n;
+            if (k % stride == 0)
+                progress.Step();
+            t[n] = k / static_cast<double>(fs);
+            i[n] = k;
+        }
+        evaluator.EvaluateBlock(block.Data() + start, count, columns);
     }
     return true;
 }

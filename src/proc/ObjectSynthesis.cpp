@@ -1,6 +1,7 @@
 #include "proc/ObjectSynthesis.h"
 
 #include "core/Block.h"
+#include "core/FloatCosines.h"
 #include "core/Numbers.h"
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
@@ -36,13 +37,25 @@ constexpr int ChunkVoiceSamples = 1 << 18;
 // Samples summed by one unit of the pool.
 constexpr int SumSpan = 256;
 
-// A column's values, bottom row first, with its red and blue components.
+// A column's values, bottom row first, with the accords of their colours.
 struct TColumn {
-    explicit TColumn(int rows) : values(rows), red(static_cast<std::size_t>(rows)), blue(static_cast<std::size_t>(rows)) {}
+    explicit TColumn(int rows) : values(rows), accords(static_cast<std::size_t>(rows)) {}
     Block values;
-    std::vector<float> red;
-    std::vector<float> blue;
+    std::vector<std::int32_t> accords;
 };
+
+// 1 major (reddish), 2 minor (bluish), 0 neither.
+int AccordOf(float red, float blue)
+{
+    if (red == 0.0f && blue == 0.0f)
+        return 0;
+    if (red > blue + 0.000001)
+        return 1;
+    if (red < blue - 0.000001)
+        return 2;
+    return 0;
+}
+
 
 // The top rows of column x; a negative reads every pixel as 255 - R, 255 - G, 255 - B.
 void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& column)
@@ -57,21 +70,8 @@ void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& co
         const int g = static_cast<int>((p >> 8) & 0xFF);
         const int b = static_cast<int>(p & 0xFF);
         values[i] = negative ? PixelIntensity(255 - r, 255 - g, 255 - b) : PixelIntensity(r, g, b);
-        column.red[static_cast<std::size_t>(i)] = static_cast<float>(r) / 255.0f;
-        column.blue[static_cast<std::size_t>(i)] = static_cast<float>(b) / 255.0f;
+        column.accords[static_cast<std::size_t>(i)] = AccordOf(static_cast<float>(r) / 255.0f, static_cast<float>(b) / 255.0f);
     }
-}
-
-// 1 major (reddish), 2 minor (bluish), 0 neither.
-int AccordOf(float red, float blue)
-{
-    if (red == 0.0f && blue == 0.0f)
-        return 0;
-    if (red > blue + 0.000001)
-        return 1;
-    if (red < blue - 0.000001)
-        return 2;
-    return 0;
 }
 
 // Sample j's view of the column: next * a + current * b, a = x and b = 1 - x.
@@ -143,8 +143,7 @@ public:
                     if (o.start == o.end)
                         PickSingleRow(i, current, next, first, length, column);
                     else if (m_settings.choice == rcSweep)
-                        for (int j = first; j < first + length; ++j)
-                            Pick(i, current, next, j, column, PickAt(i, j - first, length));
+                        PickSwept(i, current, next, first, length, column);
                 }
                 const std::size_t block = static_cast<std::size_t>(group) * 4 * length;
                 const TVoicePicks picks{m_amplitudes.data() + block, m_frequencies.data() + block,
@@ -184,18 +183,48 @@ private:
         m_accords[at] = o.accord;
     }
 
+    TBlendedColumn BlendAt(const TColumn& current, const TColumn& next, int j) const
+    {
+        return {current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
+                m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
+    }
+
     void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, std::size_t at)
     {
-        const TBlendedColumn blend{current.values.Data(), next.values.Data(), m_nextWeight[static_cast<std::size_t>(j)],
-                                   m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
+        const TBlendedColumn blend = BlendAt(current, next, j);
         TRange& o = *m_voices[static_cast<std::size_t>(i)];
         if (m_settings.choice == rcRandom)
             o.PickRandomIn(blend, o.start == o.end ? 0.0 : Largest(i, blend.a, blend.b), m_draws);
         else
             o.PickSweepIn(blend, m_settings.sweepStep);
+        KeepPicked(o, next, column, at);
+    }
+
+    // Samples first .. first+length-1 of a swept object of several rows, as
+    // Pick gives them, the sweep's cosines taken a run at a time.
+    void PickSwept(int i, const TColumn& current, const TColumn& next, int first, int length, int column)
+    {
+        // A copy the compiler may keep in registers, the picks' stores aside.
+        TRange o = *m_voices[static_cast<std::size_t>(i)];
+        constexpr int Run = 256;
+        float cosines[Run];
+        for (int from = 0; from < length; from += Run) {
+            const int n = std::min(Run, length - from);
+            o.sweepPhase = SweepFloatCosines(o.sweepPhase, m_settings.sweepStep, cosines, n);
+            for (int k = 0; k < n; ++k) {
+                o.PickSweptRow(BlendAt(current, next, first + from + k), cosines[k]);
+                KeepPicked(o, next, column, PickAt(i, from + k, length));
+            }
+        }
+        *m_voices[static_cast<std::size_t>(i)] = o;
+    }
+
+    // The accord and the mark of the row o picked, and its values kept at at.
+    void KeepPicked(TRange& o, const TColumn& next, int column, std::size_t at)
+    {
         if (m_settings.colours) {
             const std::size_t p = static_cast<std::size_t>(o.position);
-            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+            o.SetAccord(next.accords[p]);
         }
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(o.position, column, Magenta);
@@ -211,7 +240,7 @@ private:
         const int r = o.start;
         const std::size_t p = static_cast<std::size_t>(r);
         if (m_settings.colours)
-            o.SetAccord(AccordOf(next.red[p], next.blue[p]));
+            o.SetAccord(next.accords[p]);
         if (!m_markRows.empty() && m_settings.choice == rcSweep)
             Mark(r, column, Magenta);
         const double now = current.values.Data()[r];

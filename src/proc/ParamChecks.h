@@ -3,6 +3,8 @@
 // the control whose text they refuse; a sampling rate or a decibel range that
 // would make a broken file or a blank picture is refused with the range
 // message, titled "Error", before the conversion changes anything.
+#include "signals/SoundLimits.h"
+
 class TControl;
 
 // The text of Control as an integer or a number; EConvertError
@@ -11,10 +13,6 @@ class TControl;
 int ControlInt(const TControl& Control);
 double ControlFloat(const TControl& Control);
 
-// The lowest and the highest rate accepted: a 16-bit stereo byte rate must
-// still fit the 32 bits of a WAV header.
-constexpr double LowestSamplingRate = 1.0;
-constexpr double HighestSamplingRate = 1073741823.0;
 // The decibel ranges accepted.
 constexpr double LowestDecibelRange = 1.0;
 constexpr double HighestDecibelRange = 1000.0;

@@ -42,6 +42,9 @@ struct TRange {
     void PickRandomIn(const Column& column, double largest, Draw& draw);
     template <class Column>
     void PickSweepIn(const Column& column, float sweepStep);
+    // The row of a sweep at cosine c: the end at 1, the start at -1.
+    template <class Column>
+    void PickSweptRow(const Column& column, float c);
 
     std::int32_t start = -1;
     std::int32_t end = 0;
@@ -131,16 +134,20 @@ void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
         position = start;
         return;
     }
+    // The row in a local: the draws may refill their store.
+    int row = position;
     for (int attempt = 0; attempt < 100000; ++attempt) {
-        position = start + RowOffset(static_cast<std::uint32_t>(draw()));
-        const float v = static_cast<float>(column.Value(position));
+        row = start + RowOffset(static_cast<std::uint32_t>(draw()));
+        const float v = static_cast<float>(column.Value(row));
         const float t = static_cast<float>(Between(draw(), m, 0.0));
         if (t < v) {
+            position = row;
             amplitude = v;
-            frequency = column.Frequency(position);
+            frequency = column.Frequency(row);
             return;
         }
     }
+    position = row;
 }
 
 template <class Column>
@@ -153,7 +160,12 @@ void TRange::PickSweepIn(const Column& column, float sweepStep)
         return;
     }
     sweepPhase += sweepStep;
-    const float c = static_cast<float>(MCos(sweepPhase));
+    PickSweptRow(column, static_cast<float>(MCos(sweepPhase)));
+}
+
+template <class Column>
+[[gnu::always_inline]] inline void TRange::PickSweptRow(const Column& column, float c)
+{
     position = static_cast<int>((end - start) * (1.0f + c) * 0.5 + start);
     frequency = column.Frequency(position);
     amplitude = static_cast<float>(column.Value(position));

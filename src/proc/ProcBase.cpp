@@ -1,12 +1,6 @@
 #include "proc/ProcBase.h"
 
-#include "core/Numbers.h"
 #include "toolkit/Application.h"
-
-std::string RangeMessage(const std::string& Name, double Lower, double Upper)
-{
-    return Name + " must be in the range from " + FloatToStr(Lower) + " to " + FloatToStr(Upper);
-}
 
 bool CheckParamRange(const std::string& Name, double& Value, double Upper, double Lower)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The frame of every conversion: a source and a result signal (not owned) and
 // one operation that turns the one into the other.
+#include "core/RangeMessage.h"
+
 #include <optional>
 #include <string>
 
@@ -29,10 +31,6 @@ protected:
     TSignalBase* Source;
     TSignalBase* Result;
 };
-
-// "<Name> must be in the range from <Lower> to <Upper>", the bounds in the
-// default float format.
-std::string RangeMessage(const std::string& Name, double Lower, double Upper);
 
 // False, with the message "<Name> must be in the range from <Lower> to <Upper>"
 // and Value set to the violated bound, when Value lies outside Lower..Upper.

@@ -16,9 +16,11 @@ public:
 
     // The bitmap stretched over the canvas, or the empty picture.
     void Draw(TCanvas* canvas = nullptr) override;
-    // ".bmp" through the bitmap, anything else through the picture decoder.
-    // A file that cannot be read shows "Can not load <path>", a BMP above
-    // kMaxPicturePixels "<path> is too large: W x H pixels"; either changes nothing.
+    // A BMP through the bitmap, a PNG or JPEG through the picture decoder, the
+    // kind found from the first bytes. A file that cannot be read shows "Can
+    // not load <path>" and why (empty file, not a picture, damaged at byte N),
+    // one above kMaxPicturePixels "<path> is too large: W x H pixels"; either
+    // changes nothing.
     void LoadFromFile(const std::string& path) override;
     // A PNG file (8-bit grey when the picture is grey) for ".png", else a 24-bit BMP file, whatever the
     // extension; nothing without a bitmap.

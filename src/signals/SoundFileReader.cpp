@@ -1,12 +1,14 @@
 #include "signals/SoundFileReader.h"
 
+#include "core/RegularFile.h"
+#include "signals/SoundLimits.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
-#include <sys/stat.h>
+#include <new>
 
 namespace {
 
@@ -15,28 +17,51 @@ struct SndFileCloser {
 };
 using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 
-bool FileExists(const std::string& path)
+TSoundFault FaultOf(TOpenFault fault)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    switch (fault) {
+    case TOpenFault::NotFound: return TSoundFault::NotFound;
+    case TOpenFault::NotRegular: return TSoundFault::NotRegular;
+    case TOpenFault::Unreadable: return TSoundFault::Unreadable;
+    case TOpenFault::None: break;
+    }
+    return TSoundFault::None;
 }
 
-TSoundFault OpenFault(const std::string& path)
-{
-    if (!FileExists(path))
-        return TSoundFault::NotFound;
-    return sf_error(nullptr) == SF_ERR_UNSUPPORTED_ENCODING ? TSoundFault::SampleKind : TSoundFault::NotSound;
-}
+// libsndfile on a file checked to be regular; the descriptor stays the file's,
+// closed after libsndfile is done with it.
+struct TOpenSound {
+    TRegularFile file;
+    SndFilePtr sound;
+    SF_INFO info{};
+    TSoundFault fault = FaultOf(file.Fault());
+
+    explicit TOpenSound(const std::string& path) : file(path)
+    {
+        if (fault != TSoundFault::None)
+            return;
+        sound.reset(sf_open_fd(file.Descriptor(), SFM_READ, &info, SF_FALSE));
+        if (!sound)
+            fault = sf_error(nullptr) == SF_ERR_UNSUPPORTED_ENCODING ? TSoundFault::SampleKind : TSoundFault::NotSound;
+    }
+};
 
 } // namespace
 
-std::string SoundFaultText(TSoundFault fault)
+std::string SoundFaultText(TSoundFault fault, const TDecodedSound& sound)
 {
     switch (fault) {
-    case TSoundFault::NotFound: return "file not found";
+    case TSoundFault::NotFound: return OpenFaultText(TOpenFault::NotFound);
+    case TSoundFault::NotRegular: return OpenFaultText(TOpenFault::NotRegular);
+    case TSoundFault::Unreadable: return OpenFaultText(TOpenFault::Unreadable);
     case TSoundFault::NotSound: return "not a sound file";
     case TSoundFault::SampleKind: return "unsupported sample kind";
     case TSoundFault::NoSamples: return "no samples in the file";
+    case TSoundFault::BadRate: return RateRefusal(sound.rate);
+    case TSoundFault::TooLong:
+        return LengthRefusal(sound.claimedFrames * sound.channels, sound.channels, sound.rate);
+    case TSoundFault::NoMemory:
+        return "not enough memory for " + std::to_string(sound.claimedFrames * sound.channels) + " samples";
     case TSoundFault::None: break;
     }
     return {};
@@ -52,31 +77,46 @@ std::int16_t SampleTo16(double x)
 
 int SoundFileChannels(const std::string& path)
 {
-    SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    return file && info.samplerate > 0 ? info.channels : 0;
+    const TOpenSound file(path);
+    return file.sound && file.info.samplerate > 0 ? file.info.channels : 0;
 }
 
 TSoundFault ReadSoundFile(const std::string& path, int channel, TDecodedSound& sound)
 {
-    SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file)
-        return OpenFault(path);
-    if (info.channels < 1 || info.samplerate <= 0)
+    const TOpenSound file(path);
+    if (!file.sound)
+        return file.fault;
+    const SF_INFO& info = file.info;
+    if (info.channels < 1)
         return TSoundFault::NotSound;
 
     const int fileChannels = info.channels;
     const int kept = channel >= 0 ? 1 : std::min(fileChannels, 2);
     const int first = channel >= 0 ? std::min(channel, fileChannels - 1) : 0;
+    // Frames the file cannot know (a stream) are not claimed.
+    const std::int64_t claimed = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
+    sound.rate = info.samplerate;
+    sound.channels = kept;
+    sound.claimedFrames = claimed;
+    if (!IsWritableRate(info.samplerate))
+        return TSoundFault::BadRate;
+    if (claimed * kept > kLargestSoundSamples)
+        return TSoundFault::TooLong;
+
+    std::vector<std::int16_t> samples;
+    try {
+        // Room for every value the file claims, so that the samples never move.
+        samples.reserve(static_cast<std::size_t>(claimed * kept));
+    } catch (const std::bad_alloc&) {
+        return TSoundFault::NoMemory;
+    }
     // Frames are read a piece at a time until the file ends, whatever it claims.
     // About 64 Ki values a piece, however many channels the file claims.
     const sf_count_t framesPerRead = std::max(1, 65536 / fileChannels);
     std::vector<double> frames(static_cast<std::size_t>(framesPerRead) * fileChannels);
-    std::vector<std::int16_t> samples;
-    const std::size_t limit = static_cast<std::size_t>(INT_MAX) - static_cast<std::size_t>(INT_MAX) % kept;
+    const std::size_t limit = static_cast<std::size_t>(kLargestSoundSamples - kLargestSoundSamples % kept);
     for (;;) {
-        const sf_count_t got = sf_readf_double(file.get(), frames.data(), framesPerRead);
+        const sf_count_t got = sf_readf_double(file.sound.get(), frames.data(), framesPerRead);
         if (got <= 0)
             break;
         for (sf_count_t f = 0; f < got && samples.size() < limit; ++f)
@@ -87,9 +127,7 @@ TSoundFault ReadSoundFile(const std::string& path, int channel, TDecodedSound& s
     }
     if (samples.empty())
         return TSoundFault::NoSamples;
-    sound.rate = info.samplerate;
     sound.fileChannels = fileChannels;
-    sound.channels = kept;
     sound.samples = std::move(samples);
     return TSoundFault::None;
 }

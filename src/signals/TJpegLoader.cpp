@@ -41,14 +41,14 @@ void TJpegLoader::Close()
     m_free = nullptr;
 }
 
-std::unique_ptr<TBitmap> TJpegLoader::Decode(const std::string& path) const
+std::unique_ptr<TBitmap> TJpegLoader::Decode(const unsigned char* data, std::size_t size) const
 {
     if (!m_decode)
         return nullptr;
     unsigned char* decoded = nullptr;
     int width = 0;
     int height = 0;
-    const int result = m_decode(path.c_str(), &decoded, &width, &height);
+    const int result = m_decode(data, size, &decoded, &width, &height);
     if (result == kPictureTooLarge)
         throw EPictureTooLarge(width, height);
     if (result != 0)

@@ -3,6 +3,7 @@
 // the end. Missing module: pictures other than BMP cannot be loaded.
 #include "signals/decoder/PictureDecoder.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,10 +21,10 @@ public:
     bool Open(const std::string& path);
     void Close();
     bool IsAvailable() const { return m_decode != nullptr; }
-    // A new 32-bit bitmap decoded from the picture file, or null. Throws
-    // EPictureTooLarge above the bound, and the bitmap's Exception when its
-    // memory cannot be had.
-    std::unique_ptr<TBitmap> Decode(const std::string& path) const;
+    // A new 32-bit bitmap decoded from the size bytes of a picture file, or
+    // null. Throws EPictureTooLarge above the bound, and the bitmap's
+    // Exception when its memory cannot be had.
+    std::unique_ptr<TBitmap> Decode(const unsigned char* data, std::size_t size) const;
 
 private:
     void* m_hModule = nullptr;

@@ -1,10 +1,10 @@
 #include "signals/WavFile.h"
 
+#include "core/RegularFile.h"
 #include "signals/FileExtension.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -44,21 +44,6 @@ void PutLe32(std::uint8_t* p, std::uint32_t v)
     PutLe16(p + 2, v >> 16);
 }
 
-std::int64_t FileSize(std::FILE* f)
-{
-    if (fseeko(f, 0, SEEK_END) != 0)
-        return -1;
-    return ftello(f);
-}
-
-// Reads up to n bytes at offset; returns how many were read.
-std::size_t ReadAt(std::FILE* f, std::int64_t offset, std::uint8_t* buffer, std::size_t n)
-{
-    if (fseeko(f, offset, SEEK_SET) != 0)
-        return 0;
-    return std::fread(buffer, 1, n, f);
-}
-
 void ParseFormat(const std::uint8_t* body, std::size_t n, WavLayout& layout)
 {
     std::array<std::uint8_t, kFormatBytes> bytes{};
@@ -88,28 +73,30 @@ std::int16_t DecodeSample(const std::uint8_t* p, int bytesPerSample)
 bool ReadWavLayout(const std::string& path, WavLayout& layout)
 {
     layout = WavLayout{};
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    const TRegularFile file(path);
+    if (!file.IsOpen())
         return false;
-    const std::int64_t size = FileSize(file.get());
+    const std::int64_t size = file.Size();
     bool haveFormat = false;
     bool haveData = false;
     std::int64_t pos = kRiffHeaderSize;
     while (pos + kChunkHeaderSize <= size && !(haveFormat && haveData)) {
         std::uint8_t header[kChunkHeaderSize];
-        if (ReadAt(file.get(), pos, header, sizeof header) != sizeof header)
+        if (file.ReadAt(pos, header, sizeof header) != sizeof header)
             break;
         const std::uint32_t chunkSize = Le32(header + 4);
         const std::int64_t body = pos + kChunkHeaderSize;
         const std::int64_t present = std::min<std::int64_t>(chunkSize, size - body);
         if (std::memcmp(header, "fmt ", 4) == 0 && !haveFormat) {
             std::uint8_t bytes[kFormatBytes];
-            const std::size_t n = ReadAt(file.get(), body, bytes, std::min<std::size_t>(present, sizeof bytes));
+            const std::size_t n = file.ReadAt(body, bytes, std::min<std::size_t>(present, sizeof bytes));
             ParseFormat(bytes, std::min<std::size_t>(n, chunkSize), layout);
             haveFormat = true;
         } else if (std::memcmp(header, "data", 4) == 0 && !haveData) {
             layout.dataOffset = body;
             layout.dataSize = static_cast<std::uint32_t>(present);
+            // All ones: written as a stream whose length was not known.
+            layout.declaredSize = chunkSize == 0xFFFFFFFFu ? layout.dataSize : chunkSize;
             haveData = true;
         }
         pos = body + chunkSize + (chunkSize & 1);
@@ -140,28 +127,39 @@ bool IsStereoWav(const std::string& path)
     return ReadWavLayout(path, layout) && layout.format.nChannels == 2;
 }
 
+std::int64_t WavSampleCount(const WavLayout& layout, bool everyChannel, bool declared)
+{
+    const int b = layout.format.wBitsPerSample / 8;
+    const int channels = layout.format.nChannels;
+    if ((b != 1 && b != 2) || channels < 1)
+        return 0;
+    const std::int64_t frameBytes = everyChannel ? b : static_cast<std::int64_t>(b) * channels;
+    return (declared ? layout.declaredSize : layout.dataSize) / frameBytes;
+}
+
 std::vector<std::int16_t> ReadWavSamples(const std::string& path, const WavLayout& layout, int channel)
 {
     const int b = layout.format.wBitsPerSample / 8;
     const int channels = layout.format.nChannels;
-    if ((b != 1 && b != 2) || channels < 1 || channel >= channels)
+    const std::int64_t count = WavSampleCount(layout, channel < 0, false);
+    if (count == 0 || channel >= channels || count > kLargestSoundSamples)
         return {};
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(count), 0);
+    const TRegularFile file(path);
     const std::size_t frameBytes = channel < 0 ? b : static_cast<std::size_t>(b) * channels;
-    const std::size_t count = std::min<std::size_t>(layout.dataSize / frameBytes, INT_MAX);
-    std::vector<std::int16_t> samples(count, 0);
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file || fseeko(file.get(), layout.dataOffset, SEEK_SET) != 0)
-        return samples;
     const std::size_t offsetInFrame = channel < 0 ? 0 : static_cast<std::size_t>(channel) * b;
     constexpr std::size_t kBytesPerRead = 65536;
-    const std::size_t framesPerRead = std::min(count, std::max<std::size_t>(1, kBytesPerRead / frameBytes));
+    const std::size_t framesPerRead = std::min(samples.size(), std::max<std::size_t>(1, kBytesPerRead / frameBytes));
     std::vector<std::uint8_t> buffer(framesPerRead * frameBytes);
-    for (std::size_t done = 0; done < count;) {
-        const std::size_t want = std::min(framesPerRead, count - done);
-        const std::size_t frames = std::fread(buffer.data(), frameBytes, want, file.get());
+    std::int64_t offset = layout.dataOffset;
+    for (std::size_t done = 0; file.IsOpen() && done < samples.size();) {
+        const std::size_t want = std::min(framesPerRead, samples.size() - done);
+        const std::size_t bytes = file.ReadAt(offset, buffer.data(), want * frameBytes);
+        const std::size_t frames = bytes / frameBytes;
         for (std::size_t i = 0; i < frames; ++i)
             samples[done + i] = DecodeSample(&buffer[i * frameBytes + offsetInFrame], b);
         done += frames;
+        offset += static_cast<std::int64_t>(bytes);
         if (frames < want)
             break;
     }

@@ -4,6 +4,9 @@
 
 constexpr std::uint16_t WAVE_FORMAT_PCM = 1;
 constexpr std::uint16_t WAVE_FORMAT_EXTENSIBLE = 0xFFFE;
+constexpr std::uint16_t WAVE_FORMAT_IEEE_FLOAT = 3;
+constexpr std::uint16_t WAVE_FORMAT_ALAW = 6;
+constexpr std::uint16_t WAVE_FORMAT_MULAW = 7;
 
 struct WaveFormat {
     std::uint16_t wFormatTag = 0;

@@ -3,25 +3,44 @@
 #include "signals/ChannelQuestion.h"
 #include "signals/SaveFormats.h"
 #include "signals/SoundFileReader.h"
+#include "signals/SoundLimits.h"
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/SafeFiles.h"
 
+#include <algorithm>
+
 namespace {
 
-void ShowCanNotLoad(const std::string& path, TSoundFault fault)
+void ShowCanNotLoad(const std::string& path, const std::string& reason)
 {
-    const std::string reason = SoundFaultText(fault);
     Application->ShowError("Can not load " + path + (reason.empty() ? "" : "\n" + reason));
 }
 
-// Every second value from first on.
-std::vector<std::int16_t> OneOfTwo(const std::vector<std::int16_t>& interleaved, int first)
+// The channel a mono load keeps: 0 unless the file has a choice, then channel
+// when given, else the question's answer.
+int KeptChannel(const std::string& path, bool choice, std::optional<int> channel)
 {
-    std::vector<std::int16_t> channel(interleaved.size() / 2);
-    for (std::size_t i = 0; i < channel.size(); ++i)
-        channel[i] = interleaved[2 * i + static_cast<std::size_t>(first)];
-    return channel;
+    if (!choice)
+        return 0;
+    return (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
+}
+
+// The frames a WAV's data chunk declares when its samples have a fixed size
+// (PCM, float, A-law, mu-law); 0 for coded data.
+std::int64_t DeclaredFrames(const WavLayout& layout)
+{
+    const WaveFormat& f = layout.format;
+    const bool fixedSize = f.wFormatTag == WAVE_FORMAT_PCM || f.wFormatTag == WAVE_FORMAT_EXTENSIBLE ||
+                           f.wFormatTag == WAVE_FORMAT_IEEE_FLOAT || f.wFormatTag == WAVE_FORMAT_ALAW ||
+                           f.wFormatTag == WAVE_FORMAT_MULAW;
+    const std::int64_t frameBytes = static_cast<std::int64_t>(f.wBitsPerSample / 8) * f.nChannels;
+    return fixedSize && f.wBitsPerSample % 8 == 0 && frameBytes > 0 ? layout.declaredSize / frameBytes : 0;
+}
+
+std::string JoinNotes(const std::string& a, const std::string& b)
+{
+    return a.empty() || b.empty() ? a + b : a + "; " + b;
 }
 
 } // namespace
@@ -39,49 +58,58 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
     }
     WavLayout layout;
     const bool wav = ReadWavLayout(path, layout);
+    if (wav && !IsWritableRate(layout.format.nSamplesPerSec)) {
+        ShowCanNotLoad(path, RateRefusal(layout.format.nSamplesPerSec));
+        return;
+    }
     if (wav && TakesOwnWavReader(path, layout)) {
-        int kept = -1;
-        if (!keepChannels)
-            kept = layout.format.nChannels == 2 && (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
+        const int channels = keepChannels ? layout.format.nChannels : 1;
+        const std::int64_t count = WavSampleCount(layout, keepChannels, false);
+        if (count > kLargestSoundSamples) {
+            ShowCanNotLoad(path, LengthRefusal(count, channels, layout.format.nSamplesPerSec));
+            return;
+        }
+        const int kept = keepChannels ? -1 : KeptChannel(path, layout.format.nChannels == 2, channel);
         std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
         // Data shorter than one frame.
         if (samples.empty()) {
-            ShowCanNotLoad(path, TSoundFault::NoSamples);
+            ShowCanNotLoad(path, SoundFaultText(TSoundFault::NoSamples));
             return;
         }
         Stop();
         // The samples in memory: 16-bit PCM.
-        m_Format = Pcm16Format(layout.format.nSamplesPerSec, keepChannels ? layout.format.nChannels : 1);
+        m_Format = Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels));
         m_Samples = std::move(samples);
-        m_sLoadNote.clear();
+        m_sLoadNote = TruncationNote(count / channels, WavSampleCount(layout, keepChannels, true) / channels,
+                                     layout.format.nSamplesPerSec);
         return;
     }
-    LoadDecoded(path, keepChannels, channel, wav);
+    LoadDecoded(path, keepChannels, channel, wav ? &layout : nullptr);
 }
 
-void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel, bool wavHeader)
+void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel,
+                             const WavLayout* wavHeader)
 {
     TDecodedSound sound;
-    const TSoundFault fault = ReadSoundFile(path, -1, sound);
+    const int kept = keepChannels ? -1 : KeptChannel(path, SoundFileChannels(path) >= 2, channel);
+    const TSoundFault fault = ReadSoundFile(path, kept, sound);
     if (fault != TSoundFault::None) {
         // A WAV whose samples no reader takes.
         if (wavHeader && (fault == TSoundFault::NotSound || fault == TSoundFault::SampleKind))
             Application->ShowError("Strange kind of data!");
         else
-            ShowCanNotLoad(path, fault);
+            ShowCanNotLoad(path, SoundFaultText(fault, sound));
         return;
     }
-    int channels = sound.channels;
-    if (!keepChannels && channels == 2) {
-        sound.samples = OneOfTwo(sound.samples, (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0);
-        channels = 1;
-    }
+    const std::int64_t frames = static_cast<std::int64_t>(sound.samples.size()) / sound.channels;
+    // libsndfile cuts a WAV's data size to the file; the header says what was meant.
+    const std::int64_t declared = std::max(sound.claimedFrames, wavHeader ? DeclaredFrames(*wavHeader) : 0);
     Stop();
-    m_Format = Pcm16Format(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint16_t>(channels));
+    m_Format = Pcm16Format(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint16_t>(sound.channels));
     m_Samples = std::move(sound.samples);
-    m_sLoadNote.clear();
+    m_sLoadNote = TruncationNote(frames, declared, sound.rate);
     if (sound.fileChannels > 2)
-        m_sLoadNote = "The first two of " + std::to_string(sound.fileChannels) + " channels kept";
+        m_sLoadNote = JoinNotes("The first two of " + std::to_string(sound.fileChannels) + " channels kept", m_sLoadNote);
 }
 
 bool WaveSignal::SaveToFile(const std::string& path)

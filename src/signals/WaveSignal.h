@@ -12,6 +12,7 @@
 
 class Block;
 class TAudioDevice;
+struct WavLayout;
 
 class WaveSignal : public TSignalBase {
 public:
@@ -64,7 +65,8 @@ public:
     bool IsPlaying() const { return m_bPlaying; }
     // Why the last Play could not start; empty after a start.
     const std::string& PlayError() const { return m_sPlayError; }
-    // What the last load left out (channels beyond two); empty when nothing.
+    // What the last load left out (channels beyond two, the missing end of a
+    // cut file); empty when nothing.
     const std::string& LoadNote() const { return m_sLoadNote; }
 
     std::int16_t* Data() { return m_Samples.data(); }
@@ -79,9 +81,9 @@ protected:
     // keepChannels: every channel interleaved; otherwise one channel of a
     // stereo file: channel, or without one the channel question's answer.
     void LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel = std::nullopt);
-    // Any file but an 8- or 16-bit PCM WAV, through libsndfile; wavHeader
-    // says whether the file has a WAV's format and data chunks.
-    void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel, bool wavHeader);
+    // Any file but an 8- or 16-bit PCM WAV, through libsndfile; wavHeader is
+    // the layout of a file with a WAV's format and data chunks, else null.
+    void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel, const WavLayout* wavHeader);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
 

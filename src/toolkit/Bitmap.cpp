@@ -1,11 +1,13 @@
 #include "toolkit/Bitmap.h"
 #include "core/Errors.h"
+#include "core/RegularFile.h"
 #include "toolkit/BmpHeader.h"
 #include "toolkit/BmpWriter.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/PictureDamaged.h"
 #include "toolkit/PictureLimits.h"
 #include "toolkit/PngWriter.h"
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -89,21 +91,23 @@ const std::uint32_t* TBitmap::ScanLine(int y) const
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    QString name = QString::fromStdString(path);
-    QFileInfo info(name);
-    if (!info.isFile() || !info.isReadable()) throw Exception("Cannot open file \"" + path + "\"");
+    const TRegularFile file(path);
+    if (!file.IsOpen()) throw Exception("Cannot open file \"" + path + "\"");
     TBmpClaim claim;
-    long long fileSize = 0;
-    if (ReadBmpClaim(path, claim, fileSize)) {
-        if (IsTooLargePicture(claim.width, claim.height)) throw EPictureTooLarge(claim.width, claim.height);
-        // Uncompressed rows cannot hold more pixels than the file has bytes for.
-        if (!claim.compressed && claim.bytesNeeded > fileSize) throw Exception("Bitmap image is not valid");
-    }
+    if (ReadBmpClaim(file, claim) && IsTooLargePicture(claim.width, claim.height))
+        throw EPictureTooLarge(claim.width, claim.height);
+    // Headers that no reader takes, or rows cut short, are refused before any pixel memory is taken.
+    const std::int64_t bad = FirstBadBmpByte(file);
+    if (bad >= 0) throw EPictureDamaged(bad);
     // Every picture up to the bound, 32 bits a pixel (the reader's own limit is in MiB).
     QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
-    QImageReader reader(name, "bmp");
+    QFile device;
+    if (!device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw Exception("Cannot open file \"" + path + "\"");
+    QImageReader reader(&device, "bmp");
     QImage image = reader.read();
-    if (image.isNull()) throw Exception("Bitmap image is not valid");
+    // The headers held, so the fault lies in the pixels.
+    if (image.isNull()) throw EPictureDamaged(BmpPixelOffset(file));
     Assign(image);
 }
 

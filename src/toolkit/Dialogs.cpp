@@ -1,13 +1,18 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Platform.h"
+#include "toolkit/SafeFiles.h"
 #include <filesystem>
 
 bool TFileDialog::Execute()
 {
     Files.clear();
     if (!Platform()->ExecuteFileDialog(*this)) return false;
-    FileName = WithDefaultExt(FileName);
-    for (std::string& file : Files) file = WithDefaultExt(file);
+    // A file to open that exists by the name given is taken as it is.
+    const auto complete = [this](const std::string& name) {
+        return m_kind == dkOpen && PathExists(name) ? name : WithDefaultExt(name);
+    };
+    FileName = complete(FileName);
+    for (std::string& file : Files) file = complete(file);
     if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
     return true;
 }

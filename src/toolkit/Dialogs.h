@@ -2,7 +2,8 @@
 // File dialogs. Filter is the classic "Desc|*.ext|Desc2|*.a;*.b" text;
 // FilterIndex counts from 1. Execute() asks the platform and returns false
 // when the user cancelled; on success FileName holds the (first) chosen file
-// and Files all of them.
+// and Files all of them, each with the default extension appended when it
+// has none (but for a file to open that exists as named).
 #include "toolkit/Object.h"
 #include <string>
 #include <vector>

@@ -35,7 +35,7 @@ void TForm1::BuildSettingsGroups()
     FourieGroup = {
         &FourieRange, &FourieSizes, &FourieLog, &FourColors, &InvFourieSampling,
         &InvFourieTransposeEdit, &InvFourieRange, &InvFourieSizes, &InvFourStereo, &InFourColors,
-        &InvFourieLog};
+        &InvFourieLog, &InvFouriePhase, &InvFourieIterations};
     MusicalGroup = {
         &MusicalSampling, &MusicalRange, &MusicalLowest, &MusicalPack, &MusicalPixels, &MusicalLog};
     MiscGroup = {

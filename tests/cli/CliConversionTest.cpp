@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +157,51 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)
         EXPECT_EQ(run.Err, "tonalux-cli: cannot read the settings file " + settings + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists(Path("x.bmp")));
+}
+
+// Sources a user may name by mistake or a hostile file: a message that says
+// why and exit 1, never a wait or a file written.
+TEST_F(CliTest, SourcesThatCannotBeLoadedSayWhy)
+{
+    const std::string fifo = Path("f.wav");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string rate0 = Wav("rate0.wav", Sine(800, 50.0), 0);
+    const std::string empty = Path("empty.bmp");
+    TempFolder::Write(empty, "");
+    const struct {
+        const char* tab;
+        std::string source;
+        const char* out;
+        std::string message;
+    } cases[] = {
+        {"Fourie", fifo, "out.bmp", "Can not load " + fifo + "\nnot a regular file"},
+        {"Shuffle", rate0, "out.wav",
+         "Can not load " + rate0 + "\nSampling rate must be in the range from 1 to 1073741823; the file says 0"},
+        {"Inverse Fourie", empty, "out.wav", "Can not load " + empty + "\nempty file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const TCliResult run = Run({"--tab", c.tab, c.source, "--out", Path(c.out)});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_NE(run.Err.find(c.message), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(Path(c.out)));
+    }
+}
+
+// A source is opened by the name given, and a cut one says what it lacks.
+TEST_F(CliTest, ASourceIsTakenAsNamedAndACutOneSaysSo)
+{
+    const std::string noext = Path("noext");
+    std::filesystem::copy_file(Wav("sine.wav", Sine(8192, 50.0)), noext);
+    const TCliResult named = Run({"--tab", "Fourie", noext, "--out", Path("noext.bmp")});
+    EXPECT_EQ(named.Status, 0) << named.Err;
+    EXPECT_EQ(named.Err, "");
+
+    const std::string cut = Wav("cut.wav", Sine(16000, 50.0), 8000);
+    std::filesystem::resize_file(cut, 44 + 2 * 4480);
+    const TCliResult truncated = Run({"--tab", "Fourie", "--set", "FourieSizes=256", cut, "--out", Path("cut.bmp")});
+    EXPECT_EQ(truncated.Status, 0) << truncated.Err;
+    EXPECT_EQ(truncated.Err, "tonalux-cli: truncated: 0.560 s of 2.000 s\n");
 }
 
 // Checked by the mode bits, so root is refused too.

@@ -3,10 +3,13 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/Simd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -255,3 +258,103 @@ TEST(TEvaluator, DeepAndLongFormulas)
     std::string signs(60000, '-');
     EXPECT_EQ(Value(signs + "t"), T);
 }
+
+// The same formula evaluated a block at a time and a sample at a time, from
+// the same generator state, on both vector paths.
+class TEvaluatorBlock : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        simd::SetVectorPath(GetParam());
+    }
+    void TearDown() override { simd::SetVectorPath(true); }
+
+    static constexpr std::uint64_t State = 123456789;
+
+    struct Outcome {
+        std::vector<double> values;
+        std::uint64_t state;
+        bool overflowed;
+    };
+
+    // Values left in out (NaN where nothing was written), the generator state
+    // and whether it raised EOverflow.
+    static Outcome Evaluate(const std::string& formula, const std::vector<double>& t, bool inBlock)
+    {
+        TEvaluator evaluator(formula);
+        evaluator.SetVariable("x", 2.5);
+        const int count = static_cast<int>(t.size());
+        std::vector<double> i(t.size());
+        for (int k = 0; k < count; ++k)
+            i[k] = k;
+        Outcome outcome{std::vector<double>(t.size(), std::nan("")), 0, false};
+        SetRandomState(State);
+        try {
+            if (inBlock) {
+                const TVariableColumn columns[] = {{&evaluator.Variable("t"), t.data()},
+                                                   {&evaluator.Variable("i"), i.data()}};
+                evaluator.EvaluateBlock(outcome.values.data(), count, columns);
+            } else {
+                for (int k = 0; k < count; ++k) {
+                    evaluator.SetVariable("t", t[k]);
+                    evaluator.SetVariable("i", i[k]);
+                    outcome.values[k] = evaluator.Evaluate();
+                }
+            }
+        } catch (const EOverflow&) {
+            outcome.overflowed = true;
+        }
+        outcome.state = GetRandomState();
+        return outcome;
+    }
+
+    static void ExpectSameOutcome(const std::string& formula, const std::vector<double>& t)
+    {
+        const Outcome expected = Evaluate(formula, t, false);
+        const Outcome block = Evaluate(formula, t, true);
+        ASSERT_EQ(block.values.size(), expected.values.size());
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            // Bit for bit, NaN included.
+            EXPECT_EQ(std::memcmp(&block.values[k], &expected.values[k], sizeof(double)), 0)
+                << formula << " at sample " << k << " of " << t.size() << ": " << block.values[k] << " against "
+                << expected.values[k];
+        }
+        EXPECT_EQ(block.state, expected.state) << formula;
+        EXPECT_EQ(block.overflowed, expected.overflowed) << formula;
+    }
+};
+
+TEST_P(TEvaluatorBlock, ValuesDrawsAndZeroDivisorsMatchOneSampleAtATime)
+{
+    const char* const formulas[] = {
+        "t*3+t*t-2*t/(t+1)+i*0.5",
+        "(sin(t*10050)+sin(t*10000))/(t*10+0.1)",
+        // every draw of a sample before the next sample's
+        "rnd(1000)/rnd(t)+rnd(i)^rnd(2)",
+        // divisors of 0 and NaN give 1e30
+        "1/(i-3)+x/(sqrt(t)-sqrt(t))/t",
+        "-cos(i)*x-sqrt(t-1)^exp(-t)*sign(t-2)+abs(-i)",
+        "t",
+        "7",
+        "",
+    };
+    for (const int count : {1, 7, TEvaluator::BlockLength}) {
+        std::vector<double> t(count);
+        for (int k = 0; k < count; ++k)
+            t[k] = k == 5 ? std::nan("") : k * 0.37 - 1;
+        for (const char* formula : formulas)
+            ExpectSameOutcome(formula, t);
+    }
+}
+
+TEST_P(TEvaluatorBlock, OverflowStopsAtTheSameSampleWithTheSameDraws)
+{
+    // Finite up to sample 5 of 9, then beyond the double range.
+    std::vector<double> t(9, 1.0);
+    std::fill(t.begin() + 5, t.end(), 1e10);
+    for (const char* formula : {"rnd(1)+t*10^300", "10^308+t*10^308-rnd(1)", "rnd(2)-t*10^300/10^-10", "rnd(t*10^300)"})
+        ExpectSameOutcome(formula, t);
+}
+
+INSTANTIATE_TEST_SUITE_P(VectorPaths, TEvaluatorBlock, testing::Bool());

@@ -1,4 +1,5 @@
 #include "SignalsTest.h"
+#include "signals/PictureDamage.h"
 #include "signals/PictureSignal.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Bitmap.h"
@@ -35,18 +36,8 @@ Colours ColoursOf(TBitmap& bitmap)
     return c;
 }
 
-class PictureFilesTest : public SignalsTest {
+class PictureFilesTest : public PictureDecoderTest {
 protected:
-    void SetUp() override
-    {
-        SignalsTest::SetUp();
-        LoadJpegLibrary();
-    }
-    void TearDown() override
-    {
-        FreeJpegLibrary();
-        SignalsTest::TearDown();
-    }
     std::string CopyOf(const std::string& fixture, const std::string& name)
     {
         const std::string path = PathOf(name);
@@ -113,7 +104,9 @@ TEST_F(PictureFilesTest, WithoutTheModuleOtherPicturesCanNotBeLoaded)
     PictureSignal picture(nullptr);
     const std::string path = DataFile("halves.jpg");
     picture.LoadFromFile(path);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
+                                                   "\nno decoder for PNG and JPEG pictures (tonalux_picture_decoder.so "
+                                                   "is missing)"});
     EXPECT_EQ(picture.GetBitmap(), nullptr);
 
     // A library without the decoder's functions is refused as well.
@@ -121,19 +114,70 @@ TEST_F(PictureFilesTest, WithoutTheModuleOtherPicturesCanNotBeLoaded)
     EXPECT_FALSE(IsJpegAvailable());
 }
 
-TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
+// bytes with the byte at offset changed.
+Bytes Flipped(Bytes bytes, std::size_t offset)
 {
-    Bytes truncated = ReadFile(DataFile("bits24.bmp"));
-    truncated.resize(30);
-    Bytes png = ReadFile(DataFile("eight.png"));
-    png.resize(40);
-    Bytes garbage(200, 0x5A);
+    bytes.at(offset) ^= 0x55;
+    return bytes;
+}
+
+// The offset of the first chunk of this type in a PNG file.
+std::size_t PngChunk(const Bytes& png, const char* type)
+{
+    std::size_t pos = 8;
+    while (pos + 8 <= png.size() && std::memcmp(&png[pos + 4], type, 4) != 0)
+        pos += 12 + (std::size_t(png[pos]) << 24 | std::size_t(png[pos + 1]) << 16 | std::size_t(png[pos + 2]) << 8 | png[pos + 3]);
+    EXPECT_LT(pos, png.size()) << type;
+    return pos;
+}
+
+// The offset of the first marker of this kind in a JPEG file.
+std::size_t JpegMarker(const Bytes& jpeg, std::uint8_t marker)
+{
+    std::size_t pos = 0;
+    while (pos + 1 < jpeg.size() && !(jpeg[pos] == 0xFF && jpeg[pos + 1] == marker))
+        ++pos;
+    EXPECT_LT(pos + 1, jpeg.size());
+    return pos;
+}
+
+// Every failure says why, and the picture held stays as it was.
+TEST_F(PictureFilesTest, AFileThatCanNotBeReadSaysWhyAndChangesNothing)
+{
+    const Bytes bmp = ReadFile(DataFile("bits24.bmp"));
+    const Bytes png = ReadFile(DataFile("eight.png"));
+    const Bytes jpeg = ReadFile(DataFile("halves.jpg"));
+    const std::size_t idat = PngChunk(png, "IDAT");
+    // A damaged chunk whose checksum is mended fails in the decoder, not in the walk.
+    Bytes inflateFault = Flipped(png, idat + 10);
+    const std::uint32_t idatLength = (std::uint32_t(png[idat + 2]) << 8) | png[idat + 3];
+    const std::uint32_t crc = PngChunkCrc(&inflateFault[idat + 4], 4 + idatLength);
+    for (int i = 0; i < 4; ++i)
+        inflateFault[idat + 8 + idatLength + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    Bytes jpegBadLength = jpeg;
+    const std::size_t dqt = JpegMarker(jpeg, 0xDB);
+    jpegBadLength[dqt + 2] = 0, jpegBadLength[dqt + 3] = 1;
+    Bytes jpegNoMarker = jpeg;
+    jpegNoMarker[dqt] = 0x12;
     const struct {
         const char* name;
         Bytes bytes;
+        std::string reason;
     } cases[] = {
-        {"truncated.bmp", truncated}, {"garbage.bmp", garbage}, {"garbage.jpg", garbage},
-        {"empty.png", {}},          {"truncated.png", png},
+        {"empty.png", {}, "empty file"},
+        {"garbage.bmp", Bytes(200, 0x5A), "not a picture"},
+        {"garbage.jpg", Bytes(200, 0x5A), "not a picture"},
+        {"truncated.bmp", Bytes(bmp.begin(), bmp.begin() + 30), "damaged at byte 30"},
+        {"rows-cut.bmp", Bytes(bmp.begin(), bmp.end() - 3), "damaged at byte " + std::to_string(bmp.size() - 3)},
+        {"bad-depth.bmp", Flipped(bmp, 28), "damaged at byte 28"},
+        {"bad-header-size.bmp", Flipped(bmp, 14), "damaged at byte 14"},
+        {"bad-compression.bmp", Flipped(bmp, 30), "damaged at byte 30"},
+        {"truncated.png", Bytes(png.begin(), png.begin() + 40), "damaged at byte 40"},
+        {"bad-header.png", Flipped(png, 17), "damaged at byte 8"},
+        {"bad-checksum.png", Flipped(png, idat + 10), "damaged at byte " + std::to_string(idat)},
+        {"bad-data.png", inflateFault, "damaged at byte " + std::to_string(idat)},
+        {"bad-length.jpg", jpegBadLength, "damaged at byte " + std::to_string(dqt)},
+        {"no-marker.jpg", jpegNoMarker, "damaged at byte " + std::to_string(dqt)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,26 +189,29 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadChangesNothing)
         picture.SetBitmap(std::move(held));
         const std::string path = WriteFile(c.name, c.bytes);
         picture.LoadFromFile(path);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path});
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path + "\n" + c.reason});
         EXPECT_EQ(picture.GetBitmap(), before);
         EXPECT_EQ(picture.GetWidth(), 2);
         EXPECT_EQ(before->ScanLine(0)[1], 0xFF123456u);
     }
+    platform.Messages.clear();
     PictureSignal missing(nullptr);
     missing.LoadFromFile(PathOf("missing.bmp"));
     EXPECT_EQ(missing.GetBitmap(), nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + PathOf("missing.bmp") + "\nfile not found"});
 }
 
-// The PNG's checksum of a chunk's type and data.
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
+// The kind comes from the first bytes, whatever the name says.
+TEST_F(PictureFilesTest, EveryKindLoadsUnderAnyName)
 {
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    for (const auto& [fixture, name] : {std::pair{"bits24.bmp", "bitmap"}, std::pair{"eight.png", "eight.bmp"},
+                                        std::pair{"halves.jpg", "halves.png"}, std::pair{"bits8.bmp", "bits8.jpg"}}) {
+        SCOPED_TRACE(name);
+        PictureSignal picture(nullptr);
+        picture.LoadFromFile(CopyOf(fixture, name));
+        EXPECT_NE(picture.GetBitmap(), nullptr);
     }
-    return ~c;
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 void PutBigEndian(Bytes& b, std::size_t at, std::uint32_t v, int bytes)
@@ -190,7 +237,7 @@ Bytes PngOfSize(Bytes png, std::uint32_t width, std::uint32_t height)
 {
     PutBigEndian(png, 16, width, 4);
     PutBigEndian(png, 20, height, 4);
-    PutBigEndian(png, 29, Crc32(png.data() + 12, 17), 4);
+    PutBigEndian(png, 29, PngChunkCrc(png.data() + 12, 17), 4);
     return png;
 }
 
@@ -205,6 +252,7 @@ TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
         Bytes bytes;
         const char* message; // after the path
     } cases[] = {
+        // More pixels than the file can hold: the data is taken as damaged where the scan starts.
         {"short.jpg", JpegOfSize(jpeg, 8000, 8000), nullptr},
         {"huge.jpg", JpegOfSize(jpeg, 65000, 64000), " is too large: 65000 x 64000 pixels"},
         {"huge.png", PngOfSize(png, 20000, 30000), " is too large: 20000 x 30000 pixels"},
@@ -216,7 +264,9 @@ TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
         PictureSignal picture(nullptr);
         picture.LoadFromFile(path);
         EXPECT_EQ(picture.GetBitmap(), nullptr);
-        const std::string expected = c.message ? "Error: " + path + c.message : "Error: Can not load " + path;
+        const std::string expected = c.message ? "Error: " + path + c.message
+                                               : "Error: Can not load " + path + "\ndamaged at byte " +
+                                                     std::to_string(JpegMarker(jpeg, 0xDA));
         EXPECT_EQ(Messages(), std::vector<std::string>{expected});
     }
 }
@@ -257,7 +307,10 @@ TEST_F(PictureFilesTest, BmpSizesAreBoundedByMemoryAndByTheFile)
         const std::string path = WriteFile(c.name, c.bytes);
         picture.LoadFromFile(path);
         EXPECT_EQ(picture.GetBitmap(), nullptr);
-        const std::string expected = c.message ? "Error: " + path + c.message : "Error: Can not load " + path;
+        // An uncompressed one whose rows the file cannot hold is damaged where it ends.
+        const std::string expected = c.message ? "Error: " + path + c.message
+                                               : "Error: Can not load " + path + "\ndamaged at byte " +
+                                                     std::to_string(c.bytes.size());
         EXPECT_EQ(Messages(), std::vector<std::string>{expected});
     }
 }

@@ -1,5 +1,7 @@
 #include "SignalsTest.h"
 
+#include "signals/TJpegLoader.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,18 @@ void SignalsTest::TearDown()
     SetPlatform(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
+}
+
+void PictureDecoderTest::SetUp()
+{
+    SignalsTest::SetUp();
+    LoadJpegLibrary();
+}
+
+void PictureDecoderTest::TearDown()
+{
+    FreeJpegLibrary();
+    SignalsTest::TearDown();
 }
 
 std::string SignalsTest::WriteFile(const std::string& name, const Bytes& bytes) const

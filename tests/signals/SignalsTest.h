@@ -29,5 +29,12 @@ private:
     std::string m_folder;
 };
 
+// The same with the picture decoder module open, as at start-up.
+class PictureDecoderTest : public SignalsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // A fixture file of tests/data/signals.
 std::string DataFile(const std::string& name);

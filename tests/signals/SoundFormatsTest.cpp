@@ -3,6 +3,7 @@
 #include "SignalsTest.h"
 #include "WavBytes.h"
 
+#include "core/Numbers.h"
 #include "signals/SoundFileReader.h"
 #include "signals/SoundFiles.h"
 #include "signals/StereoWaveSignal.h"
@@ -225,7 +226,32 @@ TEST_F(SoundFormatsTest, TruncatedFileReadsWhatIsThere)
         EXPECT_TRUE(platform.Messages.empty());
         EXPECT_GT(wave.GetCount(), 4000);
         EXPECT_LT(wave.GetCount(), 22050);
+        EXPECT_EQ(wave.LoadNote(), "truncated: " + FloatToStrF(wave.GetCount() / 22050.0, ffFixed, 18, 3) + " s of 1.000 s");
     }
+}
+
+// A FLAC whose header claims more frames than one sound holds is refused
+// before a frame is decoded.
+TEST_F(SoundFormatsTest, AClaimedLengthBeyondOneSoundIsRefusedBeforeDecoding)
+{
+    const std::string whole = PathOf("short.flac");
+    Sox(Reference(1) + " " + whole);
+    Bytes flac = ReadFile(whole);
+    // The 36-bit frame count ends the 8 bytes at 18 of the stream information.
+    const std::uint64_t frames = std::uint64_t(1) << 33;
+    std::uint64_t packed = 0;
+    for (int i = 0; i < 8; ++i)
+        packed = packed << 8 | flac[18 + i];
+    packed = (packed & ~((std::uint64_t(1) << 36) - 1)) | frames;
+    for (int i = 7; i >= 0; --i, packed >>= 8)
+        flac[18 + i] = static_cast<std::uint8_t>(packed);
+    const std::string path = WriteFile("claims-long.flac", flac);
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
+                                                   "\ntoo long: 108:12:46 (8589934592 samples), one sound holds at "
+                                                   "most 2147483647"});
+    EXPECT_EQ(wave.GetCount(), 0);
 }
 
 } // namespace

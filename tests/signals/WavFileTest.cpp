@@ -4,6 +4,7 @@
 #include "signals/WavFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -319,6 +320,95 @@ TEST_F(WavFileTest, TruncatedDataLoadsTheSamplesPresent)
         EXPECT_EQ(SamplesOf(mono), (Values{1, 3}));
         EXPECT_EQ(SamplesOf(stereo), (Values{1, 2, 3, 4, 5}));
     }
+}
+
+// Rates that no writer takes, on both readers and on libsndfile's path.
+TEST_F(WavFileTest, RatesOutsideTheWritableRangeAreRefused)
+{
+    for (const std::uint32_t rate : {0u, 0xFFFFFFFFu, 1073741824u}) {
+        for (const unsigned bits : {16u, 24u}) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(bits) + " bits");
+            platform.Messages.clear();
+            const std::string path = WriteFile("rate.wav", SimpleWav(1, rate, bits, Bytes(12, 1)));
+            WaveSignal mono(nullptr);
+            mono.SetFormatMono16(1234);
+            StereoWaveSignal stereo(nullptr);
+            mono.LoadFromFile(path);
+            stereo.LoadFromFile(path);
+            const std::string expected = "Error: Can not load " + path +
+                                         "\nSampling rate must be in the range from 1 to 1073741823; the file says " +
+                                         std::to_string(rate);
+            EXPECT_EQ(Messages(), (std::vector<std::string>{expected, expected}));
+            EXPECT_EQ(mono.GetCount(), 0);
+            EXPECT_EQ(mono.m_Format.nSamplesPerSec, 1234u);
+            EXPECT_EQ(stereo.GetCount(), 0);
+        }
+    }
+    platform.Messages.clear();
+    for (const std::uint32_t rate : {1u, 1073741823u}) {
+        WaveSignal wave(nullptr);
+        wave.LoadFromFile(WriteFile("edge.wav", SimpleWav(1, rate, 16, Samples16({3}))));
+        EXPECT_EQ(wave.m_Format.nSamplesPerSec, rate);
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// A cut file keeps what it holds and says how much of the declared length that is.
+TEST_F(WavFileTest, ATruncatedFileSaysHowMuchIsThere)
+{
+    const auto cut = [](unsigned channels, unsigned bits, std::uint32_t declared, std::size_t present) {
+        Bytes file = Riff({Chunk("fmt ", FormatBody(1, channels, 8000, bits))});
+        Append(file, Text("data"));
+        Append(file, Le32(declared));
+        Append(file, Bytes(present, 0x11));
+        return file;
+    };
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* note;
+    } cases[] = {
+        {"mono16.wav", cut(1, 16, 32000, 896), "truncated: 0.056 s of 2.000 s"},
+        {"stereo8.wav", cut(2, 8, 32000, 896), "truncated: 0.056 s of 2.000 s"},
+        {"mono24.wav", cut(1, 24, 48000, 1344), "truncated: 0.056 s of 2.000 s"},
+        {"whole.wav", cut(1, 16, 896, 896), ""},
+        {"stream.wav", cut(1, 16, 0xFFFFFFFFu, 896), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile(c.name, c.file);
+        WaveSignal mono(nullptr);
+        StereoWaveSignal stereo(nullptr);
+        mono.LoadFromFile(path);
+        stereo.LoadFromFile(path);
+        EXPECT_EQ(mono.GetCount(), 448);
+        EXPECT_EQ(mono.LoadNote(), c.note);
+        EXPECT_EQ(stereo.LoadNote(), c.note);
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// More 8-bit values than one sound holds: refused from the header, before
+// anything is read (the file is sparse).
+TEST_F(WavFileTest, ASoundLongerThanOneSoundHoldsIsRefusedByItsLength)
+{
+    const std::string path = WriteFile("long.wav", SimpleWav(1, 8000, 8, Bytes(4, 0x80)));
+    const std::uint32_t dataBytes = 0xFFFFFFF0u;
+    {
+        Bytes header = ReadFile(path);
+        std::copy_n(Le32(dataBytes).begin(), 4, header.begin() + 40);
+        std::FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(header.data(), 1, 44, f);
+        std::fclose(f);
+    }
+    std::filesystem::resize_file(path, 44 + std::uintmax_t(dataBytes));
+    WaveSignal wave(nullptr);
+    wave.LoadFromFile(path);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
+                                                   "\ntoo long: 149:07:50 (4294967280 samples), one sound holds at "
+                                                   "most 2147483647"});
+    EXPECT_EQ(wave.GetCount(), 0);
 }
 
 TEST_F(WavFileTest, HeaderProbes)

@@ -263,7 +263,7 @@ TEST(BmpFile, UnreadableFilesRaiseAndLeaveTheBitmapAlone)
         bmp.LoadFromFile(junk);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Bitmap image is not valid");
+        EXPECT_EQ(e.Message(), "damaged at byte 14");
     }
     EXPECT_EQ(bmp.Width(), 2);
     EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clRed);

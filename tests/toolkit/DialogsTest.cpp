@@ -1,6 +1,9 @@
 // File dialogs: the filter text, scripted choices, multiple selection, default extension.
 #include "ToolkitFixture.h"
+#include "support/TempFolder.h"
 #include "toolkit/Dialogs.h"
+
+#include <fstream>
 
 namespace {
 
@@ -51,6 +54,35 @@ TEST_F(FileDialogs, MultipleSelectionOnlyWithTheOption)
     ASSERT_TRUE(open.Execute());
     EXPECT_EQ(open.FileName, "/tmp/a.wav");
     EXPECT_EQ(open.Files.size(), 2u);
+}
+
+// A file to open that exists is taken by its name; only a name that names
+// nothing gets the extension, and a save always does.
+TEST_F(FileDialogs, AnExistingFileToOpenKeepsItsName)
+{
+    TempFolder folder;
+    const std::string noext = folder.Path("noext");
+    std::ofstream(noext) << "RIFF";
+    TOpenDialog open;
+    open.DefaultExt = "wav";
+    TSaveDialog save;
+    save.DefaultExt = "wav";
+    const struct {
+        TFileDialog* dialog;
+        std::string typed;
+        std::string chosen;
+    } cases[] = {
+        {&open, noext, noext},
+        {&open, folder.Path("other"), folder.Path("other.wav")},
+        {&save, noext, noext + ".wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform.PushFile(c.typed);
+        ASSERT_TRUE(c.dialog->Execute());
+        EXPECT_EQ(c.dialog->FileName, c.chosen);
+        EXPECT_EQ(c.dialog->Files, std::vector<std::string>{c.chosen});
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 const char* const kDefaultFile =
     "[Fourie]\nFourieRange=120\nFourieSizes=5\nFourieLog=yes\nFourColors=no\nInvFourieSampling=44100\n"
     "InvFourieTransposeEdit=0\nInvFourieRange=60\nInvFourieSizes=5\nInvFourStereo=no\nInFourColors=no\n"
-    "InvFourieLog=yes\n"
+    "InvFourieLog=yes\nInvFouriePhase=0\nInvFourieIterations=32\n"
     "\n[Musical]\nMusicalSampling=44100\nMusicalRange=60\nMusicalLowest=55\nMusicalPack=1024\n"
     "MusicalPixels=2\nMusicalLog=yes\n"
     "\n[Misc]\nPauseEdit=0\nModeRadio=0\nAutoPlayCheckBox=no\nMorphStyleComboBox=0\n"

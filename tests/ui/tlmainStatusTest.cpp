@@ -8,6 +8,7 @@
 #include "ui/PreviewAxes.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -58,6 +59,15 @@ TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
 
     LoadByDialog(Wav("tone.wav", Sine(4410, 64.0), 44100));
     EXPECT_EQ(Line(*form, 0), "Source: tone.wav, 0.1 s, 44100 Hz, mono");
+}
+
+TEST_F(StatusTest, ACutSourceSaysHowMuchOfItIsThere)
+{
+    SelectTab(form->FourieTabSheet);
+    const std::string cut = Wav("cut.wav", Sine(16000, 64.0), 8000);
+    std::filesystem::resize_file(cut, 44 + 2 * 448);
+    LoadByDialog(cut);
+    EXPECT_EQ(Line(*form, 0), "Source: cut.wav, 0.1 s, 8000 Hz, mono; truncated: 0.056 s of 2.000 s");
 }
 
 // Dark at (x, y) of an axis: a tick or a number.

@@ -293,13 +293,13 @@ TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolite
         std::string File;
         std::string Message;
     };
-    // Sound files say why they cannot be loaded.
+    // Sound and picture files say why they cannot be loaded.
     const std::string notASound = Path("talk.mp3");
     std::ofstream(notASound) << "ID3";
     for (const FailedLoad& c :
          {FailedLoad{&form->FourieTabSheet, Path("missing.wav"), "Can not load " + Path("missing.wav") + "\nfile not found"},
           FailedLoad{&form->FourieTabSheet, notASound, "Can not load " + notASound + "\nnot a sound file"},
-          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), "Can not load " + Path("missing.bmp")}}) {
+          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), "Can not load " + Path("missing.bmp") + "\nfile not found"}}) {
         SCOPED_TRACE(c.File);
         platform.Messages.clear();
         SelectTab(*c.Tab);

@@ -2,29 +2,7 @@
 
 #include "signals/decoder/DecodedPicture.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
-
-namespace {
-
-bool ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes)
-{
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
-    bool ok = fseeko(file, 0, SEEK_END) == 0;
-    const off_t size = ok ? ftello(file) : -1;
-    ok = size > 0 && fseeko(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    std::fclose(file);
-    return ok;
-}
-
-} // namespace
 
 unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, DecodedPicture& out)
 {
@@ -43,14 +21,13 @@ unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, Dec
     return static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 3));
 }
 
-extern "C" int tl_decode_picture(const char* path, unsigned char** pixels, int* width, int* height)
+extern "C" int tl_decode_picture_data(const unsigned char* data, std::size_t size, unsigned char** pixels, int* width,
+                                      int* height)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!path || !pixels || !width || !height || !ReadWholeFile(path, bytes))
+    if (!data || size == 0 || !pixels || !width || !height)
         return 1;
     DecodedPicture picture;
-    const bool ok = IsPngData(bytes.data(), bytes.size()) ? DecodePng(bytes.data(), bytes.size(), picture)
-                                                           : DecodeJpeg(bytes.data(), bytes.size(), picture);
+    const bool ok = IsPngData(data, size) ? DecodePng(data, size, picture) : DecodeJpeg(data, size, picture);
     if (!ok && picture.tooLarge) {
         *width = picture.width;
         *height = picture.height;
