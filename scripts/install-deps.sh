@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libsdl2-dev libturbojpeg0-dev libpng-dev zlib1g-dev libdeflate-dev libsndfile1-dev
   fonts-dejavu-core xvfb xauth
   sox time imagemagick python3
+  dpkg-dev scdoc librsvg2-bin desktop-file-utils appstream lintian man-db bash-completion parallel rsync
 )
 
 missing=()

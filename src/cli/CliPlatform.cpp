@@ -1,5 +1,6 @@
 #include "cli/CliPlatform.h"
 
+#include "cli/Interrupt.h"
 #include "cli/ProgressLine.h"
 #include "toolkit/ModalResult.h"
 
@@ -23,6 +24,8 @@ void TCliPlatform::ShowException(const std::string& title, const std::string& me
     m_progress.Clear();
     THeadlessPlatform::ShowException(title, message);
 }
+
+bool TCliPlatform::PollEscape() { return InterruptSignal() != 0 || THeadlessPlatform::PollEscape(); }
 
 bool TCliPlatform::ErrorShownSince(std::size_t count) const
 {

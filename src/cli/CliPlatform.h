@@ -12,6 +12,8 @@ public:
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void ShowException(const std::string& title, const std::string& message) override;
+    // An interrupt is Esc to the running conversion.
+    bool PollEscape() override;
 
     // Whether a box titled "Error" or an exception box was shown since the
     // record had count messages.

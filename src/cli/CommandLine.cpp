@@ -14,10 +14,11 @@ constexpr int kMaxThreads = 1024;
 const char* const kUsage =
     "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
     "                   [--curve NAME=FILE]... [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
-    "       tonalux-cli --tab CAPTION --batch [--settings FILE] [--set NAME=VALUE]... [--yes] [--threads N] SOURCE...\n"
+    "       tonalux-cli --tab CAPTION --batch [--settings FILE] [--set NAME=VALUE]... [--yes] [--threads N]\n"
+    "                   [--files-from FILE [--null]] [--out-dir DIR] [--skip-existing] [--summary json] [SOURCE...]\n"
     "       tonalux-cli --list-tabs\n"
     "       tonalux-cli --list-controls CAPTION [--settings FILE] [--set NAME=VALUE]...\n"
-    "       tonalux-cli --help\n"
+    "       tonalux-cli --help | --version\n"
     "\n"
     "  --tab CAPTION       the tab whose conversion runs, as the window shows it (\"Fourie\", \"Stereo\" ...)\n"
     "  --settings FILE     restore the parameters from this settings file; without it the defaults apply\n"
@@ -38,10 +39,16 @@ const char* const kUsage =
     "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
     "                      Batch dialog names them (\"_P\", \"_L\", \"_R\", \"_A\", \"_F\"); a stereo WAV file\n"
     "                      gives one result per channel; existing results are only overwritten with --yes\n"
+    "  --files-from FILE   more sources for --batch, one a line; - reads them from standard input\n"
+    "  --null              the --files-from list is separated by NUL characters (find -print0)\n"
+    "  --out-dir DIR       save the batch's results in DIR (made when missing) instead of beside each source\n"
+    "  --skip-existing     keep the results a source already has and count it skipped: resumes a run\n"
+    "  --summary json      a JSON object on standard output for each source as it ends, then the totals\n"
     "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
     "\n"
-    "Exit status: 0 result saved (with --batch: every source converted), 1 no result or a file could not be\n"
-    "read or written, 2 usage error, 128 + the signal when interrupted (no temporary file is left).\n";
+    "Exit status: 0 result saved (with --batch: every source converted or kept), 1 no result or a file could\n"
+    "not be read or written, 2 usage error, 128 + the signal when interrupted (130 for Ctrl+C); no temporary\n"
+    "file is left, and an interrupted batch keeps the results of the files done before.\n";
 
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)
@@ -94,10 +101,15 @@ void CheckComplete(const TCommandLine& command)
         if (!tab || !tab->Batch || !tab->Make) throw TUsageError("the \"" + command.Tab + "\" tab has no batch");
         if (!command.Out.empty() || !command.Out2.empty())
             throw TUsageError("--batch names its results itself; --out and --out2 are not for it");
-        if (command.Sources.empty()) throw TUsageError("--batch needs at least one source file");
+        if (command.Sources.empty() && command.FilesFrom.empty())
+            throw TUsageError("--batch needs at least one source file");
+        if (command.NullSeparated && command.FilesFrom.empty()) throw TUsageError("--null is only for --files-from");
         return;
     }
     if (command.Batch) throw TUsageError("--batch is only for a conversion");
+    if (!command.FilesFrom.empty() || command.NullSeparated || !command.OutDir.empty() || command.SkipExisting ||
+        command.SummaryJson)
+        throw TUsageError("--files-from, --null, --out-dir, --skip-existing and --summary are only for --batch");
     if (command.Action == caConvert) {
         if (command.Tab.empty()) throw TUsageError("--tab is missing");
         if (command.Out.empty()) throw TUsageError("--out is missing");
@@ -127,6 +139,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             TCommandLine help;
             help.Action = caHelp;
             return help;
+        } else if (arg == "--version") {
+            TCommandLine version;
+            version.Action = caVersion;
+            return version;
         } else if (arg == "--list-tabs") {
             SetAction(command, caListTabs, actionChosen, arg);
         } else if (arg == "--list-controls") {
@@ -147,6 +163,19 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             command.Channel = ChannelNamed(OptionValue(args, i));
         } else if (arg == "--batch") {
             command.Batch = true;
+        } else if (arg == "--files-from") {
+            command.FilesFrom = OptionValue(args, i);
+            if (command.FilesFrom.empty()) throw TUsageError("--files-from needs a file name");
+        } else if (arg == "--null") {
+            command.NullSeparated = true;
+        } else if (arg == "--out-dir") {
+            command.OutDir = OptionValue(args, i);
+            if (command.OutDir.empty()) throw TUsageError("--out-dir needs a folder name");
+        } else if (arg == "--skip-existing") {
+            command.SkipExisting = true;
+        } else if (arg == "--summary") {
+            if (OptionValue(args, i) != "json") throw TUsageError("--summary takes json, not \"" + args[i] + "\"");
+            command.SummaryJson = true;
         } else if (arg == "--yes") {
             command.AnswerYes = true;
         } else if (arg == "--threads") {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-enum TCliAction { caConvert, caHelp, caListTabs, caListControls };
+enum TCliAction { caConvert, caHelp, caVersion, caListTabs, caListControls };
 
 struct TCommandLine {
     TCliAction Action = caConvert;
@@ -26,6 +26,16 @@ struct TCommandLine {
     // --batch: every source converted on its own, its results named as the
     // batch dialog names them.
     bool Batch = false;
+    // --files-from: more sources, one a line ("-": standard input); with
+    // --null separated by NUL characters.
+    std::string FilesFrom;
+    bool NullSeparated = false;
+    // --out-dir: the folder of the batch's results; empty: beside each source.
+    std::string OutDir;
+    // --skip-existing: a source whose results are all there is skipped.
+    bool SkipExisting = false;
+    // --summary json: a JSON line for each source and one of the totals.
+    bool SummaryJson = false;
     std::vector<std::string> Sources;
     std::string Out;
     std::string Out2;

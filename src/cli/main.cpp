@@ -5,11 +5,13 @@
 #include "cli/Batch.h"
 #include "cli/Conversion.h"
 #include "cli/CurveFiles.h"
+#include "cli/FileList.h"
 #include "cli/Listings.h"
 #include "cli/OutputFiles.h"
 #include "cli/ProgressLine.h"
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
+#include "core/ProgramVersion.h"
 #include "core/ThreadPool.h"
 #include "toolkit/PendingFiles.h"
 #include "ui/Startup.h"
@@ -42,6 +44,28 @@ bool IsReadableFile(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+}
+
+// The sources of --files-from added to those of the command line; false when
+// the list cannot be read.
+bool AddListedSources(TCommandLine& command)
+{
+    const char separator = command.NullSeparated ? '\0' : '\n';
+    std::vector<std::string> listed;
+    if (command.FilesFrom == "-") {
+        listed = ReadFileList(std::cin, separator);
+    } else {
+        // A pipe will do, as a shell's <(...) makes one.
+        std::error_code error;
+        std::ifstream list(command.FilesFrom, std::ios::binary);
+        if (std::filesystem::is_directory(command.FilesFrom, error) || !list) {
+            std::cerr << "tonalux-cli: cannot read the file list " << command.FilesFrom << "\n";
+            return false;
+        }
+        listed = ReadFileList(list, separator);
+    }
+    command.Sources.insert(command.Sources.end(), listed.begin(), listed.end());
+    return true;
 }
 
 // The program's windows for the length of one command.
@@ -91,10 +115,15 @@ int main(int argc, char** argv)
         std::cout << UsageText();
         return 0;
     }
+    if (command.Action == caVersion) {
+        std::cout << "tonalux-cli " << ProgramVersion() << "\n";
+        return 0;
+    }
     if (!command.SettingsFile.empty() && !IsReadableFile(command.SettingsFile)) {
         std::cerr << "tonalux-cli: cannot read the settings file " << command.SettingsFile << "\n";
         return 1;
     }
+    if (!command.FilesFrom.empty() && !AddListedSources(command)) return 1;
 
     // No display is needed: pictures are drawn offscreen.
     int qtArgc = 3;

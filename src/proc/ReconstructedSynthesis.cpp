@@ -82,9 +82,10 @@ void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagn
 {
     const int n = sound.n, channels = sound.channels;
     const std::size_t perColumn = TPhaseReconstruction::BytesPerColumn(n) + sizeof(float) * channels * n;
-    const int capacity = static_cast<int>(std::clamp<std::size_t>(
-        ChunkBytes(static_cast<std::size_t>(channels) * n * sound.width * sizeof(std::int16_t)) / perColumn,
-        2 * MarginColumns, static_cast<std::size_t>(sound.width)));
+    const std::size_t fitting =
+        ChunkBytes(static_cast<std::size_t>(channels) * n * sound.width * sizeof(std::int16_t)) / perColumn;
+    const int capacity = static_cast<int>(
+        std::min(static_cast<std::size_t>(sound.width), std::max<std::size_t>(fitting, 2 * MarginColumns)));
     const std::vector<TChunk> chunks = ChunksOf(sound.width, capacity);
     const TRowPhases phases(n);
     TThreadPool& pool = ThreadPool();

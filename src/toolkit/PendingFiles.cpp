@@ -50,6 +50,14 @@ void DropPendingFile(int slot)
         g_slots[slot].State.store(ssFree);
 }
 
+bool AnyPendingFile()
+{
+    for (const TPendingSlot& slot : g_slots)
+        if (slot.State.load() == ssHeld)
+            return true;
+    return false;
+}
+
 void RemovePendingFilesOnSignals(std::initializer_list<int> Signals)
 {
     struct sigaction action {};

@@ -10,6 +10,9 @@ int AddPendingFile(const char* path);
 // Takes the slot's file out of the table; -1 does nothing.
 void DropPendingFile(int slot);
 
+// Whether a file is in the table; safe in a signal handler.
+bool AnyPendingFile();
+
 // From now on each of these signals removes the files of the table and ends
 // the program with the status 128 + the signal.
 void RemovePendingFilesOnSignals(std::initializer_list<int> Signals);

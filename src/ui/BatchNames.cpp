@@ -55,6 +55,13 @@ std::vector<std::string> BatchResultNames(const std::string& Source, const std::
     return names;
 }
 
+std::string InFolder(const std::string& Name, const std::string& Folder)
+{
+    std::string folder = Folder;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + (folder == "/" ? "" : "/") + Name.substr(Name.rfind('/') + 1);
+}
+
 std::string RealPath(const std::string& Path)
 {
     std::error_code error;

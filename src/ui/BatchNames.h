@@ -17,6 +17,9 @@ std::string InsertBeforeExtension(const std::string& Name, const char* Mark);
 std::vector<std::string> BatchResultNames(const std::string& Source, const std::string& Extension, bool TwoPasses,
                                           bool TwoResults);
 
+// Name moved into Folder, keeping its own name there.
+std::string InFolder(const std::string& Name, const std::string& Folder);
+
 // The file's absolute path with "." and ".." and links of existing folders
 // resolved: two names of one file give the same path.
 std::string RealPath(const std::string& Path);

@@ -48,7 +48,7 @@ std::vector<std::string> ExistingResults(const std::vector<TBatchEntry>& Plan)
 {
     std::vector<std::string> existing;
     for (const TBatchEntry& entry : Plan)
-        if (entry.Skip.empty())
+        if (entry.Skip.empty() && !entry.Kept)
             std::copy_if(entry.Names.begin(), entry.Names.end(), std::back_inserter(existing), PathExists);
     return existing;
 }

@@ -10,6 +10,14 @@ struct TBatchEntry {
     bool Colour = false;    // a stereo file converted as one, in colour
     std::vector<std::string> Names;
     std::string Skip; // why the file is skipped; empty when it runs
+    bool Kept = false; // every result is there already and stays
+};
+
+// Where a batch writes: beside each source, or in OutDir; with KeepExisting
+// a source whose results are all there is skipped and they stay.
+struct TBatchPlace {
+    std::string OutDir;
+    bool KeepExisting = false;
 };
 
 enum TBatchOutcomeKind { boDone, boFailed, boSkipped, boStopped };
@@ -23,7 +31,8 @@ struct TBatchOutcome {
 // compared by real path without regard to case.
 std::vector<std::string> RunClashes(const std::vector<TBatchEntry>& Plan);
 
-// Result names of the run that name an existing directory entry.
+// Result names of the run that name an existing directory entry, but for
+// those that are kept.
 std::vector<std::string> ExistingResults(const std::vector<TBatchEntry>& Plan);
 
 // What was done, failed and skipped, with the reasons.

@@ -1,5 +1,6 @@
 #include "ui/TAboutForm.h"
 
+#include "core/ProgramVersion.h"
 #include "settings/TSettings.h"
 #include "toolkit/FormDescription.h"
 #include "toolkit/Platform.h"
@@ -60,7 +61,7 @@ void TAboutForm::BuildForm()
     Place(Memo1, "Memo1", &GeneralSheet).SetAlign(alClient);
     Memo1.SetReadOnly(true);
     Memo1.SetScrollBars(ssVertical);
-    Memo1.SetText(kHelpText);
+    Memo1.SetText(std::string("Tonalux ") + ProgramVersion() + "\n\n" + kHelpText);
 
     Place(HistorySheet, "HistorySheet", &PageControl1).SetCaption("History");
     Place(Memo2, "Memo2", &HistorySheet).SetAlign(alClient);

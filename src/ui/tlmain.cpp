@@ -142,6 +142,7 @@ void TForm1::WireHandlers()
     ModelsSamplEdit.OnChange = modelsDuration;
     ModelTimes.OnChange = modelsDuration;
     ModelTypes.OnChange = [this](TObject* s) { ModelTypesChange(s); };
+    InvFouriePhase.OnChange = [this](TObject* s) { InvFouriePhaseChange(s); };
     const TNotifyEvent physDuration = [this](TObject* s) { PhysModelSizesChange(s); };
     for (TEdit* edit : {&PhysModelSampling, &PhysModelTimes, &ShuffleMinEdit, &ShuffleResEdit, &ShuffleGranEdit})
         edit->OnChange = physDuration;
@@ -160,6 +161,7 @@ void TForm1::AlignRestoredControls()
 {
     SpeedButton1Click(nullptr);
     ModelTypesChange(nullptr);
+    InvFouriePhaseChange(nullptr);
 }
 
 void TForm1::FormActivate(TObject* Sender) { PageControl1Change(Sender); }

@@ -273,13 +273,14 @@ public:
     // plan, with Starting told each file's index before it runs. A run ends
     // early when the user stops it.
     void BatchBtnClick(TObject* Sender);
-    std::vector<TBatchEntry> PlanBatch(const std::vector<std::string>& Files);
+    std::vector<TBatchEntry> PlanBatch(const std::vector<std::string>& Files, const TBatchPlace& Place = {});
     TBatchOutcome BatchItem(const TBatchEntry& Entry);
     std::vector<TBatchOutcome> RunBatch(const std::vector<TBatchEntry>& Plan,
                                         const std::function<void(int)>& Starting = {});
-    // The list planned and checked first: a run with clashing results is
-    // refused with a message, and No to the overwrite question runs nothing;
-    // both give no run.
+    // A plan may run unless its results clash, which is refused with a
+    // message, or the user answers No to overwriting existing files.
+    bool BatchMayRun(const std::vector<TBatchEntry>& Plan);
+    // The list planned and checked first; no run when it may not.
     std::optional<TBatchRun> RunCheckedBatch(const std::vector<std::string>& Files,
                                              const std::function<void(int)>& Starting = {});
 
@@ -305,6 +306,7 @@ public:
     void EnvLogCheckBoxClick(TObject* Sender);
     void ModelsSamplEditChange(TObject* Sender);
     void ModelTypesChange(TObject* Sender);
+    void InvFouriePhaseChange(TObject* Sender);
     void PhysModelSizesChange(TObject* Sender);
     // The coefficient curves: table into curve, clicks on the graph, files.
     void ApplyButtonClick(TObject* Sender);

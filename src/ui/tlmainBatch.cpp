@@ -8,8 +8,11 @@
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
+#include "toolkit/SafeFiles.h"
 #include "ui/BatchNames.h"
 #include "ui/TBatchForm.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +45,7 @@ void TForm1::BatchBtnClick(TObject*)
     BatchForm->ShowModal();
 }
 
-std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files)
+std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files, const TBatchPlace& Place)
 {
     std::vector<TBatchEntry> plan;
     const TTab* tab = ActiveTab();
@@ -59,6 +62,9 @@ std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files
         if (colourTab && !stereo)
             entry.Skip = "colours need a stereo sound";
         entry.Names = BatchResultNames(file, extension, entry.TwoPasses, tab->TwoResults());
+        if (!Place.OutDir.empty())
+            for (std::string& name : entry.Names) name = InFolder(name, Place.OutDir);
+        entry.Kept = Place.KeepExisting && std::all_of(entry.Names.begin(), entry.Names.end(), PathExists);
         plan.push_back(std::move(entry));
     }
     return plan;
@@ -68,6 +74,8 @@ TBatchOutcome TForm1::BatchItem(const TBatchEntry& Entry)
 {
     if (!Entry.Skip.empty())
         return {boSkipped, Entry.Skip};
+    if (Entry.Kept)
+        return {boSkipped, "its results are already there"};
     PrepareSignals();
     if (!SourceSignal)
         return Failed("the tab takes no source");
@@ -107,15 +115,21 @@ std::optional<TBatchRun> TForm1::RunCheckedBatch(const std::vector<std::string>&
                                                  const std::function<void(int)>& Starting)
 {
     TBatchRun run{PlanBatch(Files), {}};
-    if (const std::vector<std::string> clashes = RunClashes(run.Plan); !clashes.empty()) {
-        Application->MessageBox(ClashMessage(clashes), "Warning", MB_OK | MB_ICONWARNING);
+    if (!BatchMayRun(run.Plan))
         return std::nullopt;
-    }
-    if (const std::vector<std::string> existing = ExistingResults(run.Plan); !existing.empty())
-        if (Application->MessageBox(OverwriteQuestion(existing), "Warning", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return std::nullopt;
     run.Outcomes = RunBatch(run.Plan, Starting);
     return run;
+}
+
+bool TForm1::BatchMayRun(const std::vector<TBatchEntry>& Plan)
+{
+    if (const std::vector<std::string> clashes = RunClashes(Plan); !clashes.empty()) {
+        Application->MessageBox(ClashMessage(clashes), "Warning", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const std::vector<std::string> existing = ExistingResults(Plan);
+    return existing.empty() ||
+           Application->MessageBox(OverwriteQuestion(existing), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::vector<TBatchOutcome> TForm1::RunBatch(const std::vector<TBatchEntry>& Plan,

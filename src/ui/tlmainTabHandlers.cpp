@@ -61,6 +61,13 @@ void TForm1::VibrLogCheckBoxClick(TObject*)
 
 void TForm1::EnvLogCheckBoxClick(TObject*) { EnvRangeEdit.SetEnabled(EnvLogCheckBox.Checked()); }
 
+void TForm1::InvFouriePhaseChange(TObject*)
+{
+    const bool rounds = InvFouriePhase.Text() == "Reconstructed";
+    InvFourieIterations.SetEnabled(rounds);
+    InvFourieIterationsUpDown.SetEnabled(rounds);
+}
+
 void TForm1::ModelsSamplEditChange(TObject*)
 {
     DurationText.SetCaption(FormatDuration(ModelSizes, ModelsSamplEdit, ModelTimes));

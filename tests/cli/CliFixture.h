@@ -50,11 +50,15 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    // Runs the tool with these arguments (no shell), its home in the test folder.
-    TCliResult Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
+    // Runs the tool with these arguments (no shell), its home in the test
+    // folder, its standard input from the file input when one is named.
+    TCliResult Run(const std::vector<std::string>& args, const std::string& input = "") const
+    {
+        return Wait(Start(args, input));
+    }
 
     // Starts the tool as Run does; its process id, or 0 when it could not start.
-    pid_t Start(const std::vector<std::string>& args) const
+    pid_t Start(const std::vector<std::string>& args, const std::string& input = "") const
     {
         std::vector<std::string> env{"HOME=" + Path("home"), "XDG_CONFIG_HOME=" + Path("home/.config")};
         for (char** e = environ; *e; ++e) {
@@ -63,11 +67,11 @@ protected:
         }
         std::vector<std::string> argv{TONALUX_CLI};
         argv.insert(argv.end(), args.begin(), args.end());
-        const std::string outPath = Path("stdout.txt"), errPath = Path("stderr.txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, OutPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
                                         Pointers(env).data());
@@ -94,10 +98,13 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.Out = ReadText(Path("stdout.txt"));
+        result.Out = ReadText(OutPath());
         result.Err = ReadText(Path("stderr.txt"));
         return result;
     }
+
+    // Where the started tool's standard output goes.
+    std::string OutPath() const { return Path("stdout.txt"); }
 
     // A canonical 16-bit PCM WAV file of interleaved samples.
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t rate = 44100,

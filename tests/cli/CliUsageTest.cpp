@@ -43,6 +43,10 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndAPointerToTheHelp)
         {{"--tab", "Fourie", "--batch"}, "--batch needs at least one source file"},
         {{"--list-tabs", "--batch"}, "--batch is only for a conversion"},
         {{"--list-controls", "Nowhere"}, "unknown tab \"Nowhere\""},
+        {{"--tab", "Fourie", "--out-dir", out, sound, "--out", out}, "are only for --batch"},
+        {{"--tab", "Fourie", "--batch", "--null", sound}, "--null is only for --files-from"},
+        {{"--tab", "Fourie", "--batch", "--summary", "xml", sound}, "--summary takes json, not \"xml\""},
+        {{"--tab", "Fourie", "--batch", "--files-from"}, "--files-from needs a value"},
     };
     for (const auto& c : cases) {
         const TCliResult run = Run(c.Args);
@@ -56,12 +60,21 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndAPointerToTheHelp)
     }
 }
 
-TEST_F(CliTest, HelpPrintsTheUsage)
+TEST_F(CliTest, HelpPrintsTheUsageAndVersionTheBuildsVersion)
 {
     const TCliResult help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out.rfind("usage: tonalux-cli --tab CAPTION", 0), 0u) << help.Out;
     EXPECT_EQ(help.Err, "");
+
+    // Whatever else the line holds, as a user adds it to a command that fails.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                                 std::vector<std::string>{"--tab", "Nowhere", "--version"}}) {
+        const TCliResult version = Run(args);
+        EXPECT_EQ(version.Status, 0) << version.Err;
+        EXPECT_EQ(version.Out, std::string("tonalux-cli ") + TONALUX_PROJECT_VERSION + "\n");
+        EXPECT_EQ(version.Err, "");
+    }
 }
 
 TEST_F(CliTest, ListingsShowTheTabsAndTheControlsOfATab)

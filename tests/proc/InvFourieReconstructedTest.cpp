@@ -233,6 +233,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvFourieReconstructedThreadsTest,
                                            ThreadsCase{"EscInTheSecondChunk", false, true, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A column alone has no neighbour on either side; a few columns are fewer
+// than a chunk's margin.
+TEST_F(InvFourieReconstructedTest, NarrowPicturesGiveNSamplesPerColumn)
+{
+    UseRows(64);
+    for (const int width : {1, 2, 17}) {
+        auto picture = MakePicture(width, 64, 0);
+        PaintRowFromBottom(*picture, 9, 0xFFFFFF);
+        WaveSignal sound(nullptr);
+        ASSERT_TRUE(Synthesise(*picture, sound)) << width;
+        const std::vector<double> out = Channel(sound, 0, 1);
+        ASSERT_EQ(out.size(), std::size_t(64) * width) << width;
+        EXPECT_EQ(MaxAbs(out, 0, out.size()), 32767) << width;
+    }
+}
+
 TEST_F(InvFourieReconstructedTest, IterationsOutsideTheirRangeAreRefused)
 {
     auto picture = MakePicture(4, n, 0xFFFFFF);

@@ -1,3 +1,4 @@
+#include "core/ProgramVersion.h"
 #include "settings/TSettings.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "ui/TAboutForm.h"
@@ -30,6 +31,7 @@ TEST_F(AboutWindowTest, ThreePagesWithHelpHistoryAndTheUpdateAddress)
         EXPECT_EQ(memo->ScrollBars(), ssVertical);
         EXPECT_GT(memo->Lines().Count(), 3);
     }
+    EXPECT_EQ(about.Memo1.Lines()[0], std::string("Tonalux ") + ProgramVersion());
     EXPECT_EQ(about.Label1.Caption(), "The latest version is available at the URL:");
     EXPECT_TRUE(about.URLEdit.ReadOnly());
     EXPECT_EQ(about.URLEdit.Text(), TAboutForm::kDefaultUpdateURL);

@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowSettings, ExitWritesAll87KeysOfTheNineSectionsInOrder)
+TEST_F(MainWindowSettings, ExitWritesAll89KeysOfTheNineSectionsInOrder)
 {
     auto form = Start();
     EXPECT_FALSE(fs::exists(path));
@@ -279,6 +279,26 @@ TEST_F(MainWindowSettings, AFieldBeyondTheFloatRangeStillStartsTheWindow)
     EXPECT_EQ(form->DurationText.Caption(), "");
     EXPECT_EQ(form->PhysDurationText.Caption(), "");
     EXPECT_TRUE(platform.Messages.empty());
+}
+
+// The rounds count only for reconstructed phases: as restored and as chosen.
+TEST_F(MainWindowSettings, IterationsAreEnabledWithReconstructedPhasesOnly)
+{
+    {
+        auto form = Start();
+        EXPECT_FALSE(form->InvFourieIterations.Enabled());
+        EXPECT_FALSE(form->InvFourieIterationsUpDown.Enabled());
+        form->InvFouriePhase.Select(1);
+        EXPECT_TRUE(form->InvFourieIterations.Enabled());
+        EXPECT_TRUE(form->InvFourieIterationsUpDown.Enabled());
+    }
+    Given("[Fourie]\nInvFouriePhase=1\nInvFourieIterations=100\n");
+    auto form = Start();
+    EXPECT_EQ(form->InvFouriePhase.Text(), "Reconstructed");
+    EXPECT_EQ(form->InvFourieIterations.Text(), "100");
+    EXPECT_TRUE(form->InvFourieIterations.Enabled());
+    form->InvFouriePhase.Select(0);
+    EXPECT_FALSE(form->InvFourieIterations.Enabled());
 }
 
 } // namespace

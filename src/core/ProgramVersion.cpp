@@ -1,0 +1,3 @@
+#include "core/ProgramVersion.h"
+
+const char* ProgramVersion() { return TONALUX_VERSION; }
