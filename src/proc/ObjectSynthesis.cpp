@@ -132,10 +132,7 @@ public:
             m_frequencies.assign(size, 0.0f);
             m_accords.assign(size, 0);
             m_sung.resize(size);
-            for (int j = first; j < first + length; ++j)
-                for (const int i : m_drawn)
-                    Pick(i, current, next, j, column, PickAt(i, j - first, length));
-            m_draws.Commit();
+            PickDrawn(current, next, first, length, column);
             ThreadPool().ParallelFor(0, groups, [&](int group, int) {
                 const int lanes = std::min(4, count - 4 * group);
                 for (int i = 4 * group; i < 4 * group + lanes; ++i) {
@@ -189,19 +186,23 @@ private:
                 m_currentWeight[static_cast<std::size_t>(j)], m_rowFrequencies.data()};
     }
 
-    void Pick(int i, const TColumn& current, const TColumn& next, int j, int column, std::size_t at)
+    // Samples first .. first+length-1 of the objects that draw, sample by
+    // sample and in object order: the order of the draws.
+    void PickDrawn(const TColumn& current, const TColumn& next, int first, int length, int column)
     {
-        const TBlendedColumn blend = BlendAt(current, next, j);
-        TRange& o = *m_voices[static_cast<std::size_t>(i)];
-        if (m_settings.choice == rcRandom)
-            o.PickRandomIn(blend, o.start == o.end ? 0.0 : Largest(i, blend.a, blend.b), m_draws);
-        else
-            o.PickSweepIn(blend, m_settings.sweepStep);
-        KeepPicked(o, next, column, at);
+        for (int j = first; j < first + length; ++j) {
+            const TBlendedColumn blend = BlendAt(current, next, j);
+            for (const int i : m_drawn) {
+                TRange& o = *m_voices[static_cast<std::size_t>(i)];
+                o.PickRandomIn(blend, Largest(i, blend.a, blend.b), m_draws);
+                KeepPicked(o, next, column, PickAt(i, j - first, length));
+            }
+        }
+        m_draws.Commit();
     }
 
     // Samples first .. first+length-1 of a swept object of several rows, as
-    // Pick gives them, the sweep's cosines taken a run at a time.
+    // TRange::PickSweepIn gives them, the sweep's cosines taken a run at a time.
     void PickSwept(int i, const TColumn& current, const TColumn& next, int first, int length, int column)
     {
         // A copy the compiler may keep in registers, the picks' stores aside.
@@ -231,8 +232,8 @@ private:
         Keep(at, o);
     }
 
-    // Samples first .. first+length-1 of a one-row object, as Pick gives
-    // them: its value blended sample by sample, its row, frequency and accord
+    // Samples first .. first+length-1 of a one-row object, as TRange's picks
+    // give them: its value blended sample by sample, its row, frequency and accord
     // the same throughout.
     void PickSingleRow(int i, const TColumn& current, const TColumn& next, int first, int length, int column)
     {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <random>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,28 @@ std::string TemporaryPattern(const std::string& path, int& suffixLength)
     const std::string_view extension = dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
     suffixLength = static_cast<int>(extension.size());
     return path.substr(0, nameStart) + "." + std::string(name) + ".XXXXXX" + std::string(extension);
+}
+
+// A new file at pattern, its "XXXXXX" replaced by a name not taken. The path
+// is in the table of pending files before the file exists, so that a signal
+// can never leave it behind. The descriptor, or -1; slot gets the table's slot.
+int CreatePendingFile(std::string& pattern, int suffixLength, int& slot)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    const std::size_t at = pattern.size() - static_cast<std::size_t>(suffixLength) - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t i = 0; i < 6; ++i) pattern[at + i] = kLetters[device() % (sizeof kLetters - 1)];
+        slot = AddPendingFile(pattern.c_str());
+        const int fd = open(pattern.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+        DropPendingFile(slot);
+        if (errno != EEXIST)
+            break;
+    }
+    slot = -1;
+    return -1;
 }
 
 // The file that the chain of links at path leads to; path itself when it is
@@ -81,12 +104,12 @@ bool WriteThroughTemporary(const std::string& path, const std::function<bool(con
     }
     int suffixLength = 0;
     std::string temporary = TemporaryPattern(target, suffixLength);
-    const int fd = mkstemps(temporary.data(), suffixLength);
+    int pending = -1;
+    const int fd = CreatePendingFile(temporary, suffixLength, pending);
     if (fd < 0) {
         Application->ShowError("Can not create " + path);
         return false;
     }
-    const int pending = AddPendingFile(temporary.c_str());
     TakePermissions(fd, replacing ? &replaced : nullptr);
     close(fd);
     bool written = false;
