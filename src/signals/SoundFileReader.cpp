@@ -7,10 +7,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <new>
 
 namespace {
+
+// More 16-bit values per byte of a file than any real compression gives (a
+// FLAC frame of silence holds 65535 samples a channel in about a dozen bytes).
+constexpr std::int64_t kMostValuesPerFileByte = 16384;
+
+// The values worth making room for: those claimed, but no more than the file
+// could hold, so that a small file claiming a long sound takes no memory for it.
+std::int64_t ValuesToReserve(const std::string& path, std::int64_t claimedValues)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error)
+        return 0;
+    return std::min<std::int64_t>(claimedValues, static_cast<std::int64_t>(bytes) * kMostValuesPerFileByte);
+}
 
 struct SndFileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
@@ -106,7 +122,7 @@ TSoundFault ReadSoundFile(const std::string& path, int channel, TDecodedSound& s
     std::vector<std::int16_t> samples;
     try {
         // Room for every value the file claims, so that the samples never move.
-        samples.reserve(static_cast<std::size_t>(claimed * kept));
+        samples.reserve(static_cast<std::size_t>(ValuesToReserve(path, claimed * kept)));
     } catch (const std::bad_alloc&) {
         return TSoundFault::NoMemory;
     }

@@ -230,28 +230,48 @@ TEST_F(SoundFormatsTest, TruncatedFileReadsWhatIsThere)
     }
 }
 
+// The reference mono FLAC with the frame count of its header replaced.
+Bytes FlacClaiming(const Bytes& flac, std::uint64_t frames)
+{
+    Bytes claiming = flac;
+    // The 36-bit frame count ends the 8 bytes at 18 of the stream information.
+    std::uint64_t packed = 0;
+    for (int i = 0; i < 8; ++i)
+        packed = packed << 8 | claiming[18 + i];
+    packed = (packed & ~((std::uint64_t(1) << 36) - 1)) | frames;
+    for (int i = 7; i >= 0; --i, packed >>= 8)
+        claiming[18 + i] = static_cast<std::uint8_t>(packed);
+    return claiming;
+}
+
 // A FLAC whose header claims more frames than one sound holds is refused
 // before a frame is decoded.
 TEST_F(SoundFormatsTest, AClaimedLengthBeyondOneSoundIsRefusedBeforeDecoding)
 {
     const std::string whole = PathOf("short.flac");
     Sox(Reference(1) + " " + whole);
-    Bytes flac = ReadFile(whole);
-    // The 36-bit frame count ends the 8 bytes at 18 of the stream information.
-    const std::uint64_t frames = std::uint64_t(1) << 33;
-    std::uint64_t packed = 0;
-    for (int i = 0; i < 8; ++i)
-        packed = packed << 8 | flac[18 + i];
-    packed = (packed & ~((std::uint64_t(1) << 36) - 1)) | frames;
-    for (int i = 7; i >= 0; --i, packed >>= 8)
-        flac[18 + i] = static_cast<std::uint8_t>(packed);
-    const std::string path = WriteFile("claims-long.flac", flac);
+    const std::string path = WriteFile("claims-long.flac", FlacClaiming(ReadFile(whole), std::uint64_t(1) << 33));
     WaveSignal wave(nullptr);
     wave.LoadFromFile(path);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
                                                    "\ntoo long: 108:12:46 (8589934592 samples), one sound holds at "
                                                    "most 2147483647"});
     EXPECT_EQ(wave.GetCount(), 0);
+}
+
+// A claim that one sound could hold but the small file could not: its frames
+// load, and no room is taken for the billion it claims.
+TEST_F(SoundFormatsTest, ASmallFileClaimingALongSoundTakesNoRoomForIt)
+{
+    const std::string whole = PathOf("short.flac");
+    Sox(Reference(1) + " " + whole);
+    const std::uint64_t claimed = std::uint64_t(1) << 30;
+    const std::string path = WriteFile("claims-a-billion.flac", FlacClaiming(ReadFile(whole), claimed));
+    TDecodedSound honest, sound;
+    ASSERT_EQ(ReadSoundFile(whole, -1, honest), TSoundFault::None);
+    ASSERT_EQ(ReadSoundFile(path, -1, sound), TSoundFault::None);
+    EXPECT_EQ(sound.samples, honest.samples);
+    EXPECT_LT(sound.samples.capacity(), claimed / 4);
 }
 
 } // namespace
