@@ -61,7 +61,29 @@ QWidget* TScrolledMirror::ChildHost() const { return m_host; }
 
 QRect TScrolledMirror::ClientRect() const { return m_host->rect(); }
 
-TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolledMirror(box, parent) { Refresh(); }
+TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolledMirror(box, parent), m_box(box)
+{
+    for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+        QObject::connect(bar, &QScrollBar::rangeChanged, [this] { FollowScroll(); });
+        QObject::connect(bar, &QScrollBar::actionTriggered, [this] { m_following = false; });
+    }
+    Refresh();
+}
+
+void TScrollBoxMirror::Sync()
+{
+    if (m_box.ScrollRequests() == m_followed) return;
+    m_followed = m_box.ScrollRequests();
+    m_following = true;
+    FollowScroll();
+}
+
+void TScrollBoxMirror::FollowScroll()
+{
+    if (!m_following) return;
+    m_scroll->horizontalScrollBar()->setValue(m_box.ScrollPos().x);
+    m_scroll->verticalScrollBar()->setValue(m_box.ScrollPos().y);
+}
 
 void TScrollBoxMirror::LayoutChildren()
 {

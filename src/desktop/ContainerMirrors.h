@@ -56,11 +56,22 @@ protected:
 };
 
 // A scroll box: the host is as large as the children.
+// The box's ScrollTo is followed once the content has its size, and
+// again as it grows, until the user scrolls.
 class TScrollBoxMirror : public TScrolledMirror {
 public:
     TScrollBoxMirror(TScrollBox& box, QWidget* parent);
     QSize PreferredSize() const override { return QSize(0, 0); }
     void LayoutChildren() override;
+
+protected:
+    void Sync() override;
+
+private:
+    void FollowScroll();
+    TScrollBox& m_box;
+    int m_followed = 0;
+    bool m_following = false;
 };
 
 // A page: its children scroll when they need more height than it has. The page

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
 QString WithoutMnemonic(const std::string& caption)
 {
@@ -33,9 +34,38 @@ void TEditMirror::Sync()
     m_line->setReadOnly(m_edit.ReadOnly());
 }
 
-TLabelMirror::TLabelMirror(TLabel& label, QWidget* parent)
-    : TControlMirror(label, new QLabel(parent)), m_labelControl(label), m_label(static_cast<QLabel*>(Widget()))
+namespace {
+
+// A label that tells when its size changes, so that cut lines are cut anew.
+class TResizedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        if (OnResize) OnResize();
+    }
+};
+
+// Every line of text cut in its middle to width.
+QString ElidedLines(const QString& text, const QFontMetrics& metrics, int width)
 {
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    return lines.join('\n');
+}
+
+} // namespace
+
+TLabelMirror::TLabelMirror(TLabel& label, QWidget* parent)
+    : TControlMirror(label, new TResizedLabel(parent)), m_labelControl(label), m_label(static_cast<QLabel*>(Widget()))
+{
+    static_cast<TResizedLabel*>(m_label)->OnResize = [this] {
+        if (m_labelControl.EllipsisPosition() == epPathEllipsis) Sync();
+    };
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Refresh();
@@ -55,7 +85,10 @@ int TLabelMirror::HeightForWidth(int w) const
 
 void TLabelMirror::Sync()
 {
-    m_label->setText(WithoutMnemonic(m_labelControl.Caption()));
+    const bool cut = m_labelControl.EllipsisPosition() == epPathEllipsis;
+    const QString text = WithoutMnemonic(m_labelControl.Caption());
+    m_label->setWordWrap(!cut);
+    m_label->setText(cut ? ElidedLines(text, QFontMetrics(m_label->font()), m_label->contentsRect().width()) : text);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (m_labelControl.Alignment() == taCenter) horizontal = Qt::AlignHCenter;
     if (m_labelControl.Alignment() == taRightJustify) horizontal = Qt::AlignRight;

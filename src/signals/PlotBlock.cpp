@@ -88,6 +88,14 @@ void DrawPolyline(TCanvas& canvas, const PlotArea& area, const double* values, i
 
 void PlotBlock(const Block& block, TImage* image, double yMin, double yMax, int vGridCount, int hGridCount)
 {
+    PlotBlocks({{&block, clBlack}}, image, yMin, yMax, vGridCount, hGridCount);
+}
+
+void PlotBlocks(const std::vector<TPlotCurve>& curves, TImage* image, double yMin, double yMax, int vGridCount,
+                int hGridCount)
+{
+    TL_ASSERT(!curves.empty());
+    const Block& block = *curves.front().Values;
     TL_ASSERT(block.m_iSize);
     const int kd = 0;
     const int kf = block.m_eDomain == dmPower ? block.m_iSize / 2 - 1 : block.m_iSize - 1;
@@ -138,11 +146,14 @@ void PlotBlock(const Block& block, TImage* image, double yMin, double yMax, int 
             const int y = margin + ToPixel(yMax * area.ky);
             DrawLine(canvas, 0, y, width, y);
         }
-        canvas.Pen.Color = clBlack;
-        if (kf - kd + 1 >= width)
-            DrawMinMaxCurve(canvas, area, block.Data(), kf, dx);
-        else
-            DrawPolyline(canvas, area, block.Data(), kf, dx);
+        for (const TPlotCurve& curve : curves) {
+            TL_ASSERT(curve.Values->m_iSize == block.m_iSize);
+            canvas.Pen.Color = curve.Color;
+            if (kf - kd + 1 >= width)
+                DrawMinMaxCurve(canvas, area, curve.Values->Data(), kf, dx);
+            else
+                DrawPolyline(canvas, area, curve.Values->Data(), kf, dx);
+        }
     }
 
     canvas.Brush.Color = clWhite;

@@ -1,6 +1,7 @@
 #pragma once
 // Containers that only group and lay out their children.
 #include "toolkit/Control.h"
+#include "toolkit/Geometry.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
@@ -24,4 +25,14 @@ public:
 class TScrollBox : public TControl {
 public:
     std::string ClassName() const override { return "TScrollBox"; }
+    // Asks the view to show the content from this point on, its top-left
+    // corner; a point beyond the content shows the content's far end.
+    void ScrollTo(int x, int y);
+    TPoint ScrollPos() const { return m_scrollPos; }
+    // How many times ScrollTo was asked, so that a view follows each once.
+    int ScrollRequests() const { return m_scrollRequests; }
+
+private:
+    TPoint m_scrollPos;
+    int m_scrollRequests = 0;
 };

@@ -6,6 +6,7 @@
 bool TFileDialog::Execute()
 {
     Files.clear();
+    if (!Folder->empty()) InitialDir = *Folder;
     if (!Platform()->ExecuteFileDialog(*this)) return false;
     // A file to open that exists by the name given is taken as it is.
     const auto complete = [this](const std::string& name) {
@@ -14,6 +15,8 @@ bool TFileDialog::Execute()
     FileName = complete(FileName);
     for (std::string& file : Files) file = complete(file);
     if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
+    const std::string folder = std::filesystem::path(FileName).parent_path().string();
+    if (!folder.empty()) *Folder = folder;
     return true;
 }
 

@@ -46,9 +46,13 @@ public:
     std::string InitialDir;
     TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
     std::vector<std::string> Files;
+    // The folder of the last file chosen, where the next Execute starts;
+    // dialogs of one kind share it by pointing at one string.
+    std::string* Folder = &m_folder;
 
 private:
     Kind m_kind;
+    std::string m_folder;
 };
 
 class TOpenDialog : public TFileDialog {

@@ -4,6 +4,8 @@ void TEdit::SetReadOnly(bool readOnly) { ChangeState(m_readOnly, readOnly); }
 
 void TLabel::SetAlignment(TAlignment alignment) { ChangeState(m_alignment, alignment); }
 
+void TLabel::SetEllipsisPosition(TEllipsisPosition position) { ChangeState(m_ellipsis, position); }
+
 TMemo::TMemo()
 {
     m_lines.OnChange = [this] { LinesChanged(); };

@@ -22,14 +22,21 @@ private:
     bool m_readOnly = false;
 };
 
+// epNone: the caption wraps at word ends; epPathEllipsis: each line stays
+// one line, cut in its middle with an ellipsis where it is too long.
+enum TEllipsisPosition { epNone, epPathEllipsis };
+
 class TLabel : public TControl {
 public:
     std::string ClassName() const override { return "TLabel"; }
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment);
+    TEllipsisPosition EllipsisPosition() const { return m_ellipsis; }
+    void SetEllipsisPosition(TEllipsisPosition position);
 
 private:
     TAlignment m_alignment = taLeftJustify;
+    TEllipsisPosition m_ellipsis = epNone;
 };
 
 // Several lines of text. Text is the lines joined with '\n'; setting either

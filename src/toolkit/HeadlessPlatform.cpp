@@ -67,8 +67,8 @@ void THeadlessPlatform::ShowException(const std::string& title, const std::strin
 
 bool THeadlessPlatform::ExecuteFileDialog(TFileDialog& dialog)
 {
-    TRecordedDialog record{dialog.ClassName(), dialog.Title,    dialog.Filter, dialog.DefaultExt,
-                           dialog.Options,     dialog.FileName, false};
+    TRecordedDialog record{dialog.ClassName(), dialog.Title,    dialog.Filter,     dialog.DefaultExt,
+                           dialog.Options,     dialog.FileName, dialog.InitialDir, false};
     std::optional<std::vector<std::string>> answer;
     if (!m_files.empty()) {
         answer = std::move(m_files.front());

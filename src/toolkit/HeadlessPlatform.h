@@ -28,6 +28,7 @@ struct TRecordedDialog {
     std::string DefaultExt;
     unsigned Options = 0;
     std::string FileName; // as set before Execute
+    std::string InitialDir;
     bool Accepted = false;
 };
 

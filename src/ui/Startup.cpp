@@ -67,6 +67,8 @@ void StartProgram(const std::string& settingsFile)
     ChannelForm = g_program->Channel.get();
     g_program->Batch = std::make_unique<TBatchForm>();
     BatchForm = g_program->Batch.get();
+    ImageForm->SaveDialog1.Folder = &Form1->DialogFolders["Envelopes"];
+    BatchForm->OpenDialog1.Folder = &Form1->DialogFolders["Batch"];
     g_program->ExtApp = std::make_unique<TExtAppForm>(ImageAppSettings, WaveAppSettings);
     ExtAppForm = g_program->ExtApp.get();
 }

@@ -6,7 +6,6 @@
 #include "ui/tlmain.h"
 
 #include <algorithm>
-#include <filesystem>
 
 TBatchForm* BatchForm = nullptr;
 
@@ -42,10 +41,8 @@ void TBatchForm::AddBtnClick(TObject*)
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute())
         return;
+    // The next Add opens where these files came from (the dialog's folder).
     AddFiles(OpenDialog1.Files);
-    // The next Add opens where these files came from.
-    if (!OpenDialog1.Files.empty())
-        OpenDialog1.InitialDir = std::filesystem::path(OpenDialog1.Files.front()).parent_path().string();
 }
 
 void TBatchForm::AddFiles(const std::vector<std::string>& Files)

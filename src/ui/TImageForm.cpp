@@ -192,6 +192,9 @@ void TImageForm::ActualSizeCheckBoxClick(TObject*)
     const bool actual = ActualSizeCheckBox.Checked();
     Image1.SetStretch(!actual);
     Image1.SetAlign(actual ? alNone : alClient);
-    if (actual)
+    if (actual) {
         Image1.SetBounds(0, 0, Image1.Picture().Width(), Image1.Picture().Height());
+        // The lowest rows hold the low frequencies, where the content is.
+        ImageBox.ScrollTo(0, Image1.Height());
+    }
 }

@@ -25,7 +25,7 @@ public:
     void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void EscButtonClick(TObject* Sender);
     // Ticked: the picture pixel for pixel, scrolled where it is larger than
-    // the window; otherwise stretched over the window.
+    // the window, from its bottom-left corner; otherwise stretched over the window.
     void ActualSizeCheckBoxClick(TObject* Sender);
 
     TPanel Panel1;

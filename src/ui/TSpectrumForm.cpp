@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 TSpectrumForm* SpectrumForm = nullptr;
 
@@ -22,6 +24,54 @@ namespace {
 // Below this power (-200 dB of full scale) a spectrum is rounding noise of a
 // silent sound, or of one whose only content is its mean.
 constexpr double kSilentPower = 1e-20;
+
+// One channel of an interleaved stereo sound.
+std::vector<std::int16_t> ChannelOf(const WaveSignal& sound, int channel)
+{
+    std::vector<std::int16_t> values(static_cast<std::size_t>(sound.GetCount() / 2));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = sound.Data()[2 * i + channel];
+    return values;
+}
+
+// The spectra of K blocks of N values, hop apart, added to sums in block
+// order; false when Esc stopped it.
+bool AddBlocks(const std::int16_t* values, int K, int hop, int N, double fullScale, bool hann, TSpectrumSums& sums)
+{
+    bool stopped = false;
+    AddBlockSpectra({values, N, hop, K, fullScale, hann}, sums, [&] {
+        stopped = Application->PollEscape();
+        return !stopped;
+    });
+    return !stopped;
+}
+
+// The blocks' average level in decibels; none for silence.
+std::optional<double> AverageLevel(const TSpectrumSums& sums)
+{
+    const double variance = sums.Energy() / sums.Count();
+    if (variance < kSilentPower)
+        return std::nullopt;
+    return 10 * MLog10(variance);
+}
+
+std::string LevelWords(const TSpectrumSums& sums)
+{
+    const std::optional<double> level = AverageLevel(sums);
+    return level ? FloatToStrF(*level, ffFixed, 5, 1) + " dB" : std::string("silence");
+}
+
+// The sums in decibels, averaged or held at their maximum; none for silence.
+std::unique_ptr<Block> Combined(const TSpectrumSums& sums, bool holdMax)
+{
+    auto combined = std::make_unique<Block>(holdMax ? sums.Maximum() : sums.Sum());
+    if (!holdMax)
+        *combined *= 1.0 / sums.Count();
+    if (combined->MinMax().dMax < kSilentPower)
+        return nullptr;
+    combined->ToDecibels();
+    return combined;
+}
 
 } // namespace
 
@@ -32,7 +82,7 @@ void TSpectrumForm::BuildForm()
     SetName("SpectrumForm");
     SetCaption("Spectrum");
     SetPosition(poScreenCenter);
-    SetBounds(0, 0, 800, 480);
+    SetBounds(0, 0, 920, 480);
     OnShow = [this](TObject* s) { FormShow(s); };
 
     Place(TopPanel, "TopPanel", this).SetAlign(alTop);
@@ -60,6 +110,7 @@ void TSpectrumForm::BuildForm()
     group(RangePanel, "RangePanel", 150);
     group(HammingPanel, "HammingPanel", 100);
     group(StylePanel, "StylePanel", 120);
+    group(ChannelPanel, "ChannelPanel", 120);
     AddLabel(SizeLabel, "SizeLabel", &SizePanel, "&Block size");
     AddList(specSizes, "specSizes", &SizePanel, {"32", "64", "128", "256", "512", "1024", "2048", "4096", "8192"});
     specSizes.SetItemIndex(3);
@@ -72,6 +123,10 @@ void TSpectrumForm::BuildForm()
     AddCheckBox(HammingCheckBox, "HammingCheckBox", &HammingPanel, "&Hamming", true);
     AddList(AverStyleComboBox, "AverStyleComboBox", &StylePanel, {"Averaged", "Hold-max"});
     AverStyleComboBox.SetItemIndex(0);
+    AddLabel(ChannelLabel, "ChannelLabel", &ChannelPanel, "&Channel");
+    AddList(ChannelComboBox, "ChannelComboBox", &ChannelPanel, {"Left", "Right", "Both"});
+    ChannelComboBox.SetItemIndex(2);
+    ChannelPanel.SetVisible(false);
 
     Place(AxisPanel, "AxisPanel", this).SetAlign(alBottom);
     AxisPanel.SetHeight(20);
@@ -89,6 +144,7 @@ void TSpectrumForm::BuildForm()
     HammingCheckBox.OnClick = [this](TObject* s) { HammingCheckBoxClick(s); };
     specSizes.OnChange = [this](TObject* s) { specSizesChange(s); };
     OverlappedComboBox.OnChange = specSizes.OnChange;
+    ChannelComboBox.OnChange = specSizes.OnChange;
     AverStyleComboBox.OnChange = [this](TObject* s) { AverStyleComboBoxChange(s); };
     ScaleRange.OnChange = [this](TObject* s) { ScaleRangeChange(s); };
     Image1.OnResize = [this](TObject* s) { Image1Resize(s); };
@@ -101,6 +157,7 @@ void TSpectrumForm::BuildForm()
 void TSpectrumForm::ShowSound(WaveSignal& sound, int sizeIndex)
 {
     Wave = &sound;
+    ChannelPanel.SetVisible(sound.m_Format.nChannels > 1);
     if (sizeIndex >= 0)
         specSizes.SetItemIndex(std::min(sizeIndex, specSizes.Items().Count() - 1));
     ShowModal();
@@ -145,39 +202,57 @@ void TSpectrumForm::ComputeSpectra()
     m_emptyReason.clear();
     const int rate = static_cast<int>(Wave->m_Format.nSamplesPerSec);
     RightLabel.SetCaption(IntToStr(rate / 2) + " Hz");
-    const int K = (Wave->GetCount() - N) / hop;
+    // A stereo sound's channel shown, or its left one and its right one.
+    std::vector<std::int16_t> first, second;
+    const std::int16_t* values = Wave->Data();
+    int count = Wave->GetCount();
+    if (Wave->m_Format.nChannels > 1) {
+        first = ChannelOf(*Wave, ChannelComboBox.ItemIndex() == 1 ? 1 : 0);
+        if (ShowsBoth())
+            second = ChannelOf(*Wave, 1);
+        values = first.data();
+        count = static_cast<int>(first.size());
+    }
+    SecondSums.Reset(N / 2);
+    const int K = (count - N) / hop;
     if (K < 1) {
         LevelLabel.SetCaption("Level");
         m_emptyReason = "The sound is too short for blocks of " + IntToStr(N);
         return;
     }
 
-    const TSoundBlocks blocks{Wave->Data(), N, hop, K, static_cast<double>(Wave->GetMaxSample()), HammingCheckBox.Checked()};
-    AddBlockSpectra(blocks, Sums, [] { return !Application->PollEscape(); });
+    const double fullScale = Wave->GetMaxSample();
+    const bool hann = HammingCheckBox.Checked();
+    if (AddBlocks(values, K, hop, N, fullScale, hann, Sums) && !second.empty())
+        AddBlocks(second.data(), K, hop, N, fullScale, hann, SecondSums);
 
     // The blocks done, also after Esc.
-    const double variance = Sums.Energy() / Sums.Count();
-    LevelLabel.SetCaption(variance < kSilentPower
-                              ? std::string("Aver. level: silence")
-                              : "Aver. level " + FloatToStrF(10 * MLog10(variance), ffFixed, 5, 1) + " dB");
+    if (SecondSums.Count() > 0)
+        LevelLabel.SetCaption("Aver. level L " + LevelWords(Sums) + ", R " + LevelWords(SecondSums));
+    else
+        LevelLabel.SetCaption(AverageLevel(Sums) ? "Aver. level " + LevelWords(Sums) : std::string("Aver. level: silence"));
 }
 
 void TSpectrumForm::AverageSpectra()
 {
     Averaged.reset();
+    SecondAveraged.reset();
     if (Sums.Count() == 0)
         return;
     const bool holdMax = AverStyleComboBox.ItemIndex() == 1;
-    auto combined = std::make_unique<Block>(holdMax ? Sums.Maximum() : Sums.Sum());
-    if (!holdMax)
-        *combined *= 1.0 / Sums.Count();
-    if (combined->MinMax().dMax < kSilentPower) {
+    Averaged = Combined(Sums, holdMax);
+    if (!Averaged) {
         m_emptyReason = "Silent sound: no spectrum to show";
         return;
     }
     m_emptyReason.clear();
-    combined->ToDecibels();
-    Averaged = std::move(combined);
+    if (SecondSums.Count() > 0)
+        SecondAveraged = Combined(SecondSums, holdMax);
+}
+
+bool TSpectrumForm::ShowsBoth() const
+{
+    return Wave && Wave->m_Format.nChannels > 1 && ChannelComboBox.ItemIndex() == 2;
 }
 
 void TSpectrumForm::ShowSpectrum()
@@ -194,11 +269,18 @@ void TSpectrumForm::DrawSpectrum()
     if (!Averaged) {
         ClearImage(Image1);
     } else {
-        PlotTop = std::ceil(0.1 * Averaged->MinMax().dMax) * 10;
+        double top = Averaged->MinMax().dMax;
+        if (SecondAveraged)
+            top = std::max(top, SecondAveraged->MinMax().dMax);
+        PlotTop = std::ceil(0.1 * top) * 10;
         const int range = ControlInt(ScaleRange);
         PlotBottom = PlotTop - range;
         std::strncpy(Averaged->m_szYLabel, " dB", sizeof Averaged->m_szYLabel);
-        PlotBlock(*Averaged, &Image1, PlotBottom, PlotTop, 10, range / 10);
+        if (SecondAveraged)
+            PlotBlocks({{Averaged.get(), clRed}, {SecondAveraged.get(), clBlue}}, &Image1, PlotBottom, PlotTop, 10,
+                       range / 10);
+        else
+            PlotBlock(*Averaged, &Image1, PlotBottom, PlotTop, 10, range / 10);
         const int n = BlockSize / 2;
         const double rightHz = (n - 1) * Wave->m_Format.nSamplesPerSec / static_cast<double>(BlockSize);
         TCanvas& canvas = *Image1.Canvas();
@@ -222,7 +304,13 @@ std::string TSpectrumForm::FrequencyText(int bin) const
     return FloatToStrF(hz, ffFixed, 5, 0) + " Hz";
 }
 
-std::string TSpectrumForm::LevelText(int bin) const { return FloatToStrF((*Averaged)[bin], ffFixed, 5, 1) + " dB"; }
+std::string TSpectrumForm::LevelText(int bin) const
+{
+    const std::string level = FloatToStrF((*Averaged)[bin], ffFixed, 5, 1) + " dB";
+    if (!SecondAveraged)
+        return level;
+    return "L " + level + ", R " + FloatToStrF((*SecondAveraged)[bin], ffFixed, 5, 1) + " dB";
+}
 
 void TSpectrumForm::Image1MouseMove(TObject*, TShiftState, int X, int)
 {

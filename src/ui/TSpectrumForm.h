@@ -1,7 +1,8 @@
 #pragma once
-// The spectrum view: the long-term spectrum of a mono sound in decibels,
-// averaged over overlapping blocks or held at each bin's maximum, with a
-// readout of frequency, level and harmonic distortion and marks on the plot.
+// The spectrum view: the long-term spectrum of a sound in decibels, averaged
+// over overlapping blocks or held at each bin's maximum, with a readout of
+// frequency, level and harmonic distortion and marks on the plot. Of a stereo
+// sound it shows the left, the right or both channels, left red, right blue.
 #include "toolkit/Bitmap.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Containers.h"
@@ -59,6 +60,10 @@ public:
     TCheckBox HammingCheckBox;
     TPanel StylePanel;
     TComboBox AverStyleComboBox;
+    // Shown for a stereo sound only: "Left", "Right" or "Both".
+    TPanel ChannelPanel;
+    TLabel ChannelLabel;
+    TComboBox ChannelComboBox;
     TButton EscButton;
     TPanel ReadoutPanel;
     TLabel LevelLabel;
@@ -68,11 +73,15 @@ public:
     TLabel RightLabel;
     TImage Image1;
 
-    // The blocks analysed so far, added up and held at their maximum.
+    // The blocks analysed so far, added up and held at their maximum: of the
+    // channel shown, or of the left and the right one when both are.
     TSpectrumSums Sums;
+    TSpectrumSums SecondSums;
     int BlockSize = 0;
-    // In decibels, BlockSize / 2 bins; none without a spectrum to show.
+    // In decibels, BlockSize / 2 bins; none without a spectrum to show. The
+    // second is the right channel's while both are shown.
     std::unique_ptr<Block> Averaged;
+    std::unique_ptr<Block> SecondAveraged;
     double PlotBottom = 0.0;
     double PlotTop = 0.0;
     // The sound shown; not owned.
@@ -80,6 +89,8 @@ public:
 
 private:
     void BuildForm();
+    // Whether the sound is stereo and both its channels are shown.
+    bool ShowsBoth() const;
     // Combines and draws what is there, then reads out the left edge.
     void ShowSpectrum();
     void DrawSpectrum();

@@ -35,6 +35,7 @@
 #include "ui/StereoComposer.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,10 @@ public:
     TOpenDialog OpenDialog3; // coefficient curves
     // Where curves are saved; the bitmap view saves its envelopes through the same description.
     TSaveDialog CurveSaveDialog;
+    // The folder each kind of file dialog starts in, by its key in the
+    // settings: "Sources", "Results", "Channels", "Curves", "Convolution",
+    // "Batch", "Envelopes".
+    std::map<std::string, std::string> DialogFolders;
 
     // The coefficient curves of the "Morphing" tab (11 points) and the "Profile" filter (100 points).
     std::unique_ptr<MorphCoeffs> MorphCurve;
@@ -234,7 +239,7 @@ public:
     void BuildSettingsGroups();
     void RestoreSettings();
     void WriteSettings();
-    // The window's place, size and active tab, in a section of their own.
+    // The window's place, size and active tab, and the dialogs' folders, in sections of their own.
     void RestoreWindowPlace();
     void WriteWindowPlace();
 

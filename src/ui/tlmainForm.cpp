@@ -48,6 +48,8 @@ void TForm1::DescribeLayout()
 {
     // Across the whole window under both panels, so that a line with a note fits.
     Place(StatusLine, "StatusLine", this).SetAlign(alBottom);
+    // Both lines always show: a long name is cut in its middle, whole in the hint.
+    StatusLine.SetEllipsisPosition(epPathEllipsis);
     StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
     Panel1.SetWidth(321);
@@ -167,4 +169,10 @@ void TForm1::DescribeDialogs()
     OpenDialog2.Options = ofPathMustExist | ofFileMustExist;
     DescribeEnvelopeOpenDialog(OpenDialog3);
     DescribeEnvelopeSaveDialog(CurveSaveDialog);
+    OpenDialog1.Folder = &DialogFolders["Sources"];
+    SaveDialog1.Folder = &DialogFolders["Results"];
+    OpenDialog2.Folder = &DialogFolders["Channels"];
+    OpenDialog3.Folder = &DialogFolders["Curves"];
+    CurveSaveDialog.Folder = OpenDialog3.Folder;
+    ConvOpenDialog.Folder = &DialogFolders["Convolution"];
 }

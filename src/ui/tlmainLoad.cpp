@@ -228,8 +228,6 @@ void TForm1::ResImageDblClick(TObject* Sender)
         return;
     }
     auto* sound = dynamic_cast<WaveSignal*>(signal);
-    if (sound && dynamic_cast<StereoWaveSignal*>(sound))
-        return;
     if (sound && sound->GetCount() > 0) {
         SpectrumForm->ShowSound(*sound, FourieSizes.ItemIndex());
         return;

@@ -23,6 +23,8 @@ const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
 
 // The section of the window's place and tab, apart from the groups.
 const char* const kWindowSection = "Window";
+const char* const kFoldersSection = "Folders";
+const char* const kDialogKinds[] = {"Sources", "Results", "Channels", "Curves", "Convolution", "Batch", "Envelopes"};
 // A restored size below this is not taken.
 constexpr int kSmallestSide = 100;
 
@@ -94,6 +96,8 @@ void TForm1::RestoreWindowPlace()
         SetBounds(Settings->ReadInt("Left", kWindowSection, 0), Settings->ReadInt("Top", kWindowSection, 0), width,
                   height);
     ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
+    for (const char* key : kDialogKinds)
+        DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
 }
 
 void TForm1::WriteWindowPlace()
@@ -105,4 +109,7 @@ void TForm1::WriteWindowPlace()
     Settings->WriteInt("Width", kWindowSection, Width());
     Settings->WriteInt("Height", kWindowSection, Height());
     Settings->WriteString("Tab", kWindowSection, ActiveCaption());
+    for (const auto& [key, folder] : DialogFolders)
+        if (!folder.empty())
+            Settings->WriteString(key, kFoldersSection, folder);
 }

@@ -69,6 +69,8 @@ const TTab* TabOf(const TControl& control)
 void TForm1::ShowStatus()
 {
     StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this));
+    StatusLine.SetHint(StatusLine.Caption());
+    StatusLine.SetShowHint(true);
     DrawAxes();
 }
 

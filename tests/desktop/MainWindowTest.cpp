@@ -14,10 +14,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "desktop/TabRows.h"
 #include <QTemporaryDir>
 #include <QTimer>
@@ -195,6 +198,66 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+}
+
+// A long file name is cut in its middle, so that the result's line stays in
+// sight under the source's; the tooltip has both lines whole.
+TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
+{
+    QTemporaryDir dir;
+    const std::string name = "a_recording_with_a_name_far_too_long_for_the_status_line_" + std::string(120, 'x') + ".wav";
+    WriteSweep(dir.filePath(QString::fromStdString(name)).toStdString(), 11025, 11025);
+    ClickTab("Fourie");
+    Drop(dir.filePath(QString::fromStdString(name)).toStdString());
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+
+    auto* label = static_cast<QLabel*>(WidgetOf(Form1->StatusLine));
+    const QStringList lines = label->text().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Source: a_recording")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("Hz, mono")) << "the end of the line stays";
+    EXPECT_TRUE(lines[1].startsWith("Result: [Result]")) << lines[1].toStdString();
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+    EXPECT_GE(label->height(), 2 * metrics.height()) << "both lines in sight";
+    EXPECT_NE(label->toolTip().toStdString().find(name), std::string::npos);
+
+    // A wider window shows more of the name.
+    const int shown = lines[0].size();
+    window->resize(window->width() + 200, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(label->text().split('\n')[0].size(), shown);
+}
+
+// Pixel for pixel the bitmap view opens where a spectrogram's content is:
+// at the bottom left, the low frequencies from the start.
+TEST_F(MainWindowTest, TheBitmapViewAtActualSizeOpensAtTheBottomLeft)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("tall.bmp");
+    QImage tall(3000, 2000, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    ASSERT_TRUE(tall.save(bmp, "BMP"));
+    ClickTab("Inverse Fourie");
+    Drop(bmp.toStdString());
+    ImageForm->ActualSizeCheckBox.SetChecked(true);
+
+    int vertical = -1, verticalMax = -1, horizontal = -1;
+    QTimer::singleShot(0, [&] {
+        TFormWindow& view = platform.WindowOf(*ImageForm);
+        auto* box = static_cast<QScrollArea*>(view.MirrorOf(&ImageForm->ImageBox)->Widget());
+        QCoreApplication::processEvents();
+        vertical = box->verticalScrollBar()->value();
+        verticalMax = box->verticalScrollBar()->maximum();
+        horizontal = box->horizontalScrollBar()->value();
+        QTest::mouseClick(view.MirrorOf(&ImageForm->EscButton)->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseDClick(WidgetOf(Form1->SrcImage), Qt::LeftButton);
+    EXPECT_GT(verticalMax, 0);
+    EXPECT_EQ(vertical, verticalMax);
+    EXPECT_EQ(horizontal, 0);
+    ImageForm->ActualSizeCheckBox.SetChecked(false);
 }
 
 TEST_F(MainWindowTest, DoubleClicksOnThePreviewsOpenTheBitmapAndTheSpectrumViews)

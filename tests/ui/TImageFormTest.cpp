@@ -130,6 +130,8 @@ TEST_F(ImageViewTest, PixelForPixelTheImageTakesThePicturesSizeAndTheMouseItsPix
     });
     EXPECT_EQ(width, 1000);
     EXPECT_FALSE(view->Image1.Stretch());
+    EXPECT_EQ(view->ImageBox.ScrollPos().x, 0) << "opened at the bottom left";
+    EXPECT_EQ(view->ImageBox.ScrollPos().y, 600);
     EXPECT_EQ(text, "1000 X 600  [700,499]  grey 0");
     view->ActualSizeCheckBox.Click();
     EXPECT_TRUE(view->Image1.Stretch());

@@ -130,6 +130,57 @@ TEST_F(SpectrumViewTest, AFullScaleSineAt1000HzReadsAsSuch)
     EXPECT_TRUE(platform.Messages.empty());
 }
 
+// Of a stereo sound the view shows the channel chosen, or both: the left
+// in red, the right in blue, on one scale.
+TEST_F(SpectrumViewTest, AStereoSoundShowsItsLeftItsRightOrBothChannels)
+{
+    const std::vector<std::int16_t> left = Tones(8 * N, {1000}, {30000});
+    const std::vector<std::int16_t> right = Tones(8 * N, {3100}, {30000});
+    std::vector<std::int16_t> frames;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        frames.push_back(left[i]);
+        frames.push_back(right[i]);
+    }
+    struct Case {
+        int item;
+        int peak;
+        int secondPeak; // -1: no second curve
+    };
+    for (const Case& c : {Case{2, 23, 72}, Case{0, 23, -1}, Case{1, 72, -1}}) {
+        SCOPED_TRACE(c.item);
+        view->ChannelComboBox.SetItemIndex(c.item);
+        // Red on the left tone's column, blue anywhere (the cursor line is red too).
+        int peak = -1, secondPeak = -1, redAtLeftTone = 0, blue = 0;
+        bool panel = false;
+        SetSound(frames);
+        sound.m_Format.nChannels = 2;
+        platform.PushModal([&](TForm&) {
+            panel = view->ChannelPanel.Visible();
+            peak = view->Averaged->MinMax().iMax;
+            if (view->SecondAveraged) secondPeak = view->SecondAveraged->MinMax().iMax;
+            const TBitmap& plot = view->Image1.Picture();
+            for (int y = 0; y < plot.Height(); ++y) {
+                redAtLeftTone += plot.ScanLine(y)[23] == (0xFF000000u | 0xFF0000u);
+                for (int x = 0; x < plot.Width(); ++x)
+                    blue += plot.ScanLine(y)[x] == (0xFF000000u | 0x0000FFu);
+            }
+        });
+        view->ShowSound(sound, 5);
+        EXPECT_TRUE(panel);
+        EXPECT_EQ(peak, c.peak);
+        EXPECT_EQ(secondPeak, c.secondPeak);
+        if (c.secondPeak >= 0) {
+            EXPECT_GT(redAtLeftTone, 0) << "the left curve in red";
+        }
+        EXPECT_EQ(blue > 0, c.secondPeak >= 0) << "the right curve in blue";
+        EXPECT_EQ(view->LevelLabel.Caption().find("L "), c.secondPeak >= 0 ? 12u : std::string::npos)
+            << view->LevelLabel.Caption();
+    }
+    bool panel = true;
+    Show(left, [&] { panel = view->ChannelPanel.Visible(); });
+    EXPECT_FALSE(panel) << "a mono sound has no channel to choose";
+}
+
 TEST_F(SpectrumViewTest, TheDistortionIsThePowerOfTheHarmonicsOverTheBin)
 {
     // A tone on bin 32 with a tenth of its amplitude on bin 64: 1 % of its power.

@@ -52,7 +52,7 @@ TEST_F(PreviewViewsTest, APicturePreviewOpensTheBitmapViewAndAnEmptyOneBeeps)
     EXPECT_EQ(platform.ModalRuns, 1);
 }
 
-TEST_F(PreviewViewsTest, AMonoSoundOpensTheSpectrumWithTheAnalysisBlockSizeAndStereoNothing)
+TEST_F(PreviewViewsTest, ASoundOpensTheSpectrumWithTheAnalysisBlockSizeAStereoOneToo)
 {
     SelectTab(form->FourieTabSheet);
     form->FourieSizes.SetItemIndex(2);
@@ -72,8 +72,10 @@ TEST_F(PreviewViewsTest, AMonoSoundOpensTheSpectrumWithTheAnalysisBlockSizeAndSt
     platform.PushFile(Wav("both.wav", Stereo(Sine(8192, 64.0), Sine(8192, 32.0)), 44100, 2));
     form->LoadBtn.Click();
     ASSERT_NE(dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get()), nullptr);
+    shown = nullptr;
+    platform.PushModal([&](TForm&) { shown = SpectrumForm->Wave; });
     form->SrcImage.DblClick();
-    EXPECT_EQ(platform.ModalRuns, 1) << "a stereo sound opens nothing";
+    EXPECT_EQ(shown, form->SourceSignal.get()) << "a stereo sound opens the spectrum view too";
     EXPECT_EQ(platform.Beeps, 0);
 }
 

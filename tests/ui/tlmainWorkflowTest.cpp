@@ -7,7 +7,9 @@
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
+#include "settings/TSettings.h"
 #include "signals/TJpegLoader.h"
+#include "toolkit/ModalResult.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -211,6 +213,40 @@ TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAno
     Convert();
     EXPECT_NE(Picture(form->ResultSignal), nullptr);
     EXPECT_FALSE(form->PlayBtn.Enabled());
+}
+
+// Each kind of file dialog starts where its last file was, in this run and,
+// through the settings that Exit writes, in the next.
+TEST_F(LoadAndConvertTest, EachKindOfFileDialogStartsInTheFolderOfItsLastFile)
+{
+    const std::string pictures = Path("pictures"), sounds = Path("sounds");
+    std::filesystem::create_directories(pictures);
+    std::filesystem::create_directories(sounds);
+    TSettings store("Common", Path("tonalux.ini"));
+    form = std::make_unique<TForm1>(&store);
+    Form1 = form.get();
+
+    SelectTab(form->InvFourieTabSheet);
+    LoadByDialog(Bmp("pictures/row.bmp"));
+    Convert();
+    platform.PushFile(sounds + "/row.wav");
+    Press(form->SaveBtn);
+    LoadByDialog(Bmp("pictures/other.bmp"));
+    Convert();
+    platform.PushFile(sounds + "/other.wav");
+    Press(form->SaveBtn);
+    ASSERT_EQ(platform.Dialogs.size(), 4u);
+    EXPECT_EQ(platform.Dialogs[0].InitialDir, "");
+    EXPECT_EQ(platform.Dialogs[2].InitialDir, pictures) << "the source dialog";
+    EXPECT_EQ(platform.Dialogs[3].InitialDir, sounds) << "the save dialog, its own folder";
+
+    platform.PushAnswer(IDYES);
+    form->ExitBtn.Click();
+    form = std::make_unique<TForm1>(&store);
+    Form1 = form.get();
+    platform.PushCancel();
+    Press(form->LoadBtn);
+    EXPECT_EQ(platform.Dialogs.back().InitialDir, pictures) << "kept for the next start";
 }
 
 TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
