@@ -4,19 +4,19 @@
 #include "core/Block.h"
 
 #include <cstdint>
-
-// The power spectrum (N/2 bins) of N sound values from values[0], each
-// divided by fullScale, mean removed, Hann-windowed when hann. variance
-// receives the square of the values' standard deviation.
-Block BlockSpectrum(const std::int16_t* values, int N, double fullScale, bool hann, double& variance);
+#include <functional>
 
 class TSpectrumSums {
 public:
     // No blocks yet; every bin 0.
     void Reset(int bins);
-    // The next block's spectrum and variance, in block order.
-    void Add(const Block& spectrum, double variance);
+    // count spectra of Bins() powers each, one after the other, and their
+    // variances, in block order. The bins are shared out over the pool; each
+    // bin is added block after block, so the sums do not depend on the number
+    // of threads.
+    void Add(const double* spectra, const double* variances, int count);
 
+    int Bins() const { return m_sum.GetSize(); }
     int Count() const { return m_count; }
     // Bin by bin over the blocks so far: the sum and the largest power.
     const Block& Sum() const { return m_sum; }
@@ -30,3 +30,23 @@ private:
     double m_energy = 0.0;
     int m_count = 0;
 };
+
+// Blocks of a sound: count blocks of size values, block k from
+// values[k * hop], each divided by fullScale, mean removed, Hann-windowed
+// when hann.
+struct TSoundBlocks {
+    const std::int16_t* values;
+    int size;
+    int hop;
+    int count;
+    double fullScale;
+    bool hann;
+};
+
+// The blocks of about this many sound values are analysed at once.
+constexpr int kSpectrumChunkValues = 1 << 19;
+
+// Resets sums to size/2 bins and adds the power spectra of the blocks,
+// analysed on the pool a chunk of blocks at a time; goOn after each chunk,
+// false stops there.
+void AddBlockSpectra(const TSoundBlocks& blocks, TSpectrumSums& sums, const std::function<bool()>& goOn);

@@ -2,7 +2,6 @@
 
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "core/ThreadPool.h"
 #include "proc/ParamChecks.h"
 #include "signals/PlotBlock.h"
 #include "signals/WaveSignal.h"
@@ -25,8 +24,6 @@ namespace {
 // Below this power (-200 dB of full scale) a spectrum is rounding noise of a
 // silent sound, or of one whose only content is its mean.
 constexpr double kSilentPower = 1e-20;
-// Blocks analysed at once on the pool; they are added in block order.
-constexpr int kBlocksPerChunk = 64;
 
 // One channel of an interleaved stereo sound.
 std::vector<std::int16_t> ChannelOf(const WaveSignal& sound, int channel)
@@ -41,23 +38,12 @@ std::vector<std::int16_t> ChannelOf(const WaveSignal& sound, int channel)
 // order; false when Esc stopped it.
 bool AddBlocks(const std::int16_t* values, int K, int hop, int N, double fullScale, bool hann, TSpectrumSums& sums)
 {
-    std::vector<Block> spectra(kBlocksPerChunk);
-    std::vector<double> variances(kBlocksPerChunk);
-    const int done = ThreadPool().ParallelForInChunks(
-        K, kBlocksPerChunk,
-        [&](int k, int) {
-            const int slot = k % kBlocksPerChunk;
-            spectra[slot] = BlockSpectrum(values + static_cast<std::ptrdiff_t>(k) * hop, N, fullScale, hann, variances[slot]);
-        },
-        [&](int first, int end) {
-            for (int k = first; k < end; ++k) {
-                sums.Add(spectra[k % kBlocksPerChunk], variances[k % kBlocksPerChunk]);
-                if (Application->PollEscape())
-                    return false;
-            }
-            return true;
-        });
-    return done == K;
+    bool stopped = false;
+    AddBlockSpectra({values, N, hop, K, fullScale, hann}, sums, [&] {
+        stopped = Application->PollEscape();
+        return !stopped;
+    });
+    return !stopped;
 }
 
 // The blocks' average level in decibels; none for silence.

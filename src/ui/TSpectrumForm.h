@@ -39,7 +39,8 @@ public:
     void Image1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void EscButtonClick(TObject* Sender);
 
-    // Analyses the sound block by block (Esc stops after the current block).
+    // Analyses the sound a chunk of blocks at a time (Esc stops after the
+    // current chunk).
     void ComputeSpectra();
     // Averaged := the combined spectrum in decibels, or none.
     void AverageSpectra();

@@ -1,5 +1,7 @@
+#include "core/BloFft.h"
 #include "core/Block.h"
 #include "core/BlockUtils.h"
+#include "core/ThreadPool.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -39,14 +41,22 @@ std::vector<std::int16_t> Tones(int count, std::vector<double> hz, std::vector<d
 struct StoredSpectra {
     Block sum;
     Block maximum;
+    double energy = 0;
     StoredSpectra(const std::vector<std::int16_t>& values, int hop, int blocks, bool hann)
     {
         sum.Resize(n);
         maximum.Resize(n);
         std::vector<Block> spectra;
         for (int k = 0; k < blocks; ++k) {
-            double variance = 0;
-            spectra.push_back(BlockSpectrum(values.data() + k * hop, N, 32767, hann, variance));
+            Block block(N);
+            for (int m = 0; m < N; ++m)
+                block[m] = values[k * hop + m] / 32767.0;
+            block.RemoveMean();
+            const double deviation = block.StdDev();
+            energy += deviation * deviation;
+            Spectrum(block, hann, false);
+            spectra.emplace_back(n);
+            spectra.back().Copy(block);
         }
         for (const Block& s : spectra) {
             sum += s;
@@ -299,22 +309,44 @@ TEST_F(SpectrumViewTest, RangeAndStyleRecombineWithoutAnalysingAgain)
     });
     EXPECT_EQ(view->ScaleRange.Text(), "70");
     EXPECT_EQ(bottom70, bottom60 - 10);
-    EXPECT_EQ(pollsAfterShow, 14) << "one poll per block";
+    EXPECT_EQ(pollsAfterShow, 1) << "one poll per chunk of blocks";
     EXPECT_EQ(pollsAfterRange, pollsAfterShow) << "neither range, style nor activation analyses again";
-    EXPECT_EQ(pollsAfterSize, pollsAfterShow + 30);
+    EXPECT_EQ(pollsAfterSize, pollsAfterShow + 1);
     EXPECT_EQ(view->AverStyleComboBox.ItemIndex(), 1) << "activation resets no choice";
 }
 
-TEST_F(SpectrumViewTest, EscKeepsTheBlocksDoneAndAveragesOverThem)
+// Blocks of N at 50 % overlap in one chunk of the analysis.
+constexpr int BlocksPerChunk = kSpectrumChunkValues / (N / 2);
+
+TEST_F(SpectrumViewTest, EscKeepsTheChunksDoneAndAveragesOverThem)
 {
-    const std::vector<std::int16_t> values = Tones(20 * N, {500, 2500}, {20000, 5000});
-    platform.PressEscAtPoll(3);
+    const std::vector<std::int16_t> values = Tones((3 * BlocksPerChunk + 2) * N / 2, {500, 2500}, {20000, 5000});
+    platform.PressEscAtPoll(2);
     Block averaged;
     Show(values, [&] { averaged = *view->Averaged; });
-    EXPECT_EQ(view->Sums.Count(), 3);
-    Block mean = StoredSpectra(values, N / 2, 3, true).sum;
-    mean *= 1.0 / 3;
+    EXPECT_EQ(view->Sums.Count(), 2 * BlocksPerChunk);
+    Block mean = StoredSpectra(values, N / 2, 2 * BlocksPerChunk, true).sum;
+    mean *= 1.0 / (2 * BlocksPerChunk);
     EXPECT_TRUE(SameBits(averaged, mean.ToDecibels()));
+}
+
+TEST_F(SpectrumViewTest, TheSumsAreTheSameBitsForAnyNumberOfThreads)
+{
+    struct TThreadCountReset {
+        ~TThreadCountReset() { SetThreadCount(0); }
+    } reset;
+    // Two full chunks and part of a third.
+    const int blocks = 2 * BlocksPerChunk + 37;
+    const std::vector<std::int16_t> values = Tones((blocks + 2) * N / 2, {440, 6100}, {15000, 900});
+    const StoredSpectra stored(values, N / 2, blocks, true);
+    for (const int threads : {1, 3, 8}) {
+        SetThreadCount(threads);
+        Show(values);
+        EXPECT_EQ(view->Sums.Count(), blocks) << threads;
+        EXPECT_TRUE(SameBits(view->Sums.Sum(), stored.sum)) << threads;
+        EXPECT_TRUE(SameBits(view->Sums.Maximum(), stored.maximum)) << threads;
+        EXPECT_EQ(view->Sums.Energy(), stored.energy) << threads;
+    }
 }
 
 TEST_F(SpectrumViewTest, TheBlockSizeIndexIsClampedToTheList)
