@@ -77,9 +77,10 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
                                " [ -e /proc/$$/fd/" + std::to_string(inherited) + " ] && echo open || echo closed;"
                                " [ -e /proc/$$/fd/2 ] && echo stderr; echo $$; } > \"$0\"";
     auto p = TPosixProcess::Launch({"sh", "-c", script, report});
-    // The shell clears its signal mask when it starts, so cp, which leaves it
-    // alone, reports the signals the child started with.
-    auto copy = TPosixProcess::Launch({"cp", "/proc/self/status", status});
+    // The shell clears its signal mask when it starts, so sed, which leaves it
+    // alone, reports the signals the child started with (cp refuses a /proc
+    // file that changes while it copies, as it may on a busy machine).
+    auto copy = TPosixProcess::Launch({"sed", "-n", "w " + status, "/proc/self/status"});
     close(inherited);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     sigaction(SIGUSR1, &previous, nullptr);
