@@ -3,6 +3,7 @@
 // go to the controls of a fresh window. Afterwards every value the tool lists
 // for a control of the tab is taken back and leaves the control as it was.
 #include "DecoderModule.h"
+#include "HeadlessProgram.h"
 
 #include "cli/CommandLine.h"
 #include "cli/ControlValues.h"
@@ -12,8 +13,6 @@
 #include "toolkit/HeadlessPlatform.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
-
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -55,10 +54,7 @@ void CheckListedValuesTakeBack(TControl& root)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QGuiApplication app(*argc, *argv);
-    static THeadlessPlatform platform;
-    g_platform = &platform;
-    SetPlatform(&platform);
+    g_platform = &HeadlessProgram(argc, argv);
     KeepDecoderModuleLoaded();
     return 0;
 }

@@ -3,6 +3,7 @@
 // bitmap and drawn in the preview. The first byte picks the extension. A load
 // ends with a picture within the bound whose columns read, or with a message.
 #include "FuzzInputFile.h"
+#include "HeadlessProgram.h"
 
 #include "core/Block.h"
 #include "signals/PictureSignal.h"
@@ -12,8 +13,6 @@
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
-#include <QGuiApplication>
-
 namespace {
 
 THeadlessPlatform* g_platform = nullptr;
@@ -22,10 +21,7 @@ THeadlessPlatform* g_platform = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QGuiApplication app(*argc, *argv);
-    static THeadlessPlatform platform;
-    g_platform = &platform;
-    SetPlatform(&platform);
+    g_platform = &HeadlessProgram(argc, argv);
     StartProgram("");
     Form1->ShowTab("Inverse Fourie");
     return 0;

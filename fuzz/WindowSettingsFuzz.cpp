@@ -4,6 +4,7 @@
 // once Exit has written the settings, a start from that file writes the same
 // text again.
 #include "DecoderModule.h"
+#include "HeadlessProgram.h"
 #include "FuzzInputFile.h"
 
 #include "settings/TSettings.h"
@@ -12,8 +13,6 @@
 #include "ui/Startup.h"
 #include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
-
-#include <QGuiApplication>
 
 #include <fstream>
 #include <iterator>
@@ -62,10 +61,7 @@ std::string StartAndExit(const std::string& path)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QGuiApplication app(*argc, *argv);
-    static THeadlessPlatform platform;
-    g_platform = &platform;
-    SetPlatform(&platform);
+    g_platform = &HeadlessProgram(argc, argv);
     KeepDecoderModuleLoaded();
     return 0;
 }
