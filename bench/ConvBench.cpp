@@ -1,5 +1,6 @@
 // The convolution of a minute of sound with a window of 16384 samples, beside
 // an overlap-save convolution of the same sizes by FFTW.
+#include "GuiApplication.h"
 #include "core/BlockUtils.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
@@ -9,14 +10,12 @@
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -53,20 +52,11 @@ void WriteMonoWav(const std::string& path, const std::vector<std::int16_t>& samp
     sound.SaveToFile(path);
 }
 
-// The window's plot draws with Qt's painter, which needs an application.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "tonalux_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication application(argc, argv);
-}
-
 // range(0) threads; 0: as many as the machine has cores.
 void BM_ConvProc(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    // The window's plot draws with Qt's painter, which needs an application.
+    NeedGuiApplication();
     SetThreadCount(static_cast<int>(state.range(0)));
     THeadlessPlatform platform;
     SetPlatform(&platform);

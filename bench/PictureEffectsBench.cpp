@@ -1,5 +1,6 @@
 // The median filter against a sort of every window, and the morphing of two
 // large pictures by both methods.
+#include "GuiApplication.h"
 #include "core/Random.h"
 #include "proc/CommonControls.h"
 #include "proc/FilterControls.h"
@@ -12,27 +13,15 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessPlatform.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 constexpr int Width = 2000;
 constexpr int Height = 1024;
-
-// The curves measure the text of their graph labels.
-void NeedGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "tonalux_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-}
 
 std::unique_ptr<TBitmap> RandomColours()
 {
@@ -46,6 +35,7 @@ std::unique_ptr<TBitmap> RandomColours()
 struct TEffectsBench {
     TEffectsBench()
     {
+        // The curves measure the text of their graph labels.
         NeedGuiApplication();
         SetPlatform(&platform);
         filter.DescribeFilterControls(&panel);
