@@ -63,12 +63,6 @@ void FftInverse(Block& block)
     block.m_eDomain = dmTime;
 }
 
-void PowerSpectrum(Block& block)
-{
-    PowerOfBins(block.m_pData, block.m_iSize / 2);
-    ClearSecondHalf(block);
-}
-
 void Spectrum(Block& block, bool bHann, bool bDecibels)
 {
     FftForward(block);

@@ -7,9 +7,8 @@
 void FftForward(Block& block);
 // Packed spectrum to samples: dmTime, m_dStep := 1 / (N * m_dStep).
 void FftInverse(Block& block);
-// Packed spectrum to power in the first half, second half zero: dmPower.
-void PowerSpectrum(Block& block);
-// FftForward, optional Hann smoothing, PowerSpectrum, optional decibels.
+// FftForward, optional Hann smoothing, then the power of each bin in the first
+// half and zeros in the second (dmPower), optional decibels.
 void Spectrum(Block& block, bool bHann, bool bDecibels);
 // FftForward and Hann smoothing, then the level of each of the n = N/2 bins
 // into levels: what Spectrum gives there with decibels, or the square root of

@@ -105,13 +105,6 @@ void Block::ResetHeader()
     std::memset(m_szYLabel, 0, sizeof m_szYLabel);
 }
 
-bool Block::SetCheckRange(bool bCheck)
-{
-    const bool previous = m_bDoCheckRange;
-    m_bDoCheckRange = bCheck;
-    return previous;
-}
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wparentheses"
 void Block::NormalizeRange(int& iKd, int& iKf) const
@@ -231,31 +224,6 @@ Block& Block::FromDecibels()
 {
     for (int i = 0; i < m_iSize; ++i)
         m_pData[i] = MPow(10.0, 0.1 * m_pData[i]);
-    return *this;
-}
-
-namespace {
-
-// v[i] := 0.5 v[i] - 0.25 (v[i-1] + v[i+1]) from the old values, outer neighbours 0.
-void SmoothHalf(double* v, int n)
-{
-    double previous = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double current = v[i];
-        const double next = i + 1 < n ? v[i + 1] : 0.0;
-        v[i] = 0.5 * current - 0.25 * (previous + next);
-        previous = current;
-    }
-}
-
-} // namespace
-
-Block& Block::HannSmooth()
-{
-    TL_ASSERT(m_eDomain==dmComp);
-    const int n = m_iSize / 2;
-    SmoothHalf(m_pData, n);
-    SmoothHalf(m_pData + n, n);
     return *this;
 }
 

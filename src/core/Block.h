@@ -37,8 +37,6 @@ public:
     // Frees the elements and allocates n zeros; resets the whole header.
     void Resize(int n);
     int GetSize() const { return m_iSize; }
-    // Returns the previous setting.
-    bool SetCheckRange(bool bCheck);
     double* Data() { return m_pData; }
     const double* Data() const { return m_pData; }
 
@@ -77,7 +75,6 @@ public:
     Block& SignedSqrt();
     Block& ToDecibels();
     Block& FromDecibels();
-    Block& HannSmooth();
     BlockExtremes MinMax(int iKd = 0, int iKf = -1) const;
     double Mean(int iKd = 0, int iKf = -1) const;
     // Sample standard deviation (n-1); a single element divides by zero.

@@ -13,12 +13,6 @@ std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSig
     return nullptr;
 }
 
-bool ConversionExistsFor(const std::string& Caption)
-{
-    const TTab* tab = FindTab(Caption);
-    return tab && tab->Make;
-}
-
 bool IsConversionFor(const std::string& Caption, const TProcessor& Processor)
 {
     const TTab* tab = FindTab(Caption);

@@ -14,8 +14,5 @@ class TSignalBase;
 std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSignalBase* Source,
                                                 TSignalBase* Result, const TConversionInputs& Inputs);
 
-// Whether the table has a conversion for the tab captioned Caption.
-bool ConversionExistsFor(const std::string& Caption);
-
 // Whether Processor is of the class that the table makes for Caption.
 bool IsConversionFor(const std::string& Caption, const TProcessor& Processor);

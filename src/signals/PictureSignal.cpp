@@ -121,18 +121,3 @@ TBitmap& PictureSignal::SetBitmapAndScales(std::unique_ptr<TBitmap> bitmap, doub
     SetBitmap(std::move(bitmap));
     return held;
 }
-
-std::unique_ptr<Block> PictureSignal::PixelsToBlock(double a, double b)
-{
-    const QImage& image = Pixels();
-    const int width = image.width();
-    const int height = image.height();
-    auto block = std::make_unique<Block>(width * height);
-    double* values = block->Data();
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = PixelRow(image, y);
-        for (int x = 0; x < width; ++x)
-            values[static_cast<std::size_t>(x) * height + y] = a + b * ScanPixelIntensity(row[x]);
-    }
-    return block;
-}

@@ -43,9 +43,6 @@ public:
 
     // Stores the scales, then SetBitmap. Returns the bitmap now held.
     TBitmap& SetBitmapAndScales(std::unique_ptr<TBitmap> bitmap, double timeScale, double freqScale);
-    // width * height values a + b * intensity, column by column from the left,
-    // each from its top pixel down.
-    std::unique_ptr<Block> PixelsToBlock(double a, double b);
 
     double m_dTimeScale = 0.0; // seconds per column
     double m_dFreqScale = 0.0; // hertz per row

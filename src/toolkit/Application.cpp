@@ -56,6 +56,4 @@ bool TApplication::PollEscape()
     return escape;
 }
 
-void TApplication::ProcessMessages() { Platform()->ProcessMessages(); }
-
 void ShowMessage(const std::string& text) { Application->MessageBox(text, Application->Title(), MB_OK); }

@@ -260,8 +260,8 @@ public:
     bool LoadSourceFile(const std::string& FileName);
     // Files dropped on the window (delivered through OnDropFiles).
     void DropFiles(const std::vector<std::string>& Files);
-    std::string DroppedName(const std::vector<std::string>& Files, int Index);
     bool DropOneFile(const std::string& FileName);
+    // Files holds two names: the first picture and the second.
     bool DropTwoFiles(const std::vector<std::string>& Files);
     void PasteBtnClick(TObject* Sender);
     // The filter's result becomes the source of the next filter run.

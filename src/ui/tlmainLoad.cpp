@@ -140,7 +140,7 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     const std::size_t required = IsTwoPictureTab(tab) ? 2 : 1;
     bool dropped = false;
     if (!(tab && tab->Source == skNone) && Files.size() == required)
-        dropped = required == 1 ? DropOneFile(DroppedName(Files, 0)) : DropTwoFiles(Files);
+        dropped = required == 1 ? DropOneFile(Files[0]) : DropTwoFiles(Files);
     if (!dropped) {
         Application->Beep();
         return;
@@ -152,11 +152,6 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     if (required == 2)
         name += " + " + BaseName(Files[1]);
     ShowSourceInfo(*this, name);
-}
-
-std::string TForm1::DroppedName(const std::vector<std::string>& Files, int Index)
-{
-    return Index >= 0 && static_cast<std::size_t>(Index) < Files.size() ? Files[Index] : std::string();
 }
 
 bool TForm1::DropOneFile(const std::string& FileName)
@@ -172,8 +167,8 @@ bool TForm1::DropOneFile(const std::string& FileName)
 
 bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
 {
-    const std::string second = DroppedName(Files, 1);
-    if (!FitsTab(second, ActiveTab()) || !DropOneFile(DroppedName(Files, 0))) return false;
+    const std::string second = Files[1];
+    if (!FitsTab(second, ActiveTab()) || !DropOneFile(Files[0])) return false;
     auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
     if (!pair) return false;
     LoadSecondPicture(*this, *pair, second);

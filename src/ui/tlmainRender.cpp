@@ -56,10 +56,6 @@ bool GreyForMonoSource(TForm1& form, const TTab& tab)
 bool RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
-    if (!ConversionExistsFor(caption)) {
-        ShowMessage("The conversion of the \"" + caption + "\" tab is not available in this version.");
-        return false;
-    }
     if (!form.ProcessorFits() && form.SourceFitsTab()) form.ReuseSource();
     if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
     StopResultPlayback(form);
@@ -95,10 +91,6 @@ bool TForm1::ProcessorFits()
 {
     if (!Processor) return false;
     const std::string caption = ActiveCaption();
-    if (!ConversionExistsFor(caption)) {
-        ShowMessage(caption);
-        return false;
-    }
     if (!IsConversionFor(caption, *Processor)) return false;
     // A mono source converts in grey whatever the tab asks; a stereo one is
     // read as stereo only while the tab asks for it.

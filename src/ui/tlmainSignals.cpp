@@ -83,10 +83,9 @@ void TForm1::CreateConversion()
 {
     Processor.reset();
     const std::string caption = ActiveCaption();
-    // A tab of the window whose conversion this version lacks has none; Convert
-    // says so. The window composes the Stereo tab's result without one.
+    // The window composes the Stereo tab's result without one.
     const TTab* tab = FindTab(caption);
-    if (tab && (tab->Composed || !tab->Make)) return;
+    if (tab && tab->Composed) return;
     Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionInputs());
 }
 

@@ -2,6 +2,7 @@
 #include "support/BlockValues.h"
 
 #include "core/Errors.h"
+#include "core/HannKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,28 @@ std::vector<double> PlainPacked(const Block& x)
         }
     }
     return packed;
+}
+
+// Power of each bin of a packed spectrum, DC paired with Nyquist, in the first
+// half and zeros in the second; with hann each half is first smoothed as a
+// sequence with zero outer neighbours.
+std::vector<double> PlainPower(const Block& packed, bool hann)
+{
+    const int N = packed.GetSize(), n = N / 2;
+    std::vector<double> x(packed.Data(), packed.Data() + N);
+    if (hann) {
+        for (const int half : {0, n}) {
+            for (int k = 0; k < n; ++k) {
+                const double previous = k > 0 ? packed[half + k - 1] : 0.0;
+                const double next = k + 1 < n ? packed[half + k + 1] : 0.0;
+                x[half + k] = 0.5 * packed[half + k] - 0.25 * (previous + next);
+            }
+        }
+    }
+    std::vector<double> power(N, 0.0);
+    for (int k = 0; k < n; ++k)
+        power[k] = x[k] * x[k] + x[n + k] * x[n + k];
+    return power;
 }
 
 double LargestAbs(const Block& b)
@@ -138,21 +161,18 @@ TEST(BloFft, SineOnABinHasMagnitudeASqrtN)
     Block b(N);
     for (int m = 0; m < N; ++m)
         b[m] = A * std::sin(2 * std::numbers::pi * k * m / N + 0.3);
+    Block power(b);
     FftForward(b);
     EXPECT_NEAR(std::hypot(b[k], b[n + k]), A * std::sqrt(double(N)), 1e-9);
-    PowerSpectrum(b);
-    EXPECT_NEAR(b[k], A * A * N, 1e-8);
+    Spectrum(power, false, false);
+    EXPECT_NEAR(power[k], A * A * N, 1e-8);
 }
 
-TEST(BloFft, PowerSpectrumPairsDcWithNyquist)
+TEST(BloFft, HannPowerSmoothsEachHalfAsASequence)
 {
-    Block b = MakeBlock({1, 2, 3, 4, 5, 6, 7, 8});
-    b.m_eDomain = dmComp;
-    PowerSpectrum(b);
-    EXPECT_EQ(b.m_eDomain, dmPower);
-    const double expected[] = {1 + 25, 4 + 36, 9 + 49, 16 + 64, 0, 0, 0, 0};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_DOUBLE_EQ(b[i], expected[i]) << i;
+    double x[] = {4, 8, 0, 4, 8, 0, 0, 4}; // smoothed: {0, 3, -3, 2} and {4, -2, -1, 2}
+    HannPowerKernel(x, 4);
+    EXPECT_EQ(std::vector<double>(x, x + 4), (std::vector<double>{16, 13, 10, 8}));
 }
 
 TEST(BloFft, SpectrumWithHannOfAConstant)
@@ -174,20 +194,21 @@ TEST(BloFft, SpectrumWithHannOfAConstant)
     EXPECT_NEAR(db[5], 10 * std::log10(0.0625 * dc * dc), 1e-6); // zero bins take the floor
 }
 
-TEST(BloFft, SpectrumIsTheSmoothedPowerForEverySize)
+TEST(BloFft, SpectrumIsThePowerOfTheBinsForEverySize)
 {
-    for (int N = 1; N <= 4096; N *= 2) {
-        SCOPED_TRACE(N);
-        Block spectrum = Noise(N, 5 * N + 3);
-        Block expected(spectrum);
-        Spectrum(spectrum, true, false);
-        FftForward(expected);
-        expected.HannSmooth();
-        PowerSpectrum(expected);
-        EXPECT_EQ(spectrum.m_eDomain, dmPower);
-        const double tolerance = 1e-13 * LargestAbs(expected);
-        for (int i = 0; i < N; ++i)
-            ASSERT_NEAR(spectrum[i], expected[i], tolerance) << "element " << i;
+    for (const bool hann : {false, true}) {
+        for (int N = 1; N <= 4096; N *= 2) {
+            SCOPED_TRACE(testing::Message() << "N " << N << (hann ? " Hann" : ""));
+            Block spectrum = Noise(N, 5 * N + 3);
+            Block packed(spectrum);
+            Spectrum(spectrum, hann, false);
+            FftForward(packed);
+            const std::vector<double> expected = PlainPower(packed, hann);
+            EXPECT_EQ(spectrum.m_eDomain, dmPower);
+            const double tolerance = 1e-13 * *std::max_element(expected.begin(), expected.end());
+            for (int i = 0; i < N; ++i)
+                ASSERT_NEAR(spectrum[i], expected[i], tolerance) << "element " << i;
+        }
     }
 }
 

@@ -102,14 +102,13 @@ TEST(Block, ResizeClearsContentsAndHeaderEvenAtTheSameSize)
 TEST(Block, UncheckedAccessOutsideUsesTheDummy)
 {
     Block b = MakeBlock({5, 6});
-    EXPECT_TRUE(b.SetCheckRange(false));
-    EXPECT_FALSE(b.SetCheckRange(false));
+    b.m_bDoCheckRange = false;
     b[2] = 9.0;
     EXPECT_EQ(b[-1], 0.0);
     EXPECT_EQ(b[2], 0.0);
     EXPECT_EQ(Values(b), (std::vector<double>{5, 6}));
     Block empty;
-    empty.SetCheckRange(false);
+    empty.m_bDoCheckRange = false;
     EXPECT_EQ(empty[0], 0.0);
 }
 
@@ -267,14 +266,6 @@ TEST(Block, ToDecibelsFloorsEveryNonPositiveElement)
     EXPECT_THROW(infinite.ToDecibels(), EOverflow);
 }
 
-TEST(Block, HannSmoothTreatsBothHalvesAsSequences)
-{
-    Block b = MakeBlock({4, 8, 0, 4, 8, 0, 0, 4});
-    b.m_eDomain = dmComp;
-    b.HannSmooth();
-    EXPECT_EQ(Values(b), (std::vector<double>{0, 3, -3, 2, 4, -2, -1, 2}));
-}
-
 TEST(Block, Statistics)
 {
     const Block b = MakeBlock({3, 1, 3, 1});
@@ -305,7 +296,6 @@ TEST(BlockDeathTest, AssertionsStopWithTheirExpressions)
     EXPECT_DEATH(b.Copy(other, 1, 3, 2), "iKf-iKd\\+iKn<m_iSize && iKn>=0 && iKd<=iKf");
     EXPECT_DEATH(b += other, "m_iSize==bOper.m_iSize");
     EXPECT_DEATH(b /= other, "m_iSize==bOper.m_iSize");
-    EXPECT_DEATH(b.HannSmooth(), "m_eDomain==dmComp");
 }
 
 TEST(BlockDeathTest, RangesBeyondTheBlockNeverTouchMemory)

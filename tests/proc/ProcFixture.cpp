@@ -136,8 +136,7 @@ std::vector<double> PowerSpectrumOf(const std::vector<double>& samples, int offs
 {
     Block block(N);
     std::copy(samples.begin() + offset, samples.begin() + offset + N, block.Data());
-    FftForward(block);
-    PowerSpectrum(block);
+    Spectrum(block, false, false);
     return std::vector<double>(block.Data(), block.Data() + N / 2);
 }
 

@@ -168,17 +168,6 @@ TEST_F(SignalModelTest, ReadRowReadsFromTheLeft)
     EXPECT_EQ(ValuesOf(narrow), (std::vector<double>{Grey(10), Grey(11)}));
 }
 
-TEST_F(SignalModelTest, PixelsToBlockRunsDownEachColumn)
-{
-    PictureSignal picture(nullptr);
-    picture.SetBitmap(GreyRamp(2, 3));
-    const std::unique_ptr<Block> block = picture.PixelsToBlock(1.0, 2.0);
-    ASSERT_EQ(block->GetSize(), 6);
-    const int order[6] = {0, 10, 20, 1, 11, 21};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_DOUBLE_EQ((*block)[i], 1.0 + 2.0 * Grey(order[i])) << i;
-}
-
 TEST_F(SignalModelTest, SetBitmapAndScalesReplacesTheBitmap)
 {
     PictureSignal picture(nullptr);
