@@ -70,6 +70,9 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
             return;
         }
         const int kept = keepChannels ? -1 : KeptChannel(path, layout.format.nChannels == 2, channel);
+        if (OnHeaderRead)
+            OnHeaderRead(Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels)),
+                         count / channels);
         std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
         // Data shorter than one frame.
         if (samples.empty()) {

@@ -81,6 +81,10 @@ public:
     // Number of 16-bit values (for stereo twice the number of frames).
     int GetCount() const { return static_cast<int>(m_Samples.size()); }
 
+    // Called by a load of a WAV file once its header is read, before the
+    // samples, with the format the samples will have and their frames.
+    std::function<void(const WaveFormat& format, std::int64_t frames)> OnHeaderRead;
+
     // Describes the samples in memory; bits per sample is always 16 once set.
     WaveFormat m_Format;
 
