@@ -2,6 +2,7 @@
 
 #include "core/BloFft.h"
 #include "core/Block.h"
+#include "core/EdgeChunks.h"
 #include "core/Numbers.h"
 #include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
@@ -20,7 +21,6 @@
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -172,73 +172,56 @@ bool InvFourieProc::Process()
     for (int worker = 0; worker < pool.Threads(); ++worker)
         workers.emplace_back(n, keep ? 0 : static_cast<std::size_t>(TileColumns) * n);
 
-    // Units: the tiles of channel 0, then those of channel 1. A chunk's
-    // units keep their edges and peaks in slots of their own.
+    // Units: the tiles of channel 0, then those of channel 1; a unit's edge
+    // is its last column's second half. A chunk's units keep their heads and
+    // peaks in slots of their own.
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
-    // A unit writes its slot before the chunk's end reads it.
     const std::unique_ptr<double[]> heads = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
-    const std::unique_ptr<double[]> tails = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
-    std::vector<double> carry(n);
     const std::unique_ptr<float[]> peaks = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
     // only these are stored.
     int columnsDone = 0;
-    // The first column of a unit, to out or as samples, from the unit's head
-    // and the tail of the one before.
-    const auto complete = [&](int unit, int worker, float factor) {
-        const int j = unit / tiles, first = unit % tiles * TileColumns;
-        const std::size_t slot = unit % chunk;
-        const double* previous = first == 0 ? nullptr : slot == 0 ? carry.data() : tails.get() + (slot - 1) * n;
-        const std::size_t position = static_cast<std::size_t>(first) * n * channels + j;
-        // The worker's own floats leave their first column free.
-        float* floats = workers[worker].floats.data();
-        float* out = keep ? output.get() + position : floats;
-        peaks[slot * TileColumns] = CompleteFirstColumn(heads.get() + slot * n, previous, out, n, keep ? channels : 1);
-        if (factor != 0.0f)
-            wav->StoreFloats(floats, n, factor, position, channels);
-    };
-    // Of the units of a chunk, the later of two neighbours to end completes
-    // the first column of the second.
-    const std::unique_ptr<std::atomic<int>[]> ended = std::make_unique<std::atomic<int>[]>(chunk);
-    const auto run = [&](int unit, int worker, float factor, int count) {
-        const int j = unit / tiles, first = unit % tiles * TileColumns;
-        const int columns = std::min(TileColumns, width - first);
-        const std::size_t slot = unit % chunk;
-        TColumnSynthesis::TWorker& scratch = workers[worker];
-        float* out = keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
-        synthesis.Tile(scratch, j, first, columns, heads.get() + slot * n, tails.get() + slot * n, out,
-                       keep ? static_cast<std::size_t>(n) * channels : n, keep ? channels : 1,
-                       peaks.get() + slot * TileColumns);
-        if (factor != 0.0f)
-            for (int t = 1; t < columns && j * width + first + t < columnsDone; ++t)
-                wav->StoreFloats(scratch.floats.data() + static_cast<std::size_t>(t) * n, n, factor,
-                                 (static_cast<std::size_t>(first + t) * n) * channels + j, channels);
-        // A channel's first unit has no unit before it, a chunk's first has
-        // the carry of the chunk before.
-        if (first == 0 || slot == 0 || ended[slot].fetch_add(1, std::memory_order_acq_rel) == 1)
-            complete(unit, worker, factor);
-        if (unit + 1 < count && slot + 1 < static_cast<std::size_t>(chunk) && (unit + 1) % tiles != 0 &&
-            ended[slot + 1].fetch_add(1, std::memory_order_acq_rel) == 1)
-            complete(unit + 1, worker, factor);
-    };
-    // After a chunk: the next one starts from the tail of its last unit.
-    const auto endChunk = [&](int endUnit) {
-        for (int slot = 0; slot < chunk; ++slot)
-            ended[slot].store(0, std::memory_order_relaxed);
-        const std::size_t last = static_cast<std::size_t>(endUnit - 1) % chunk;
-        std::copy(tails.get() + last * n, tails.get() + last * n + n, carry.data());
-    };
+    // The samples of the pass: none in the first, stored with factor in the second.
+    float factor = 0.0f;
+    const TEdgeChunksWork work{
+        [&](int unit, int slot, int worker, double* tail) {
+            const int j = unit / tiles, first = unit % tiles * TileColumns;
+            const int columns = std::min(TileColumns, width - first);
+            TColumnSynthesis::TWorker& scratch = workers[worker];
+            float* out = keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
+            synthesis.Tile(scratch, j, first, columns, heads.get() + static_cast<std::size_t>(slot) * n, tail, out,
+                           keep ? static_cast<std::size_t>(n) * channels : n, keep ? channels : 1,
+                           peaks.get() + static_cast<std::size_t>(slot) * TileColumns);
+            if (factor != 0.0f)
+                for (int t = 1; t < columns && j * width + first + t < columnsDone; ++t)
+                    wav->StoreFloats(scratch.floats.data() + static_cast<std::size_t>(t) * n, n, factor,
+                                     (static_cast<std::size_t>(first + t) * n) * channels + j, channels);
+        },
+        // The first column of a unit, to out or as samples, from the unit's
+        // head and the tail of the one before.
+        [&](int unit, int slot, int worker, const double* previous) {
+            const int j = unit / tiles, first = unit % tiles * TileColumns;
+            const std::size_t position = static_cast<std::size_t>(first) * n * channels + j;
+            // The worker's own floats leave their first column free.
+            float* floats = workers[worker].floats.data();
+            float* out = keep ? output.get() + position : floats;
+            peaks[static_cast<std::size_t>(slot) * TileColumns] =
+                CompleteFirstColumn(heads.get() + static_cast<std::size_t>(slot) * n, previous, out, n, keep ? channels : 1);
+            if (factor != 0.0f)
+                wav->StoreFloats(floats, n, factor, position, channels);
+        },
+        // Each channel starts with its first tile.
+        [&](int unit) { return unit % tiles == 0; }};
 
     // First pass: the peak, column by column in order, with a step and a look
     // for Esc after each column as a loop over them gives.
     TUnitProgress progress(m_common.ProgressBar1, width * channels);
     float peak = 0.0f;
-    pool.ParallelForInChunks(
-        units, chunk, [&](int unit, int worker) { run(unit, worker, 0.0f, units); },
+    ParallelForWithEdges(
+        pool, units, chunk, static_cast<std::size_t>(n), work,
         [&](int firstUnit, int endUnit) {
-            endChunk(endUnit);
             for (int unit = firstUnit; unit < endUnit; ++unit) {
                 const std::size_t slot = unit % chunk;
                 const int columns = std::min(TileColumns, width - unit % tiles * TileColumns);
@@ -273,17 +256,16 @@ bool InvFourieProc::Process()
 
     // Second pass: the columns done again, stored as samples; those left
     // out by Esc stay silent.
-    const float factor = wav->SetFormatForFloats(static_cast<int>(checkedRate), channels, peak);
+    factor = wav->SetFormatForFloats(static_cast<int>(checkedRate), channels, peak);
     if (factor == 0.0f)
         return true;
     int unitsDone = 0;
     while (unitsDone < units && (unitsDone / tiles) * width + unitsDone % tiles * TileColumns < columnsDone)
         ++unitsDone;
     progress.Restart();
-    pool.ParallelForInChunks(
-        unitsDone, chunk, [&](int unit, int worker) { run(unit, worker, factor, unitsDone); },
+    ParallelForWithEdges(
+        pool, unitsDone, chunk, static_cast<std::size_t>(n), work,
         [&](int firstUnit, int endUnit) {
-            endChunk(endUnit);
             for (int unit = firstUnit; unit < endUnit; ++unit) {
                 for (int t = 0; t < std::min(TileColumns, width - unit % tiles * TileColumns); ++t)
                     progress.Step();

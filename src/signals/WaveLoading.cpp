@@ -70,6 +70,9 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
             return;
         }
         const int kept = keepChannels ? -1 : KeptChannel(path, layout.format.nChannels == 2, channel);
+        if (OnHeaderRead)
+            OnHeaderRead(Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels)),
+                         count / channels);
         std::vector<std::int16_t> samples = ReadWavSamples(path, layout, kept);
         // Data shorter than one frame.
         if (samples.empty()) {
@@ -79,7 +82,7 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
         Stop();
         // The samples in memory: 16-bit PCM.
         m_Format = Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels));
-        m_Samples = std::move(samples);
+        TakeLoadedSamples(std::move(samples));
         m_sLoadNote = TruncationNote(count / channels, WavSampleCount(layout, keepChannels, true) / channels,
                                      layout.format.nSamplesPerSec);
         return;
@@ -106,10 +109,17 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
     const std::int64_t declared = std::max(sound.claimedFrames, wavHeader ? DeclaredFrames(*wavHeader) : 0);
     Stop();
     m_Format = Pcm16Format(static_cast<std::uint32_t>(sound.rate), static_cast<std::uint16_t>(sound.channels));
-    m_Samples = std::move(sound.samples);
+    TakeLoadedSamples(std::move(sound.samples));
     m_sLoadNote = TruncationNote(frames, declared, sound.rate);
     if (sound.fileChannels > 2)
         m_sLoadNote = JoinNotes("The first two of " + std::to_string(sound.fileChannels) + " channels kept", m_sLoadNote);
+}
+
+void WaveSignal::TakeLoadedSamples(std::vector<std::int16_t> samples)
+{
+    m_Samples = std::move(samples);
+    const int channels = std::max<int>(m_Format.nChannels, 1);
+    m_Summary.Make(m_Samples.data(), static_cast<long>(m_Samples.size() / channels), channels);
 }
 
 bool WaveSignal::SaveToFile(const std::string& path)

@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+const WaveSummary& WaveSignal::Summary() const
+{
+    const int channels = std::max<int>(m_Format.nChannels, 1);
+    const long frames = GetCount() / channels;
+    if (!m_Summary.Covers(frames, channels))
+        m_Summary.Make(m_Samples.data(), frames, channels);
+    return m_Summary;
+}
+
 void WaveSignal::DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const
 {
     canvas.Brush.Color = clWhite;
@@ -22,17 +31,15 @@ void WaveSignal::DrawChannel(TCanvas& canvas, int left, int top, int right, int 
     const double e = (bottom - top) / 65535.0;
     const std::int16_t* s = m_Samples.data();
     if (c > 1) {
+        const WaveSummary& summary = Summary();
         for (int x = left; x < right; ++x) {
             const long f0 = static_cast<long>(c * x);
             if (f0 >= frames)
                 break;
             const long f1 = std::min(static_cast<long>(c * (x + 1)) - 1, frames - 1);
-            std::int16_t lo = s[f0 * a + ch];
-            std::int16_t hi = lo;
-            for (long f = f0 + 1; f <= f1; ++f) {
-                lo = std::min(lo, s[f * a + ch]);
-                hi = std::max(hi, s[f * a + ch]);
-            }
+            std::int16_t lo = 0;
+            std::int16_t hi = 0;
+            summary.Range(s, ch, f0, f1, lo, hi);
             const int y1 = static_cast<int>(mid - e * hi);
             int y2 = static_cast<int>(mid - e * lo);
             if (y1 == y2)

@@ -76,6 +76,7 @@ void WaveSignal::ShowInfo(TControl* control)
 void WaveSignal::SetLength(int n)
 {
     Stop();
+    m_Summary.Clear();
     m_Samples.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
 }
 
@@ -100,6 +101,7 @@ bool WaveSignal::SetFromBlock(const Block& block, int rate)
     if (peak == 0.0)
         return false;
     Stop();
+    m_Summary.Clear();
     const double factor = 32767.0 / peak;
     const int count = GetCount();
     for (int done = 0; done < count; done += size)
@@ -125,6 +127,7 @@ bool WaveSignal::SetFromFloats(const float* buffer, std::size_t count, int rate,
 {
     Stop();
     const float factor = SetFormatForFloats(rate, channels, peak);
+    m_Summary.Clear();
     if (factor == 0.0f) {
         m_Samples.assign(count, 0);
         return false;
@@ -160,6 +163,7 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
 
 void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
 {
+    m_Summary.Clear();
     std::int16_t* samples = m_Samples.data() + first;
     if (stride == 1) {
         StoreTruncatedFloats(samples, floats, count, factor);

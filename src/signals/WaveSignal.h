@@ -2,6 +2,7 @@
 // A sound of 16-bit samples, interleaved when it has two channels.
 #include "signals/TSignalBase.h"
 #include "signals/WaveFormat.h"
+#include "signals/WaveSummary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,10 +70,20 @@ public:
     // cut file); empty when nothing.
     const std::string& LoadNote() const { return m_sLoadNote; }
 
-    std::int16_t* Data() { return m_Samples.data(); }
+    // Writing through the pointer drops the preview's summary; the next draw
+    // makes it again.
+    std::int16_t* Data()
+    {
+        m_Summary.Clear();
+        return m_Samples.data();
+    }
     const std::int16_t* Data() const { return m_Samples.data(); }
     // Number of 16-bit values (for stereo twice the number of frames).
     int GetCount() const { return static_cast<int>(m_Samples.size()); }
+
+    // Called by a load of a WAV file once its header is read, before the
+    // samples, with the format the samples will have and their frames.
+    std::function<void(const WaveFormat& format, std::int64_t frames)> OnHeaderRead;
 
     // Describes the samples in memory; bits per sample is always 16 once set.
     WaveFormat m_Format;
@@ -86,11 +97,16 @@ protected:
     void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel, const WavLayout* wavHeader);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
+    // The summary of the samples as they are, made when missing.
+    const WaveSummary& Summary() const;
+    // Replaces the samples by those of a load and summarises them.
+    void TakeLoadedSamples(std::vector<std::int16_t> samples);
 
 private:
     // Every sample from its float times factor, pieces of them on the pool.
     void StoreAllFloats(const float* buffer, float factor);
     std::vector<std::int16_t> m_Samples;
+    mutable WaveSummary m_Summary;
     bool m_bPlaying = false;
     std::string m_sLoadNote;
     std::string m_sPlayError;

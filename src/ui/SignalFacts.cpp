@@ -25,6 +25,13 @@ double Duration(const WaveSignal& sound)
     return rate > 0 ? static_cast<double>(sound.GetCount()) / channels / rate : 0.0;
 }
 
+std::string SoundFacts(const WaveFormat& format, std::int64_t frames)
+{
+    const double rate = format.nSamplesPerSec;
+    return Seconds(rate > 0 ? static_cast<double>(frames) / rate : 0.0) + ", " + std::to_string(format.nSamplesPerSec) +
+           " Hz, " + (format.nChannels > 1 ? "stereo" : "mono");
+}
+
 bool HoldsData(TSignalBase* signal)
 {
     if (auto* sound = dynamic_cast<WaveSignal*>(signal))
@@ -43,8 +50,7 @@ std::string SignalFacts(TSignalBase* signal)
     if (!HoldsData(signal))
         return "empty";
     if (auto* sound = dynamic_cast<WaveSignal*>(signal))
-        return Seconds(Duration(*sound)) + ", " + std::to_string(sound->m_Format.nSamplesPerSec) + " Hz, " +
-               (sound->m_Format.nChannels > 1 ? "stereo" : "mono");
+        return SoundFacts(sound->m_Format, sound->GetCount() / (sound->m_Format.nChannels > 1 ? 2 : 1));
     if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
         std::string first;
         {

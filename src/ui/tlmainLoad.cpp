@@ -70,6 +70,25 @@ void ShowSourceInfo(TForm1& form, const std::string& name)
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// Loads path into the source (channel of a stereo file read as mono, asked
+// when none); a sound's facts are on the status line as soon as its header
+// is read.
+void LoadSourceFrom(TForm1& form, const std::string& path, std::optional<int> channel)
+{
+    auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get());
+    if (sound)
+        sound->OnHeaderRead = [&form, name = BaseName(path)](const WaveFormat& format, std::int64_t frames) {
+            form.StatusLine.SetCaption("Source: " + name + ", " + SoundFacts(format, frames) + "\nResult: none");
+            Application->ProcessMessages();
+        };
+    if (channel)
+        form.SourceSignal->LoadChannelFromFile(path, *channel);
+    else
+        form.SourceSignal->LoadFromFile(path);
+    if (sound)
+        sound->OnHeaderRead = nullptr;
+}
+
 } // namespace
 
 void TForm1::LoadBtnClick(TObject*) { LoadSource(); }
@@ -89,8 +108,7 @@ bool TForm1::LoadSource(std::optional<int> Channel)
 
     PrepareSignals();
     if (!SourceSignal) return false;
-    const int channel = IsSoundTab(tab) ? PrepareSoundSource(fileName, Channel) : 0;
-    SourceSignal->LoadChannelFromFile(fileName, channel);
+    LoadSourceFrom(*this, fileName, IsSoundTab(tab) ? PrepareSoundSource(fileName, Channel) : 0);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
@@ -126,7 +144,7 @@ bool TForm1::LoadSourceFile(const std::string& FileName)
 {
     PrepareSignals();
     if (!SourceSignal) return false;
-    SourceSignal->LoadFromFile(FileName);
+    LoadSourceFrom(*this, FileName, std::nullopt);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
@@ -159,8 +177,7 @@ bool TForm1::DropOneFile(const std::string& FileName)
     if (!FitsTab(FileName, ActiveTab())) return false;
     PrepareSignals();
     if (!SourceSignal) return false;
-    const int channel = PrepareSoundSource(FileName, std::nullopt);
-    SourceSignal->LoadChannelFromFile(FileName, channel);
+    LoadSourceFrom(*this, FileName, PrepareSoundSource(FileName, std::nullopt));
     SourceSignal->Draw();
     return true;
 }

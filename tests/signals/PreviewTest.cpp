@@ -7,7 +7,9 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Image.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 namespace {
@@ -45,6 +47,52 @@ void FillWave(WaveSignal& wave, int count, std::int16_t value)
     wave.SetFormatMono16(8000);
     for (int i = 0; i < count; ++i)
         wave.Data()[i] = value;
+}
+
+// Samples that change at every frame, of both signs.
+void FillNoise(WaveSignal& wave, int count, std::uint32_t seed)
+{
+    wave.SetLength(count);
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        wave.Data()[i] = static_cast<std::int16_t>(seed >> 16);
+    }
+}
+
+// The min-max columns of channel ch of a channels-channel sound in rect,
+// every frame read: what the preview must draw.
+void DrawFromSamples(TCanvas& canvas, const WaveSignal& wave, int channels, TRect r, int ch)
+{
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(r);
+    canvas.Pen.Color = RGB(0, 0, 255);
+    const long frames = wave.GetCount() / channels;
+    const double c = static_cast<double>(frames) / (r.Right - r.Left);
+    const int mid = (r.Top + r.Bottom) / 2;
+    const double e = (r.Bottom - r.Top) / 65535.0;
+    for (int x = r.Left; x < r.Right && static_cast<long>(c * x) < frames; ++x) {
+        const long f0 = static_cast<long>(c * x);
+        const long f1 = std::min(static_cast<long>(c * (x + 1)) - 1, frames - 1);
+        std::int16_t lo = 32767;
+        std::int16_t hi = -32768;
+        for (long f = f0; f <= f1; ++f) {
+            lo = std::min(lo, wave.Data()[f * channels + ch]);
+            hi = std::max(hi, wave.Data()[f * channels + ch]);
+        }
+        const int y1 = static_cast<int>(mid - e * hi);
+        const int y2 = static_cast<int>(mid - e * lo);
+        canvas.MoveTo(x, y1);
+        canvas.LineTo(x, y1 == y2 ? y2 + 1 : y2);
+    }
+}
+
+bool SamePixels(TBitmap& a, TBitmap& b)
+{
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (At(a, x, y) != At(b, x, y))
+                return false;
+    return true;
 }
 
 class PreviewTest : public SignalsTest {};
@@ -116,6 +164,59 @@ TEST_F(PreviewTest, StereoShowsTwoEnvelopesOverTheWholeWidth)
         rows.insert(y);
     for (int x = 0; x < 100; ++x)
         ASSERT_EQ(RowsOf(bitmap, x, kBlue), rows) << x;
+}
+
+TEST_F(PreviewTest, LongSoundsDrawTheSamePixelsAsFromEverySample)
+{
+    // Columns that cut the summary's runs anywhere, a few frames per column
+    // and many, a last run shorter than the others, and both channels.
+    struct Case {
+        int frames;
+        int width;
+        int channels;
+    } cases[] = {{300000 + 37, 237, 1}, {100003, 499, 1}, {513, 300, 1}, {256 * 64, 64, 1}, {200001, 173, 2}};
+    for (const Case& k : cases) {
+        std::unique_ptr<WaveSignal> wave = k.channels == 2 ? std::make_unique<StereoWaveSignal>(nullptr)
+                                                           : std::make_unique<WaveSignal>(nullptr);
+        FillNoise(*wave, k.frames * k.channels, static_cast<std::uint32_t>(k.frames));
+        // Quiet, with loud frames at the first and last frame of every column
+        // (louder in every other column) and here and there in between.
+        std::int16_t* s = wave->Data();
+        for (int i = 0; i < k.frames * k.channels; ++i)
+            s[i] = static_cast<std::int16_t>(i % 4999 == 0 ? 20000 : s[i] / 256);
+        const double c = static_cast<double>(k.frames) / k.width;
+        for (int x = 0; x < k.width; ++x) {
+            const std::int16_t loud = x % 2 ? 30000 : 10000;
+            for (int ch = 0; ch < k.channels; ++ch) {
+                s[static_cast<long>(c * x) * k.channels + ch] = loud;
+                s[(static_cast<long>(c * (x + 1)) - 1) * k.channels + ch] = static_cast<std::int16_t>(-loud);
+            }
+        }
+        TBitmap drawn(k.width, 90);
+        wave->Draw(drawn.Canvas());
+        TBitmap expected(k.width, 90);
+        if (k.channels == 1) {
+            DrawFromSamples(*expected.Canvas(), *wave, 1, Rect(0, 0, k.width, 90), 0);
+        } else {
+            DrawFromSamples(*expected.Canvas(), *wave, 2, Rect(0, 0, k.width, 45), 0);
+            DrawFromSamples(*expected.Canvas(), *wave, 2, Rect(0, 45, k.width, 90), 1);
+        }
+        EXPECT_TRUE(SamePixels(drawn, expected)) << k.frames << " frames in " << k.width;
+    }
+}
+
+TEST_F(PreviewTest, APreviewFollowsSamplesChangedAfterItWasDrawn)
+{
+    WaveSignal wave(nullptr);
+    FillNoise(wave, 100000, 7);
+    TBitmap first(150, 60);
+    wave.Draw(first.Canvas());
+    for (int i = 0; i < 100000; ++i)
+        wave.Data()[i] = 0;
+    TBitmap again(150, 60);
+    wave.Draw(again.Canvas());
+    for (int x = 0; x < 150; ++x)
+        ASSERT_EQ(RowsOf(again, x, kBlue), std::set<int>{30}) << x;
 }
 
 TEST_F(PreviewTest, SilenceIsOnePixelAtMidHeightInEveryColumn)

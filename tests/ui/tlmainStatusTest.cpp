@@ -47,6 +47,23 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     EXPECT_EQ(Line(*form, 1), "Result: [Result], 0.0 s, 44100 Hz, stereo");
 }
 
+TEST_F(StatusTest, ASoundsFactsAreShownBeforeItsSamplesAreRead)
+{
+    SelectTab(form->FourieTabSheet);
+    const std::string tone = Wav("tone.wav", Sine(88200, 64.0), 44100);
+    // Runs when the window lets its events run during the load.
+    std::string shown;
+    int samples = -1;
+    platform.Post([&] {
+        shown = form->StatusLine.Caption();
+        samples = static_cast<WaveSignal*>(form->SourceSignal.get())->GetCount();
+    });
+    LoadByDialog(tone);
+    EXPECT_EQ(shown, "Source: tone.wav, 2.0 s, 44100 Hz, mono\nResult: none");
+    EXPECT_EQ(samples, 0);
+    EXPECT_EQ(Line(*form, 0), "Source: tone.wav, 2.0 s, 44100 Hz, mono");
+}
+
 TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
 {
     SelectTab(form->FourieTabSheet);
