@@ -181,6 +181,8 @@ bool TQtPlatform::PollEscape()
     return escape;
 }
 
+void TQtPlatform::ProcessMessages() { m_gate->Pump(); }
+
 void TQtPlatform::Post(std::function<void()> fn) { m_calls->Post(std::move(fn)); }
 
 void TQtPlatform::StartTimer(TTimer& timer)

@@ -31,6 +31,7 @@ public:
 
     void Beep() override;
     bool PollEscape() override;
+    void ProcessMessages() override;
     void Post(std::function<void()> fn) override;
 
     void StartTimer(TTimer& timer) override;

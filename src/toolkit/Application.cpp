@@ -56,4 +56,6 @@ bool TApplication::PollEscape()
     return escape;
 }
 
+void TApplication::ProcessMessages() { Platform()->ProcessMessages(); }
+
 void ShowMessage(const std::string& text) { Application->MessageBox(text, Application->Title(), MB_OK); }

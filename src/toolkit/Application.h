@@ -1,7 +1,7 @@
 #pragma once
 // TApplication: the program-wide object `Application` with the message boxes,
-// the exception dispatcher, beep and the Esc poll. All of it goes through the
-// Platform.
+// the exception dispatcher, beep, the Esc poll and ProcessMessages. All of it
+// goes through the Platform.
 #include <exception>
 #include <functional>
 #include <string>
@@ -36,6 +36,8 @@ public:
     // caller can tell whether a step was stopped by Esc or showed an error.
     unsigned EscapesSeen() const { return m_escapes; }
     unsigned ErrorsShown() const { return m_errors; }
+    // Lets pending paints, timers and posted calls run.
+    void ProcessMessages();
 
 private:
     std::string m_title;

@@ -70,8 +70,6 @@ public:
     // has run its length and runs posted calls.
     void AdvanceTime(int ms);
     long long Now() const { return m_now; }
-    // Runs the calls posted so far, without moving the clock.
-    void ProcessMessages();
 
     // --- records ---
     std::vector<TRecordedMessage> Messages;
@@ -99,6 +97,7 @@ public:
     void ClipboardSetBitmap(const QImage& image) override;
     void Beep() override;
     bool PollEscape() override;
+    void ProcessMessages() override;
     void Post(std::function<void()> fn) override;
     void StartTimer(TTimer& timer) override;
     void StopTimer(TTimer& timer) override;

@@ -37,6 +37,7 @@ public:
     virtual void Beep() = 0;
     // Removes one pending key-down; true when it was Esc.
     virtual bool PollEscape() = 0;
+    virtual void ProcessMessages() = 0;
     // Runs fn on the user-interface thread later; callable from any thread.
     virtual void Post(std::function<void()> fn) = 0;
 
