@@ -132,11 +132,12 @@ void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagn
     // Each chunk stored at its own peak, brought to the loudest one's.
     const float loudest = *std::max_element(peaks.begin(), peaks.end());
     wav.SetFormatForFloats(sound.rate, channels, loudest);
+    std::int16_t* const all = wav.Data();
     pool.ParallelFor(0, static_cast<int>(chunks.size()), [&](int c, int) {
         if (peaks[c] == loudest || factors[c] == 0.0f)
             return;
         const float ratio = peaks[c] / loudest;
-        std::int16_t* samples = wav.Data() + static_cast<std::size_t>(channels) * n * chunks[c].first;
+        std::int16_t* samples = all + static_cast<std::size_t>(channels) * n * chunks[c].first;
         const std::size_t count = static_cast<std::size_t>(channels) * n * chunks[c].kept;
         for (std::size_t i = 0; i < count; ++i)
             samples[i] = static_cast<std::int16_t>(samples[i] * ratio);

@@ -155,6 +155,8 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
     m_Format.nChannels = static_cast<std::uint16_t>(channels);
     m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
     m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
+    // Dropped here, on the caller's thread: StoreFloats runs on many at once.
+    m_Summary.Clear();
     if (peak == 0.0f)
         return 0.0f;
     Stop();
@@ -163,7 +165,6 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
 
 void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
 {
-    m_Summary.Clear();
     std::int16_t* samples = m_Samples.data() + first;
     if (stride == 1) {
         StoreTruncatedFloats(samples, floats, count, factor);

@@ -52,7 +52,8 @@ public:
     float SetFormatForFloats(int rate, int channels, float peak);
     // count floats times factor into the samples from first on, every
     // stride-th one, as SetFromFloats stores them. Threads may store
-    // disjoint samples at once.
+    // disjoint samples at once, after SetFormatForFloats, which drops the
+    // preview's summary.
     void StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride);
     // 255 for 8-bit formats, else 32767.
     int GetMaxSample() const;
