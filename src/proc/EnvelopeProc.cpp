@@ -82,7 +82,7 @@ EnvelopeProc::EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonCont
 
 bool EnvelopeProc::Process()
 {
-    WaveSignal* wav = dynamic_cast<WaveSignal*>(Source);
+    const WaveSignal* wav = dynamic_cast<const WaveSignal*>(Source);
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Result);
     if (!wav || !pictures)
         return false;

@@ -90,10 +90,10 @@ FourieProc::FourieProc(TSignalBase* source, TSignalBase* result, TCommonControls
 
 bool FourieProc::Process()
 {
-    WaveSignal* wav = dynamic_cast<WaveSignal*>(Source);
+    const WaveSignal* wav = dynamic_cast<const WaveSignal*>(Source);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Result);
     TL_ASSERT(wav && pic);
-    const int channels = dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
+    const int channels = dynamic_cast<const StereoWaveSignal*>(wav) ? 2 : 1;
     const bool negative = !m_common.SpeedButton1.Down();
     const int n = ControlInt(m_controls.FourieSizes);
     const int N = 2 * n;
