@@ -50,13 +50,14 @@ same pictures "the Slurm job array of 4 tasks"
 [ "$(cat summary-*.json | grep -c '"status":"done"')" -eq 20 ]
 
 # Two hosts, each a folder of its own here, reached by a stand-in for ssh
-# that rsync uses as well.
+# that rsync uses as well. A login sets HOME and SHELL, which parallel's
+# remote worker runs the command with.
 cat > ssh <<SSH
 #!/bin/sh
 while [ \$# -gt 0 ]; do case \$1 in -*) shift ;; *) break ;; esac; done
 host=\$1; shift
 [ "\${1:-}" = "--" ] && shift
-mkdir -p "$work/hosts/\$host" && cd "$work/hosts/\$host" && HOME=\$PWD exec /bin/sh -c "\$*"
+mkdir -p "$work/hosts/\$host" && cd "$work/hosts/\$host" && HOME=\$PWD SHELL=/bin/sh exec /bin/sh -c "\$*"
 SSH
 chmod +x ssh
 grep -v 'take[0-9]*[05]\.wav' files.txt | xargs -n 1 basename > mono.txt
