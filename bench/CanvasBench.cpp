@@ -34,7 +34,8 @@ void BM_CanvasLineTo(benchmark::State& state)
     const std::vector<QPoint> points = Wave();
     for (auto _ : state) {
         canvas.MoveTo(points[0].x(), points[0].y());
-        for (const QPoint& p : points) canvas.LineTo(p.x(), p.y());
+        for (const QPoint& p : points)
+            canvas.LineTo(p.x(), p.y());
         benchmark::DoNotOptimize(bmp.ScanLine(0));
     }
     state.SetItemsProcessed(state.iterations() * Points);
@@ -47,7 +48,8 @@ void BM_QPainterPolyline(benchmark::State& state)
     image.fill(Qt::white);
     const std::vector<QPoint> points = Wave();
     QPolygon polygon(static_cast<int>(points.size()));
-    for (int i = 0; i < Points; ++i) polygon[i] = points[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Points; ++i)
+        polygon[i] = points[static_cast<std::size_t>(i)];
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setPen(Qt::black);
@@ -67,7 +69,8 @@ void BM_CanvasPixels(benchmark::State& state)
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) sum += canvas.Pixels(x, y);
+            for (int x = 0; x < Width; ++x)
+                sum += canvas.Pixels(x, y);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * Width * Height);
@@ -81,7 +84,8 @@ void BM_BitmapScanLine(benchmark::State& state)
         std::int64_t sum = 0;
         for (int y = 0; y < Height; ++y) {
             const std::uint32_t* row = bmp.ScanLine(y);
-            for (int x = 0; x < Width; ++x) sum += PixelToColor(row[x]);
+            for (int x = 0; x < Width; ++x)
+                sum += PixelToColor(row[x]);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -97,7 +101,8 @@ void BM_QImageRows(benchmark::State& state)
         std::int64_t sum = 0;
         for (int y = 0; y < Height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            for (int x = 0; x < Width; ++x) sum += PixelToColor(row[x]);
+            for (int x = 0; x < Width; ++x)
+                sum += PixelToColor(row[x]);
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -98,8 +98,8 @@ void BM_EnvelopeProc(benchmark::State& state)
     sound.SetFormatMono16(EnvelopeRate);
     sound.SetLength(EnvelopeSeconds * EnvelopeRate);
     for (int t = 0; t < sound.GetCount(); ++t)
-        sound.Data()[t] = static_cast<std::int16_t>(8000 * std::sin(0.05 * t + 3 * std::sin(3e-4 * t)) +
-                                                    (Random31() % 2000) - 1000);
+        sound.Data()[t] =
+            static_cast<std::int16_t>(8000 * std::sin(0.05 * t + 3 * std::sin(3e-4 * t)) + (Random31() % 2000) - 1000);
     DblPictureSignal pictures(nullptr, nullptr);
     EnvelopeProc proc(&sound, &pictures, bench.common, bench.envelopes);
     for (auto _ : state)

@@ -82,7 +82,10 @@ void RunObjectSynthesis(benchmark::State& state, TControls TObjectBench::*contro
     SetThreadCount(0);
 }
 
-void BM_ThreadsProc(benchmark::State& state) { RunObjectSynthesis<ThreadsProc>(state, &TObjectBench::threads); }
+void BM_ThreadsProc(benchmark::State& state)
+{
+    RunObjectSynthesis<ThreadsProc>(state, &TObjectBench::threads);
+}
 
 void BM_VibrationsProc(benchmark::State& state)
 {

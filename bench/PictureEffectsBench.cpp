@@ -74,7 +74,8 @@ void BM_MedianFilterPlainSort(benchmark::State& state)
     PictureSignal source(nullptr);
     source.SetBitmapAndScales(RandomColours(), 1.0, 1.0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlainMedianLevels(source, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+        benchmark::DoNotOptimize(
+            PlainMedianLevels(source, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     state.SetItemsProcessed(state.iterations() * Width * Height);
 }
 BENCHMARK(BM_MedianFilterPlainSort)->Args({7, 1})->Args({25, 25})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -52,7 +52,8 @@ BENCHMARK(BM_SavePicture)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMilli
 void BM_LoadPicture(benchmark::State& state)
 {
     const bool png = state.range(0) != 0;
-    if (!IsJpegAvailable()) LoadJpegLibrary();
+    if (!IsJpegAvailable())
+        LoadJpegLibrary();
     {
         PictureSignal picture(nullptr);
         picture.SetBitmap(Spectrogram());

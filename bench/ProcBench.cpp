@@ -61,8 +61,8 @@ void BM_FourieProc(benchmark::State& state)
     sound.SetFormatMono16(SoundRate);
     sound.SetLength(SoundSeconds * SoundRate);
     for (int t = 0; t < sound.GetCount(); ++t)
-        sound.Data()[t] = static_cast<std::int16_t>(8000 * std::sin(0.05 * t) + 3000 * std::sin(0.0007 * t * t / SoundRate) +
-                                                    (Random31() % 2000) - 1000);
+        sound.Data()[t] = static_cast<std::int16_t>(
+            8000 * std::sin(0.05 * t) + 3000 * std::sin(0.0007 * t * t / SoundRate) + (Random31() % 2000) - 1000);
     PictureSignal picture(nullptr);
     FourieProc proc(&sound, &picture, bench.common, bench.fourie);
     for (auto _ : state)
@@ -145,7 +145,11 @@ void BM_FftwTransforms(benchmark::State& state)
 BENCHMARK(BM_FourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvFourieProc)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvFourieReconstructed)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FftwTransforms)->Args({FourieBlocks, 0})->Args({PictureWidth, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FftwTransforms)
+    ->Args({FourieBlocks, 0})
+    ->Args({PictureWidth, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 // The transforms of the reconstructed phases' rounds: as many forward as inverse.
 BENCHMARK(BM_FftwTransforms)
     ->Args({ReconstructedRounds * ReconstructedWidth, 0})

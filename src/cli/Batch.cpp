@@ -16,13 +16,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool MakeOutputFolder(const std::string& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (std::filesystem::is_directory(folder)) return true;
+    if (std::filesystem::is_directory(folder))
+        return true;
     std::cerr << "tonalux-cli: cannot make the folder " << folder << (error ? ": " + error.message() : "") << "\n";
     return false;
 }
@@ -32,7 +36,8 @@ std::vector<std::string> MissingResults(const TBatchEntry& entry)
 {
     std::vector<std::string> missing;
     for (const std::string& name : entry.Names)
-        if (!PathExists(name)) missing.push_back(name);
+        if (!PathExists(name))
+            missing.push_back(name);
     return missing;
 }
 
@@ -41,7 +46,8 @@ std::vector<std::string> MissingResults(const TBatchEntry& entry)
 void RemoveResults(const std::vector<std::string>& names)
 {
     std::error_code error;
-    for (const std::string& name : names) std::filesystem::remove(name, error);
+    for (const std::string& name : names)
+        std::filesystem::remove(name, error);
 }
 
 // Done, or skipped because its results were there already.
@@ -65,7 +71,8 @@ int RunBatchCommand(TForm1& form, TProgressLine& progress, const TCommandLine& c
         std::cerr << "tonalux-cli: nothing was converted\n";
         return 1;
     }
-    if (!command.OutDir.empty() && !MakeOutputFolder(command.OutDir)) return 1;
+    if (!command.OutDir.empty() && !MakeOutputFolder(command.OutDir))
+        return 1;
 
     CatchInterrupts();
     const Clock::time_point start = Clock::now();
@@ -73,13 +80,15 @@ int RunBatchCommand(TForm1& form, TProgressLine& progress, const TCommandLine& c
     bool allSucceeded = true;
     progress.Attach(form.ProgressBar1);
     for (const TBatchEntry& entry : plan) {
-        if (InterruptSignal()) break;
+        if (InterruptSignal())
+            break;
         const Clock::time_point began = Clock::now();
         const std::vector<std::string> missing = MissingResults(entry);
         TBatchOutcome outcome;
         // An error that escapes a file ends the whole run, as in the window.
         const bool finished = Application->Dispatch([&] { outcome = form.BatchItem(entry); });
-        if (!finished) outcome = {boFailed, "an error ended the run"};
+        if (!finished)
+            outcome = {boFailed, "an error ended the run"};
         // An interrupt stops the file's conversion; what it had is not saved.
         if (InterruptSignal() && outcome.Kind != boDone) {
             outcome = {boStopped, ""};
@@ -87,12 +96,16 @@ int RunBatchCommand(TForm1& form, TProgressLine& progress, const TCommandLine& c
         }
         outcomes.push_back(outcome);
         allSucceeded = allSucceeded && Succeeded(entry, outcome);
-        if (command.SummaryJson) WriteEntryJson(std::cout, entry, outcome, SecondsSince(began));
-        if (!finished || outcome.Kind == boStopped) break;
+        if (command.SummaryJson)
+            WriteEntryJson(std::cout, entry, outcome, SecondsSince(began));
+        if (!finished || outcome.Kind == boStopped)
+            break;
     }
     progress.Detach();
-    if (command.SummaryJson) WriteTotalsJson(std::cout, outcomes, plan.size(), SecondsSince(start));
+    if (command.SummaryJson)
+        WriteTotalsJson(std::cout, outcomes, plan.size(), SecondsSince(start));
     ShowMessage(BatchSummary(plan, outcomes));
-    if (InterruptSignal()) return 128 + InterruptSignal();
+    if (InterruptSignal())
+        return 128 + InterruptSignal();
     return allSucceeded && outcomes.size() == plan.size() ? 0 : 1;
 }

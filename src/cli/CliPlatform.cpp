@@ -15,7 +15,8 @@ int TCliPlatform::MessageBox(const std::string& text, const std::string& caption
 {
     m_progress.Clear();
     const unsigned buttons = flags & MB_BUTTONMASK;
-    if (m_answerYes && (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)) PushAnswer(IDYES);
+    if (m_answerYes && (buttons == MB_YESNO || buttons == MB_YESNOCANCEL))
+        PushAnswer(IDYES);
     return THeadlessPlatform::MessageBox(text, caption, flags);
 }
 
@@ -25,11 +26,15 @@ void TCliPlatform::ShowException(const std::string& title, const std::string& me
     THeadlessPlatform::ShowException(title, message);
 }
 
-bool TCliPlatform::PollEscape() { return InterruptSignal() != 0 || THeadlessPlatform::PollEscape(); }
+bool TCliPlatform::PollEscape()
+{
+    return InterruptSignal() != 0 || THeadlessPlatform::PollEscape();
+}
 
 bool TCliPlatform::ErrorShownSince(std::size_t count) const
 {
     for (std::size_t i = count; i < Messages.size(); ++i)
-        if (Messages[i].IsException || Messages[i].Title == "Error") return true;
+        if (Messages[i].IsException || Messages[i].Title == "Error")
+            return true;
     return false;
 }

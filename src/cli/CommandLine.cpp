@@ -53,7 +53,8 @@ const char* const kUsage =
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)
 {
-    if (i + 1 >= args.size()) throw TUsageError(args[i] + " needs a value");
+    if (i + 1 >= args.size())
+        throw TUsageError(args[i] + " needs a value");
     return args[++i];
 }
 
@@ -67,8 +68,10 @@ std::pair<std::string, std::string> Assignment(const std::string& text, const st
 
 int ChannelNamed(const std::string& name)
 {
-    if (name == "left") return 0;
-    if (name == "right") return 1;
+    if (name == "left")
+        return 0;
+    if (name == "right")
+        return 1;
     throw TUsageError("--channel takes left or right, not \"" + name + "\"");
 }
 
@@ -82,14 +85,16 @@ int ThreadCount(const std::string& text)
         end = 0;
     }
     if (end == 0 || end != text.size() || threads < 1 || threads > kMaxThreads)
-        throw TUsageError("--threads takes a number from 1 to " + std::to_string(kMaxThreads) + ", not \"" + text + "\"");
+        throw TUsageError("--threads takes a number from 1 to " + std::to_string(kMaxThreads) + ", not \"" + text +
+                          "\"");
     return threads;
 }
 
 // Which of the exclusive actions; a second one is an error.
 void SetAction(TCommandLine& command, TCliAction action, bool& chosen, const std::string& option)
 {
-    if (chosen) throw TUsageError(option + " cannot be combined with another action");
+    if (chosen)
+        throw TUsageError(option + " cannot be combined with another action");
     command.Action = action;
     chosen = true;
 }
@@ -98,21 +103,26 @@ void CheckComplete(const TCommandLine& command)
 {
     if (command.Action == caConvert && command.Batch) {
         const TTab* tab = FindTab(command.Tab);
-        if (!tab || !tab->Batch || !tab->Make) throw TUsageError("the \"" + command.Tab + "\" tab has no batch");
+        if (!tab || !tab->Batch || !tab->Make)
+            throw TUsageError("the \"" + command.Tab + "\" tab has no batch");
         if (!command.Out.empty() || !command.Out2.empty())
             throw TUsageError("--batch names its results itself; --out and --out2 are not for it");
         if (command.Sources.empty() && command.FilesFrom.empty())
             throw TUsageError("--batch needs at least one source file");
-        if (command.NullSeparated && command.FilesFrom.empty()) throw TUsageError("--null is only for --files-from");
+        if (command.NullSeparated && command.FilesFrom.empty())
+            throw TUsageError("--null is only for --files-from");
         return;
     }
-    if (command.Batch) throw TUsageError("--batch is only for a conversion");
+    if (command.Batch)
+        throw TUsageError("--batch is only for a conversion");
     if (!command.FilesFrom.empty() || command.NullSeparated || !command.OutDir.empty() || command.SkipExisting ||
         command.SummaryJson)
         throw TUsageError("--files-from, --null, --out-dir, --skip-existing and --summary are only for --batch");
     if (command.Action == caConvert) {
-        if (command.Tab.empty()) throw TUsageError("--tab is missing");
-        if (command.Out.empty()) throw TUsageError("--out is missing");
+        if (command.Tab.empty())
+            throw TUsageError("--tab is missing");
+        if (command.Out.empty())
+            throw TUsageError("--out is missing");
         const TTab* tab = FindTab(command.Tab);
         if (!command.Out2.empty() && !(tab && tab->TwoResults()))
             throw TUsageError("--out2 is only for the \"Envelopes\" tab");
@@ -153,7 +163,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             command.Tab = OptionValue(args, i);
         } else if (arg == "--settings") {
             command.SettingsFile = OptionValue(args, i);
-            if (command.SettingsFile.empty()) throw TUsageError("--settings needs a file name");
+            if (command.SettingsFile.empty())
+                throw TUsageError("--settings needs a file name");
         } else if (arg == "--set") {
             command.Assignments.push_back(Assignment(OptionValue(args, i), arg, "NAME=VALUE"));
         } else if (arg == "--curve") {
@@ -165,16 +176,19 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             command.Batch = true;
         } else if (arg == "--files-from") {
             command.FilesFrom = OptionValue(args, i);
-            if (command.FilesFrom.empty()) throw TUsageError("--files-from needs a file name");
+            if (command.FilesFrom.empty())
+                throw TUsageError("--files-from needs a file name");
         } else if (arg == "--null") {
             command.NullSeparated = true;
         } else if (arg == "--out-dir") {
             command.OutDir = OptionValue(args, i);
-            if (command.OutDir.empty()) throw TUsageError("--out-dir needs a folder name");
+            if (command.OutDir.empty())
+                throw TUsageError("--out-dir needs a folder name");
         } else if (arg == "--skip-existing") {
             command.SkipExisting = true;
         } else if (arg == "--summary") {
-            if (OptionValue(args, i) != "json") throw TUsageError("--summary takes json, not \"" + args[i] + "\"");
+            if (OptionValue(args, i) != "json")
+                throw TUsageError("--summary takes json, not \"" + args[i] + "\"");
             command.SummaryJson = true;
         } else if (arg == "--yes") {
             command.AnswerYes = true;
@@ -188,14 +202,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             throw TUsageError("unknown option " + arg);
         }
     }
-    if (!actionChosen) throw TUsageError("--tab is missing");
+    if (!actionChosen)
+        throw TUsageError("--tab is missing");
     CheckComplete(command);
     return command;
 }
 
 void CheckSourceCount(const TCommandLine& command)
 {
-    if (command.Batch) return;
+    if (command.Batch)
+        return;
     const TTab* tab = FindTab(command.Tab);
     std::size_t required = 1;
     const char* what = "one source file";
@@ -214,4 +230,7 @@ void CheckSourceCount(const TCommandLine& command)
                           std::to_string(command.Sources.size()));
 }
 
-const char* UsageText() { return kUsage; }
+const char* UsageText()
+{
+    return kUsage;
+}

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <class T>
-T* As(TControl& control, const char* kind)
+template <class T> T* As(TControl& control, const char* kind)
 {
     return control.ClassName() == kind ? dynamic_cast<T*>(&control) : nullptr;
 }
@@ -25,7 +24,8 @@ std::optional<int> WholeNumber(const std::string& text)
     int value = 0;
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last || text.empty()) return std::nullopt;
+    if (error != std::errc() || end != last || text.empty())
+        return std::nullopt;
     return value;
 }
 
@@ -52,8 +52,10 @@ std::optional<int> ItemIndexOf(const TControl& owner, const std::vector<std::str
         }
     }
     for (int i = 0; i < count; ++i)
-        if (items[i] == value) return i;
-    if (const std::optional<int> index = WholeNumber(value); plainIndex && inRange(index)) return index;
+        if (items[i] == value)
+            return i;
+    if (const std::optional<int> index = WholeNumber(value); plainIndex && inRange(index))
+        return index;
     return std::nullopt;
 }
 
@@ -72,14 +74,16 @@ const TPageControl* InnerPageControl(const TControl& control)
 std::vector<std::string> PageCaptions(const TPageControl& pages)
 {
     std::vector<std::string> captions;
-    for (int i = 0; i < pages.PageCount(); ++i) captions.push_back(pages.Pages(i)->Caption());
+    for (int i = 0; i < pages.PageCount(); ++i)
+        captions.push_back(pages.Pages(i)->Caption());
     return captions;
 }
 
 // Each returns the user's change to the value, or refuses the value.
 std::function<void()> CheckBoxChange(TCheckBox& box, const std::string& value)
 {
-    if (value != "yes" && value != "no") Refuse(box, value, "yes or no");
+    if (value != "yes" && value != "no")
+        Refuse(box, value, "yes or no");
     return [&box, checked = value == "yes"] { box.SetChecked(checked); };
 }
 
@@ -95,14 +99,16 @@ std::function<void()> ComboBoxChange(TComboBox& combo, const std::string& value)
 {
     if (const std::optional<int> index = ItemIndexOf(combo, value, false))
         return [&combo, i = *index] { combo.Select(i); };
-    if (combo.Style() == csDropDownList) Refuse(combo, value, "one of its items or #N");
+    if (combo.Style() == csDropDownList)
+        Refuse(combo, value, "one of its items or #N");
     return [&combo, value] { combo.Edit(value); };
 }
 
 std::function<void()> PageChange(TPageControl& pages, const std::string& value)
 {
     const std::optional<int> index = ItemIndexOf(pages, PageCaptions(pages), value, false);
-    if (!index) Refuse(pages, value, "the caption of one of its pages or #N");
+    if (!index)
+        Refuse(pages, value, "the caption of one of its pages or #N");
     return [&pages, page = pages.Pages(*index)] { pages.Select(page); };
 }
 
@@ -116,29 +122,37 @@ std::function<void()> TrackBarChange(TTrackBar& bar, const std::string& value)
 
 std::function<void()> SpeedButtonChange(TSpeedButton& button, const std::string& value)
 {
-    if (value != "1" && value != "0") Refuse(button, value, "1 (down) or 0 (up)");
+    if (value != "1" && value != "0")
+        Refuse(button, value, "1 (down) or 0 (up)");
     return [&button, down = value == "1"] {
-        if (button.Down() != down) button.Click();
+        if (button.Down() != down)
+            button.Click();
     };
 }
 
 void CollectSettable(TControl& root, std::vector<TControl*>& found)
 {
     for (TControl* child : root.Controls()) {
-        if (IsSettable(*child)) found.push_back(child);
+        if (IsSettable(*child))
+            found.push_back(child);
         CollectSettable(*child, found);
     }
 }
 
 } // namespace
 
-bool IsSettable(const TControl& control) { return StoredValue(control).has_value() || InnerPageControl(control); }
+bool IsSettable(const TControl& control)
+{
+    return StoredValue(control).has_value() || InnerPageControl(control);
+}
 
 TControl* FindControl(TControl& root, const std::string& name)
 {
-    if (root.Name() == name) return &root;
+    if (root.Name() == name)
+        return &root;
     for (TControl* child : root.Controls())
-        if (TControl* found = FindControl(*child, name)) return found;
+        if (TControl* found = FindControl(*child, name))
+            return found;
     return nullptr;
 }
 
@@ -152,7 +166,8 @@ std::vector<TControl*> SettableControls(TControl& root)
 std::string ControlValue(const TControl& control)
 {
     // A list is given its item, where the settings file keeps the index.
-    if (control.ClassName() == "TComboBox") return control.Text();
+    if (control.ClassName() == "TComboBox")
+        return control.Text();
     if (const TPageControl* pages = InnerPageControl(control))
         return pages->ActivePage() ? pages->ActivePage()->Caption() : std::string();
     return StoredValue(control).value_or(control.Text());
@@ -160,19 +175,27 @@ std::string ControlValue(const TControl& control)
 
 std::vector<std::string> ControlItems(const TControl& control)
 {
-    if (const TPageControl* pages = InnerPageControl(control)) return PageCaptions(*pages);
+    if (const TPageControl* pages = InnerPageControl(control))
+        return PageCaptions(*pages);
     const auto* list = dynamic_cast<const TItemsControl*>(&control);
     return list ? list->Items().Items() : std::vector<std::string>();
 }
 
 std::function<void()> ChangeTo(TControl& control, const std::string& value)
 {
-    if (auto* edit = As<TEdit>(control, "TEdit")) return [edit, value] { edit->SetText(value); };
-    if (auto* box = As<TCheckBox>(control, "TCheckBox")) return CheckBoxChange(*box, value);
-    if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) return RadioGroupChange(*radio, value);
-    if (auto* combo = As<TComboBox>(control, "TComboBox")) return ComboBoxChange(*combo, value);
-    if (auto* bar = As<TTrackBar>(control, "TTrackBar")) return TrackBarChange(*bar, value);
-    if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) return SpeedButtonChange(*button, value);
-    if (InnerPageControl(control)) return PageChange(static_cast<TPageControl&>(control), value);
+    if (auto* edit = As<TEdit>(control, "TEdit"))
+        return [edit, value] { edit->SetText(value); };
+    if (auto* box = As<TCheckBox>(control, "TCheckBox"))
+        return CheckBoxChange(*box, value);
+    if (auto* radio = As<TRadioGroup>(control, "TRadioGroup"))
+        return RadioGroupChange(*radio, value);
+    if (auto* combo = As<TComboBox>(control, "TComboBox"))
+        return ComboBoxChange(*combo, value);
+    if (auto* bar = As<TTrackBar>(control, "TTrackBar"))
+        return TrackBarChange(*bar, value);
+    if (auto* button = As<TSpeedButton>(control, "TSpeedButton"))
+        return SpeedButtonChange(*button, value);
+    if (InnerPageControl(control))
+        return PageChange(static_cast<TPageControl&>(control), value);
     throw TUsageError(control.Name() + " (" + control.ClassName() + ") cannot be set");
 }

@@ -27,7 +27,8 @@ void NameStereoSounds(TForm1& form, const TCommandLine& command)
 // nothing was loaded or a source could not be read.
 bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
 {
-    for (const std::string& source : command.Sources) platform.PushFile(source);
+    for (const std::string& source : command.Sources)
+        platform.PushFile(source);
     const std::size_t before = platform.Messages.size();
     bool loaded = false;
     Application->Dispatch([&] { loaded = form.LoadSource(command.Channel); });

@@ -15,7 +15,8 @@ extern "C" void Interrupted(int signal)
 {
     const int at = signal == SIGINT ? 0 : 1;
     g_signal = signal;
-    for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &g_before[i], nullptr);
+    for (int i = 0; i < 2; ++i)
+        sigaction(kSignals[i], &g_before[i], nullptr);
     if (AnyPendingFile() && g_before[at].sa_handler != SIG_DFL && g_before[at].sa_handler != SIG_IGN)
         g_before[at].sa_handler(signal);
 }
@@ -27,7 +28,11 @@ void CatchInterrupts()
     struct sigaction action {};
     action.sa_handler = Interrupted;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &action, &g_before[i]);
+    for (int i = 0; i < 2; ++i)
+        sigaction(kSignals[i], &action, &g_before[i]);
 }
 
-int InterruptSignal() { return g_signal; }
+int InterruptSignal()
+{
+    return g_signal;
+}

@@ -9,10 +9,14 @@ namespace {
 const char* StatusName(TBatchOutcomeKind kind)
 {
     switch (kind) {
-    case boDone: return "done";
-    case boFailed: return "failed";
-    case boSkipped: return "skipped";
-    case boStopped: return "stopped";
+    case boDone:
+        return "done";
+    case boFailed:
+        return "failed";
+    case boSkipped:
+        return "skipped";
+    case boStopped:
+        return "stopped";
     }
     return "";
 }
@@ -31,11 +35,21 @@ std::string JsonString(const std::string& text)
     std::string json = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\t': json += "\\t"; break;
-        case '\r': json += "\\r"; break;
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];
@@ -54,7 +68,8 @@ void WriteEntryJson(std::ostream& out, const TBatchEntry& entry, const TBatchOut
     out << "{\"source\":" << JsonString(entry.Source) << ",\"results\":[";
     const char* comma = "";
     for (const std::string& name : entry.Names) {
-        if (!PathExists(name)) continue;
+        if (!PathExists(name))
+            continue;
         out << comma << JsonString(name);
         comma = ",";
     }
@@ -62,11 +77,11 @@ void WriteEntryJson(std::ostream& out, const TBatchEntry& entry, const TBatchOut
         << ",\"message\":" << JsonString(outcome.Reason) << "}" << std::endl;
 }
 
-void WriteTotalsJson(std::ostream& out, const std::vector<TBatchOutcome>& outcomes, std::size_t planned,
-                     double seconds)
+void WriteTotalsJson(std::ostream& out, const std::vector<TBatchOutcome>& outcomes, std::size_t planned, double seconds)
 {
     std::size_t counts[4] = {};
-    for (const TBatchOutcome& outcome : outcomes) ++counts[outcome.Kind];
+    for (const TBatchOutcome& outcome : outcomes)
+        ++counts[outcome.Kind];
     out << "{\"done\":" << counts[boDone] << ",\"failed\":" << counts[boFailed] << ",\"skipped\":" << counts[boSkipped]
         << ",\"stopped\":" << counts[boStopped] << ",\"not_started\":" << planned - outcomes.size()
         << ",\"seconds\":" << Seconds(seconds) << "}" << std::endl;

@@ -12,7 +12,8 @@ void ListControl(const TControl& control, std::ostream& out)
     const std::vector<std::string> items = ControlItems(control);
     if (!items.empty()) {
         out << '\t';
-        for (std::size_t i = 0; i < items.size(); ++i) out << (i ? " | " : "") << items[i];
+        for (std::size_t i = 0; i < items.size(); ++i)
+            out << (i ? " | " : "") << items[i];
     }
     out << '\n';
 }
@@ -21,11 +22,14 @@ void ListControl(const TControl& control, std::ostream& out)
 
 void ListTabs(const TForm1& form, std::ostream& out)
 {
-    for (int i = 0; i < form.PageControl1.PageCount(); ++i) out << form.PageControl1.Pages(i)->Caption() << '\n';
+    for (int i = 0; i < form.PageControl1.PageCount(); ++i)
+        out << form.PageControl1.Pages(i)->Caption() << '\n';
 }
 
 void ListControls(TForm1& form, const std::string& caption, std::ostream& out)
 {
-    for (TControl* control : SettableControls(TabPage(form, caption))) ListControl(*control, out);
-    for (TControl* control : SettableControls(form.Panel3)) ListControl(*control, out);
+    for (TControl* control : SettableControls(TabPage(form, caption)))
+        ListControl(*control, out);
+    for (TControl* control : SettableControls(form.Panel3))
+        ListControl(*control, out);
 }

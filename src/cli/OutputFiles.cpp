@@ -22,7 +22,8 @@ void CheckExtension(const char* option, const std::string& path, const std::stri
 
 bool SameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     std::error_code errorA, errorB;
@@ -42,10 +43,12 @@ std::vector<TReadFile> ReadFiles(TForm1& form, const TCommandLine& command)
     std::vector<TReadFile> files;
     // A batch refuses results over its sources itself.
     if (!command.Batch)
-        for (const std::string& source : command.Sources) files.push_back({source, "one of the sources"});
+        for (const std::string& source : command.Sources)
+            files.push_back({source, "one of the sources"});
     if (!command.SettingsFile.empty())
         files.push_back({command.SettingsFile, "the settings file"});
-    for (const auto& [name, file] : command.Curves) files.push_back({file, "the curve file of " + name});
+    for (const auto& [name, file] : command.Curves)
+        files.push_back({file, "the curve file of " + name});
     if (command.Tab == form.ConvTabSheet.Caption() && !form.ConvolutionWindowLabel.Text().empty())
         files.push_back({form.ConvolutionWindowLabel.Text(), "the convolution window"});
     return files;
@@ -57,7 +60,8 @@ std::vector<TReadFile> WrittenFiles(TForm1& form, const TCommandLine& command)
     std::vector<TReadFile> files;
     if (command.Batch) {
         for (const TBatchEntry& entry : form.PlanBatch(command.Sources))
-            for (const std::string& name : entry.Names) files.push_back({name, "the batch's result " + name});
+            for (const std::string& name : entry.Names)
+                files.push_back({name, "the batch's result " + name});
         return files;
     }
     files.push_back({command.Out, "--out " + command.Out});
@@ -71,7 +75,8 @@ std::vector<TReadFile> WrittenFiles(TForm1& form, const TCommandLine& command)
 void CheckOutputFiles(const TCommandLine& command)
 {
     // A batch names its results itself.
-    if (command.Batch) return;
+    if (command.Batch)
+        return;
     const TSaveFormats& formats = TabNamed(command.Tab).Result == skWave ? kSoundFiles : kPictureFiles;
     CheckExtension("--out", command.Out, command.Tab, formats);
     if (!command.Out2.empty()) {

@@ -10,7 +10,8 @@ TTabSheet& TabPage(TForm1& form, const std::string& caption)
     std::string known;
     for (int i = 0; i < form.PageControl1.PageCount(); ++i) {
         TTabSheet* page = form.PageControl1.Pages(i);
-        if (page->Caption() == caption) return *page;
+        if (page->Caption() == caption)
+            return *page;
         known += (i ? ", \"" : "\"") + page->Caption() + "\"";
     }
     throw TUsageError("unknown tab \"" + caption + "\" (the tabs are " + known + ")");
@@ -20,7 +21,8 @@ const TTabSheet* TabOf(const TForm1& form, const TControl& control)
 {
     for (const TControl* c = &control; c; c = c->Parent()) {
         const auto* page = dynamic_cast<const TTabSheet*>(c);
-        if (page && page->PageControl() == &form.PageControl1) return page;
+        if (page && page->PageControl() == &form.PageControl1)
+            return page;
     }
     return nullptr;
 }
@@ -30,7 +32,8 @@ void ApplyAssignments(TForm1& form, const TTabSheet& page,
 {
     for (const auto& [name, value] : assignments) {
         TControl* control = FindControl(form, name);
-        if (!control) throw TUsageError("unknown control \"" + name + "\"");
+        if (!control)
+            throw TUsageError("unknown control \"" + name + "\"");
         const TTabSheet* owner = TabOf(form, *control);
         if (owner && owner != &page)
             throw TUsageError(name + " is a control of the \"" + owner->Caption() + "\" tab, not of \"" +

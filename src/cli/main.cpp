@@ -31,7 +31,8 @@ namespace {
 // the tool; only its critical errors go to standard error.
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << "\n";
 }
 
 int UsageFailure(const std::string& reason)
@@ -91,12 +92,14 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         CheckReadFilesAreKept(*Form1, command);
         CheckOutputFiles(command);
     }
-    if (!LoadCurveFiles(*Form1, command.Curves)) return 1;
+    if (!LoadCurveFiles(*Form1, command.Curves))
+        return 1;
     if (command.Action == caListControls) {
         ListControls(*Form1, command.Tab, std::cout);
         return 0;
     }
-    return command.Batch ? RunBatchCommand(*Form1, progress, command) : RunConversion(*Form1, platform, progress, command);
+    return command.Batch ? RunBatchCommand(*Form1, progress, command)
+                         : RunConversion(*Form1, platform, progress, command);
 }
 
 } // namespace
@@ -123,7 +126,8 @@ int main(int argc, char** argv)
         std::cerr << "tonalux-cli: cannot read the settings file " << command.SettingsFile << "\n";
         return 1;
     }
-    if (!command.FilesFrom.empty() && !AddListedSources(command)) return 1;
+    if (!command.FilesFrom.empty() && !AddListedSources(command))
+        return 1;
 
     // No display is needed: pictures are drawn offscreen.
     int qtArgc = 3;
@@ -132,7 +136,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQt);
     QGuiApplication app(qtArgc, qtArgv);
 
-    if (command.Threads > 0) SetThreadCount(command.Threads);
+    if (command.Threads > 0)
+        SetThreadCount(command.Threads);
     TProgressLine progress(std::cerr, isatty(STDERR_FILENO) != 0);
     TCliPlatform platform(command.AnswerYes, progress);
     SetPlatform(&platform);

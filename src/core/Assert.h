@@ -4,5 +4,4 @@
 
 [[noreturn]] void AssertionFailed(const char* expression, const char* file, int line);
 
-#define TL_ASSERT(expression) \
-    ((expression) ? static_cast<void>(0) : ::AssertionFailed(#expression, __FILE__, __LINE__))
+#define TL_ASSERT(expression) ((expression) ? static_cast<void>(0) : ::AssertionFailed(#expression, __FILE__, __LINE__))

@@ -111,7 +111,10 @@ void Block::NormalizeRange(int& iKd, int& iKf) const
 {
     if (iKf < 0)
         iKf = m_eDomain == dmPower ? (m_iSize - 1) / 2 : m_iSize - 1;
+    // The assertions report their text as written.
+    // clang-format off
     TL_ASSERT(iKd<m_iSize && iKf<m_iSize || iKd<iKf);
+    // clang-format on
     // The check above lets some ranges beyond the block through; none may touch memory outside it.
     TL_ASSERT(iKd >= 0 && iKf < m_iSize);
 }
@@ -119,7 +122,9 @@ void Block::NormalizeRange(int& iKd, int& iKf) const
 
 void Block::CheckSameSize(const Block& bOper) const
 {
+    // clang-format off
     TL_ASSERT(m_iSize==bOper.m_iSize);
+    // clang-format on
 }
 
 Block& Block::Fill(double value, int iKd, int iKf)
@@ -133,7 +138,9 @@ Block& Block::Fill(double value, int iKd, int iKf)
 Block& Block::Copy(const Block& source, int iKd, int iKf, int iKn)
 {
     NormalizeRange(iKd, iKf);
+    // clang-format off
     TL_ASSERT(iKf-iKd+iKn<m_iSize && iKn>=0 && iKd<=iKf);
+    // clang-format on
     TL_ASSERT(iKf < source.m_iSize);
     std::memmove(m_pData + iKn, source.m_pData + iKd, sizeof(double) * (iKf - iKd + 1));
     return *this;

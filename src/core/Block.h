@@ -7,8 +7,8 @@
 #include <string>
 
 enum TDomain : std::uint8_t {
-    dmTime = 0,  // plain samples
-    dmComp = 1,  // packed complex spectrum
+    dmTime = 0, // plain samples
+    dmComp = 1, // packed complex spectrum
     dmPower = 2, // power spectrum in the first half
 };
 

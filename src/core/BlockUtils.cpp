@@ -99,8 +99,8 @@ void Convolve(Block& block, const Block& kernel, ConvolveCallback callback, void
         // j runs over -c..c inside the block; kernel elements beyond K-1 count as 0.
         const int jFirst = std::max({-c, -i, c - K + 1});
         const int jLast = std::min(c, L - 1 - i);
-        block.m_pData[i] = jLast < jFirst ? 0.0
-                                          : DotProduct(reversed.data() + K - 1 - c + jFirst, x0.data() + i + jFirst,
-                                                       jLast - jFirst + 1);
+        block.m_pData[i] = jLast < jFirst
+            ? 0.0
+            : DotProduct(reversed.data() + K - 1 - c + jFirst, x0.data() + i + jFirst, jLast - jFirst + 1);
     }
 }

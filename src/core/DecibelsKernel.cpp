@@ -23,7 +23,8 @@ TL_INLINE F64x4 TailOf(const double* x, int i, int count, double fill)
 // What the first pass finds: four chains of minima of the positive values,
 // so that no lane waits for the previous vector, and the kinds of values seen.
 struct TScan {
-    F64x4 smallest[4] = {Splat<F64x4>(FloorLimit), Splat<F64x4>(FloorLimit), Splat<F64x4>(FloorLimit), Splat<F64x4>(FloorLimit)};
+    F64x4 smallest[4] = {Splat<F64x4>(FloorLimit), Splat<F64x4>(FloorLimit), Splat<F64x4>(FloorLimit),
+                         Splat<F64x4>(FloorLimit)};
     I64x4 anyPositive{}, anyOther{}, anyInfinite{};
 };
 

@@ -12,14 +12,15 @@ int ParallelForWithEdges(TThreadPool& pool, int count, int chunk, std::size_t ed
 {
     TL_ASSERT(chunk >= 1);
     // A unit writes its edge before the later of it and its successor reads it.
-    const std::unique_ptr<double[]> edges = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * edgeSize);
+    const std::unique_ptr<double[]> edges =
+        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * edgeSize);
     // The edge of the last unit of the chunk before, for the first of this one.
     std::vector<double> carry(edgeSize);
     // Per slot: how many of the unit and the one before it have ended.
     const std::unique_ptr<std::atomic<int>[]> ended = std::make_unique<std::atomic<int>[]>(chunk);
     const auto join = [&](int unit, int slot, int worker) {
         const double* previous = work.startsRun(unit) ? nullptr
-                                 : slot == 0          ? carry.data()
+            : slot == 0                               ? carry.data()
                                                       : edges.get() + static_cast<std::size_t>(slot - 1) * edgeSize;
         work.join(unit, slot, worker, previous);
     };

@@ -33,8 +33,8 @@ int Log2(std::int64_t n)
 int TransformLength(int L, int K)
 {
     const int shortest = 1 << Log2(2 * K);
-    const int longest = std::clamp(1 << std::min(Log2(std::int64_t{L} + K - 1), 30), shortest,
-                                   std::max(shortest, LargestTransform));
+    const int longest =
+        std::clamp(1 << std::min(Log2(std::int64_t{L} + K - 1), 30), shortest, std::max(shortest, LargestTransform));
     int best = shortest;
     double bestCost = 0.0;
     for (int N = shortest; N <= longest; N *= 2) {
@@ -148,8 +148,7 @@ void FastConvolve(Block& block, const Block& kernel, ConvolveCallback callback, 
         std::copy(valid, valid + (b - a), block.m_pData + a);
         peaks[s] = PeakMagnitude(valid, b - a);
         // Rounding of the two transforms and the product, and of a direct sum.
-        const double transforms =
-            10.0 * Eps * Log2(N) * (2.0 * h.peak * std::sqrt(norms.sumSquares) + h.l2 * norms.l1);
+        const double transforms = 10.0 * Eps * Log2(N) * (2.0 * h.peak * std::sqrt(norms.sumSquares) + h.l2 * norms.l1);
         bounds[s] = transforms + K * Eps * h.l1 * norms.largest;
     };
 

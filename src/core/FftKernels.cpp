@@ -16,19 +16,16 @@ namespace {
 using namespace simd;
 
 // The kLanes<T> elements ending at p, last first.
-template <class T>
-TL_INLINE T LoadReversed(const double* p)
+template <class T> TL_INLINE T LoadReversed(const double* p)
 {
     return Reverse(Load<T>(p - (kLanes<T> - 1)));
 }
 
-template <class T>
-struct Cx {
+template <class T> struct Cx {
     T re, im;
 };
 
-template <class T>
-TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
+template <class T> TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
 {
     return {c * x.re - s * x.im, c * x.im + s * x.re};
 }
@@ -36,8 +33,7 @@ TL_INLINE Cx<T> Rotate(Cx<T> x, T c, T s)
 constexpr double kHalfSqrt2 = 0.70710678118654752440;
 
 // *p in every lane: a broadcast from memory, where Splat adds it to zeros.
-template <class T>
-TL_INLINE T Broadcast(const double* p)
+template <class T> TL_INLINE T Broadcast(const double* p)
 {
     if constexpr (kLanes<T> == 1)
         return *p;
@@ -46,19 +42,16 @@ TL_INLINE T Broadcast(const double* p)
 }
 
 // Twiddles W^p, W^2p, W^3p of one butterfly.
-template <class T>
-struct Twiddles {
+template <class T> struct Twiddles {
     T c1, s1, c2, s2, c3, s3;
 };
 
-template <class T>
-struct Quad {
+template <class T> struct Quad {
     Cx<T> y0, y1, y2, y3;
 };
 
 // Forward 4-point DFT of a, b, c, d.
-template <class T>
-TL_INLINE Quad<T> Butterfly4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d)
+template <class T> TL_INLINE Quad<T> Butterfly4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d)
 {
     const Cx<T> apc{a.re + c.re, a.im + c.im}, amc{a.re - c.re, a.im - c.im};
     const Cx<T> bpd{b.re + d.re, b.im + d.im};
@@ -70,8 +63,7 @@ TL_INLINE Quad<T> Butterfly4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d)
 }
 
 // The same, outputs 1..3 rotated by the twiddles.
-template <class T>
-TL_INLINE Quad<T> Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& w)
+template <class T> TL_INLINE Quad<T> Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& w)
 {
     const Quad<T> y = Butterfly4(a, b, c, d);
     return {y.y0, Rotate(y.y1, w.c1, w.s1), Rotate(y.y2, w.c2, w.s2), Rotate(y.y3, w.c3, w.s3)};
@@ -79,8 +71,7 @@ TL_INLINE Quad<T> Radix4(Cx<T> a, Cx<T> b, Cx<T> c, Cx<T> d, const Twiddles<T>& 
 
 // Forward 8-point DFT of a[0 .. 7], in place: the 4-point DFTs of the even
 // and the odd elements, joined with the eighth roots of unity.
-template <class T>
-TL_INLINE void Butterfly8(Cx<T>* a)
+template <class T> TL_INLINE void Butterfly8(Cx<T>* a)
 {
     const Quad<T> e = Butterfly4(a[0], a[2], a[4], a[6]);
     const Quad<T> o = Butterfly4(a[1], a[3], a[5], a[7]);
@@ -126,14 +117,9 @@ struct Planar {
     double* re;
     double* im;
 
-    template <class T>
-    TL_INLINE Cx<T> Get(int i) const
-    {
-        return {Load<T>(re + i), Load<T>(im + i)};
-    }
+    template <class T> TL_INLINE Cx<T> Get(int i) const { return {Load<T>(re + i), Load<T>(im + i)}; }
 
-    template <class T>
-    TL_INLINE void Put(int i, Cx<T> v) const
+    template <class T> TL_INLINE void Put(int i, Cx<T> v) const
     {
         Store(re + i, v.re);
         Store(im + i, v.im);
@@ -145,15 +131,13 @@ struct Planar {
 struct Blocked {
     double* p;
 
-    template <class T>
-    TL_INLINE Cx<T> Get(int i) const
+    template <class T> TL_INLINE Cx<T> Get(int i) const
     {
         const int at = i + (i & ~3);
         return {Load<T>(p + at), Load<T>(p + at + 4)};
     }
 
-    template <class T>
-    TL_INLINE void Put(int i, Cx<T> v) const
+    template <class T> TL_INLINE void Put(int i, Cx<T> v) const
     {
         const int at = i + (i & ~3);
         Store(p + at, v.re);
@@ -165,8 +149,7 @@ struct Blocked {
 struct Samples {
     const double* x;
 
-    template <class T>
-    TL_INLINE Cx<T> Get(int i) const
+    template <class T> TL_INLINE Cx<T> Get(int i) const
     {
         if constexpr (kLanes<T> == 1) {
             return {x[2 * i], x[2 * i + 1]};
@@ -183,8 +166,7 @@ struct Samples {
 struct SwappedSamples {
     double* x;
 
-    template <class T>
-    TL_INLINE void Put(int i, Cx<T> v) const
+    template <class T> TL_INLINE void Put(int i, Cx<T> v) const
     {
         if constexpr (kLanes<T> == 1) {
             x[2 * i] = v.im;
@@ -216,9 +198,9 @@ TL_INLINE void PassOverQ(In in, Out out, int s, int m, const double* tr, const d
                             Broadcast<T>(ti + m + p), Broadcast<T>(tr + 2 * m + p), Broadcast<T>(ti + 2 * m + p)};
         const int from = s * p, to = 4 * s * p;
         for (int q = 0; q < s; q += kLanes<T>) {
-            const Quad<T> y = Radix4(in.template Get<T>(from + q), in.template Get<T>(from + q + quarter),
-                                     in.template Get<T>(from + q + 2 * quarter),
-                                     in.template Get<T>(from + q + 3 * quarter), w);
+            const Quad<T> y =
+                Radix4(in.template Get<T>(from + q), in.template Get<T>(from + q + quarter),
+                       in.template Get<T>(from + q + 2 * quarter), in.template Get<T>(from + q + 3 * quarter), w);
             out.Put(to + q, y.y0);
             out.Put(to + q + s, y.y1);
             out.Put(to + q + 2 * s, y.y2);
@@ -238,8 +220,7 @@ TL_INLINE void Transpose(F64x4& r0, F64x4& r1, F64x4& r2, F64x4& r3)
 }
 
 // The first pass (stride 1), four butterflies p at a time; needs m % 4 == 0.
-template <class In, class Out>
-TL_INLINE void FirstPassOverP(In in, Out out, int m, const double* tr, const double* ti)
+template <class In, class Out> TL_INLINE void FirstPassOverP(In in, Out out, int m, const double* tr, const double* ti)
 {
     for (int p = 0; p < m; p += 4) {
         const Twiddles<F64x4> w{Load<F64x4>(tr + p),     Load<F64x4>(ti + p),         Load<F64x4>(tr + m + p),
@@ -257,8 +238,7 @@ TL_INLINE void FirstPassOverP(In in, Out out, int m, const double* tr, const dou
 
 // The last pass when log2 n is odd: 8-point butterflies of stride s, which
 // need no twiddles (or, for n = 2, a 2-point one).
-template <class T, class In, class Out>
-TL_INLINE void Radix8Pass(In in, Out out, int s)
+template <class T, class In, class Out> TL_INLINE void Radix8Pass(In in, Out out, int s)
 {
     for (int q = 0; q < s; q += kLanes<T>) {
         Cx<T> y[8];
@@ -272,8 +252,7 @@ TL_INLINE void Radix8Pass(In in, Out out, int s)
     }
 }
 
-template <class In, class Out>
-TL_INLINE void Radix2Pass(In in, Out out)
+template <class In, class Out> TL_INLINE void Radix2Pass(In in, Out out)
 {
     const Cx<double> x = in.template Get<double>(0), y = in.template Get<double>(1);
     out.Put(0, Cx<double>{x.re + y.re, x.im + y.im});
@@ -296,8 +275,7 @@ int PassCount(int n)
 }
 
 // Pass number `pass` of ComplexForward.
-template <class In, class Out>
-TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
+template <class In, class Out> TL_INLINE void RunPass(const FftPlan& plan, int pass, In in, Out out)
 {
     const int n = plan.n;
     int s = 1, offset = 0;
@@ -355,18 +333,15 @@ struct SplitTable {
 };
 
 // Bins k of the real spectrum from Z[k] = (ar, ai) and Z[n-k] = (br, bi).
-template <class T>
-struct Split {
+template <class T> struct Split {
     TL_INLINE Split(T ar, T ai, T br, T bi, T c, T s, T g)
         : re(g * (ar + br + c * (ai + bi) + s * (br - ar))), im(g * (ai - bi + c * (br - ar) - s * (ai + bi)))
-    {
-    }
+    {}
     T re, im;
 };
 
 // Bins k .. k + kLanes<T> - 1 from Z[k] and Z[n-k].
-template <class T>
-TL_INLINE void SplitAt(SplitTable t, Planar z, double* x, int k, T g)
+template <class T> TL_INLINE void SplitAt(SplitTable t, Planar z, double* x, int k, T g)
 {
     const int n = t.n;
     const Split<T> b(Load<T>(z.re + k), Load<T>(z.im + k), LoadReversed<T>(z.re + n - k), LoadReversed<T>(z.im + n - k),
@@ -378,15 +353,13 @@ TL_INLINE void SplitAt(SplitTable t, Planar z, double* x, int k, T g)
 // Z held in x itself (real parts in x[0 .. n-1], imaginary ones after): bins
 // k .. k + kLanes<T> - 1 and their mirrors n-k-kLanes<T>+1 .. n-k, which take
 // the same four vectors of Z and go where those were.
-template <class T>
-TL_INLINE void SplitInPlaceAt(SplitTable t, double* x, int k, T g)
+template <class T> TL_INLINE void SplitInPlaceAt(SplitTable t, double* x, int k, T g)
 {
     const int n = t.n, j = n - k - (kLanes<T> - 1);
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
     const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
     const Split<T> low(ar, ai, br, bi, Load<T>(t.cos + k), Load<T>(t.sin + k), g);
-    const Split<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j),
-                        Load<T>(t.sin + j), g);
+    const Split<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j), Load<T>(t.sin + j), g);
     Store(x + k, low.re);
     Store(x + n + k, low.im);
     Store(x + j, high.re);
@@ -395,8 +368,7 @@ TL_INLINE void SplitInPlaceAt(SplitTable t, double* x, int k, T g)
 
 // Z[k] of the half-length inverse from bins X[k] = (ar, ai) and X[n-k] =
 // (br, bi); real and imaginary parts swapped, so that the forward passes invert.
-template <class T>
-struct Merge {
+template <class T> struct Merge {
     TL_INLINE Merge(T ar, T ai, T br, T bi, T c, T s, T h)
     {
         const T dr = ar - br, di = ai + bi;
@@ -408,8 +380,7 @@ struct Merge {
 };
 
 // Z[k .. k + kLanes<T> - 1] from the bins of x into z.
-template <class T>
-TL_INLINE void MergeAt(SplitTable t, Planar z, const double* x, int k, T h)
+template <class T> TL_INLINE void MergeAt(SplitTable t, Planar z, const double* x, int k, T h)
 {
     const int n = t.n;
     const Merge<T> v(Load<T>(x + k), Load<T>(x + n + k), LoadReversed<T>(x + n - k), LoadReversed<T>(x + 2 * n - k),
@@ -421,15 +392,13 @@ TL_INLINE void MergeAt(SplitTable t, Planar z, const double* x, int k, T h)
 // The same into x itself, Z's imaginary parts (swapped) where the bins' real
 // parts were and its real parts after: Z at k .. k + kLanes<T> - 1 and at the
 // mirrors n-k-kLanes<T>+1 .. n-k, which take the same four vectors of bins.
-template <class T>
-TL_INLINE void MergeInPlaceAt(SplitTable t, double* x, int k, T h)
+template <class T> TL_INLINE void MergeInPlaceAt(SplitTable t, double* x, int k, T h)
 {
     const int n = t.n, j = n - k - (kLanes<T> - 1);
     const T ar = Load<T>(x + k), ai = Load<T>(x + n + k);
     const T br = LoadReversed<T>(x + n - k), bi = LoadReversed<T>(x + 2 * n - k);
     const Merge<T> low(ar, ai, br, bi, Load<T>(t.cos + k), Load<T>(t.sin + k), h);
-    const Merge<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j),
-                        Load<T>(t.sin + j), h);
+    const Merge<T> high(Reverse(br), Reverse(bi), Reverse(ar), Reverse(ai), Load<T>(t.cos + j), Load<T>(t.sin + j), h);
     Store(x + n + k, low.swappedRe);
     Store(x + k, low.swappedIm);
     Store(x + n + j, high.swappedRe);
@@ -517,7 +486,5 @@ TL_INLINE void RealInverseKernelBody(const FftPlan& plan, FftScratch scratch, do
 
 } // namespace
 
-TL_SIMD_KERNEL(void, RealForwardKernel, (const FftPlan& plan, FftScratch scratch, double* x),
-               (plan, scratch, x))
-TL_SIMD_KERNEL(void, RealInverseKernel, (const FftPlan& plan, FftScratch scratch, double* x),
-               (plan, scratch, x))
+TL_SIMD_KERNEL(void, RealForwardKernel, (const FftPlan& plan, FftScratch scratch, double* x), (plan, scratch, x))
+TL_SIMD_KERNEL(void, RealInverseKernel, (const FftPlan& plan, FftScratch scratch, double* x), (plan, scratch, x))

@@ -22,8 +22,9 @@ TL_INLINE double SweepFloatCosinesBody(double phase, double step, float* out, in
         const F64x4 c = Cos4(v);
         F32x4 f = __builtin_convertvector(c, F32x4);
         // NaN and far arguments fail the test too.
-        const I32x4 unsure = (__builtin_convertvector(c - Margin, F32x4) != __builtin_convertvector(c + Margin, F32x4)) |
-                             __builtin_convertvector((v > CosReductionLimit) | (v < -CosReductionLimit), I32x4);
+        const I32x4 unsure =
+            (__builtin_convertvector(c - Margin, F32x4) != __builtin_convertvector(c + Margin, F32x4)) |
+            __builtin_convertvector((v > CosReductionLimit) | (v < -CosReductionLimit), I32x4);
         if ((unsure[0] | unsure[1] | unsure[2] | unsure[3]) != 0)
             for (int lane = 0; lane < 4; ++lane)
                 if (unsure[lane])

@@ -14,8 +14,7 @@ using namespace simd;
 namespace {
 
 // 0.5 v[k] - 0.25 (v[k-1] + v[k+1]).
-template <class T>
-TL_INLINE T Smoothed(T prev, T cur, T next)
+template <class T> TL_INLINE T Smoothed(T prev, T cur, T next)
 {
     return 0.5 * cur - 0.25 * (prev + next);
 }
@@ -64,8 +63,7 @@ TL_INLINE void HannPowerKernelBody(double* x, int n)
 
 // The level of each lane of a vector of powers; lanes not a positive, normal,
 // finite number are marked in unusual (decibels only).
-template <bool Decibels>
-TL_INLINE F64x4 Levels4(F64x4 power, I64x4& unusual)
+template <bool Decibels> TL_INLINE F64x4 Levels4(F64x4 power, I64x4& unusual)
 {
     if constexpr (Decibels) {
         unusual |= ~((power >= DBL_MIN) & (power <= DBL_MAX));
@@ -75,8 +73,7 @@ TL_INLINE F64x4 Levels4(F64x4 power, I64x4& unusual)
     }
 }
 
-template <bool Decibels>
-TL_INLINE bool LevelsOf(const double* x, int n, double* levels, double& largest)
+template <bool Decibels> TL_INLINE bool LevelsOf(const double* x, int n, double* levels, double& largest)
 {
     const double* r = x;
     const double* s = x + n;

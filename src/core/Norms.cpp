@@ -9,10 +9,22 @@ using namespace simd;
 
 namespace {
 
-TL_INLINE F64x4 Abs(F64x4 v) { return v < 0.0 ? -v : v; }
-TL_INLINE F64x4 Larger(F64x4 a, F64x4 b) { return a > b ? a : b; }
-TL_INLINE double LargestLane(F64x4 v) { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
-TL_INLINE double SumOfLanes(F64x4 v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+TL_INLINE F64x4 Abs(F64x4 v)
+{
+    return v < 0.0 ? -v : v;
+}
+TL_INLINE F64x4 Larger(F64x4 a, F64x4 b)
+{
+    return a > b ? a : b;
+}
+TL_INLINE double LargestLane(F64x4 v)
+{
+    return std::max(std::max(v[0], v[1]), std::max(v[2], v[3]));
+}
+TL_INLINE double SumOfLanes(F64x4 v)
+{
+    return (v[0] + v[1]) + (v[2] + v[3]);
+}
 
 TL_INLINE double PeakMagnitudeBody(const double* x, int n)
 {

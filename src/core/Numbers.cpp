@@ -112,7 +112,8 @@ std::string InvalidFloat(const std::string& text)
 std::string LocaleDecimals(std::string text)
 {
     for (char& c : text)
-        if (c == '.') c = DecimalSeparator();
+        if (c == '.')
+            c = DecimalSeparator();
     return text;
 }
 

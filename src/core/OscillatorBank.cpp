@@ -103,8 +103,9 @@ TL_INLINE void GlidePassBody(double* x, double* y, const double* c, const double
     }
 }
 
-TL_SIMD_KERNEL(void, GlidePass, (double* x, double* y, const double* c, const double* s, const double* from,
-               const double* to, int valid, const double* fade, const double* rise, int n, double* out),
+TL_SIMD_KERNEL(void, GlidePass,
+               (double* x, double* y, const double* c, const double* s, const double* from, const double* to, int valid,
+                const double* fade, const double* rise, int n, double* out),
                (x, y, c, s, from, to, valid, fade, rise, n, out))
 
 } // namespace

@@ -1,3 +1,6 @@
 #include "core/ProgramVersion.h"
 
-const char* ProgramVersion() { return TONALUX_VERSION; }
+const char* ProgramVersion()
+{
+    return TONALUX_VERSION;
+}

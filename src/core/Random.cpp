@@ -5,8 +5,14 @@
 namespace {
 std::uint64_t g_state = 1;
 
-std::uint64_t NextState(std::uint64_t state) { return state * 22695477u + 1u; }
-int ValueOf(std::uint64_t state) { return static_cast<int>((state >> 32) & 0x7fffffffu); }
+std::uint64_t NextState(std::uint64_t state)
+{
+    return state * 22695477u + 1u;
+}
+int ValueOf(std::uint64_t state)
+{
+    return static_cast<int>((state >> 32) & 0x7fffffffu);
+}
 
 std::uint64_t SystemSeconds()
 {

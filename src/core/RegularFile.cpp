@@ -8,10 +8,14 @@
 std::string OpenFaultText(TOpenFault fault)
 {
     switch (fault) {
-    case TOpenFault::NotFound: return "file not found";
-    case TOpenFault::NotRegular: return "not a regular file";
-    case TOpenFault::Unreadable: return "can not be read";
-    case TOpenFault::None: break;
+    case TOpenFault::NotFound:
+        return "file not found";
+    case TOpenFault::NotRegular:
+        return "not a regular file";
+    case TOpenFault::Unreadable:
+        return "can not be read";
+    case TOpenFault::None:
+        break;
     }
     return {};
 }
@@ -47,7 +51,8 @@ std::size_t TRegularFile::ReadAt(std::int64_t offset, void* buffer, std::size_t 
 {
     std::size_t done = 0;
     while (m_fd >= 0 && done < n) {
-        const ssize_t got = ::pread(m_fd, static_cast<char*>(buffer) + done, n - done, offset + static_cast<std::int64_t>(done));
+        const ssize_t got =
+            ::pread(m_fd, static_cast<char*>(buffer) + done, n - done, offset + static_cast<std::int64_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)

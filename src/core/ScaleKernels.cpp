@@ -30,6 +30,6 @@ TL_INLINE void StoreTruncatedFloatsBody(std::int16_t* to, const float* x, std::s
 
 } // namespace
 
-TL_SIMD_KERNEL(void, StoreTruncated, (std::int16_t* to, const double* x, int n, double factor), (to, x, n, factor))
-TL_SIMD_KERNEL(void, StoreTruncatedFloats, (std::int16_t* to, const float* x, std::size_t n, float factor),
+TL_SIMD_KERNEL(void, StoreTruncated, (std::int16_t * to, const double* x, int n, double factor), (to, x, n, factor))
+TL_SIMD_KERNEL(void, StoreTruncatedFloats, (std::int16_t * to, const float* x, std::size_t n, float factor),
                (to, x, n, factor))

@@ -17,15 +17,27 @@
 // into code built for the base set would pass the vector the wrong way.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
 #define TL_SIMD_DISPATCH 1
-#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                       \
+#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                        \
     namespace {                                                                                                        \
-    [[gnu::target("arch=x86-64-v3")]] Ret Name##Avx2 Params { return Name##Body Args; }                                \
-    Ret Name##Base Params { return Name##Body Args; }                                                                  \
+    [[gnu::target("arch=x86-64-v3")]] Ret Name##Avx2 Params                                                            \
+    {                                                                                                                  \
+        return Name##Body Args;                                                                                        \
     }                                                                                                                  \
-    Ret Name Params { return simd::VectorPathOn() ? Name##Avx2 Args : Name##Base Args; }
+    Ret Name##Base Params                                                                                              \
+    {                                                                                                                  \
+        return Name##Body Args;                                                                                        \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    Ret Name Params                                                                                                    \
+    {                                                                                                                  \
+        return simd::VectorPathOn() ? Name##Avx2 Args : Name##Base Args;                                               \
+    }
 #else
-#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                       \
-    Ret Name Params { return Name##Body Args; }
+#define TL_SIMD_KERNEL(Ret, Name, Params, Args)                                                                        \
+    Ret Name Params                                                                                                    \
+    {                                                                                                                  \
+        return Name##Body Args;                                                                                        \
+    }
 #endif
 
 namespace simd {
@@ -50,39 +62,36 @@ typedef std::int64_t I64x4 __attribute__((vector_size(32)));
 typedef std::uint64_t U64x4 __attribute__((vector_size(32)));
 
 // A scalar is a vector of one lane.
-template <class V>
-struct LaneOf {
+template <class V> struct LaneOf {
     using type = V;
 };
 
 template <class V>
-    requires requires(V v) { v[0]; }
+requires requires(V v)
+{
+    v[0];
+}
 struct LaneOf<V> {
     using type = std::remove_cvref_t<decltype(std::declval<V>()[0])>;
 };
 
-template <class V>
-using Lane = typename LaneOf<V>::type;
+template <class V> using Lane = typename LaneOf<V>::type;
 
-template <class V>
-constexpr int kLanes = sizeof(V) / sizeof(Lane<V>);
+template <class V> constexpr int kLanes = sizeof(V) / sizeof(Lane<V>);
 
-template <class V>
-TL_INLINE V Load(const Lane<V>* p)
+template <class V> TL_INLINE V Load(const Lane<V>* p)
 {
     V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-template <class V>
-TL_INLINE void Store(Lane<V>* p, V v)
+template <class V> TL_INLINE void Store(Lane<V>* p, V v)
 {
     std::memcpy(p, &v, sizeof v);
 }
 
-template <class V>
-TL_INLINE V Splat(Lane<V> x)
+template <class V> TL_INLINE V Splat(Lane<V> x)
 {
     return V{} + x;
 }

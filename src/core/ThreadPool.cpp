@@ -111,7 +111,8 @@ void TThreadPool::ParallelFor(int first, int last, const Body& body)
     job.next.store(first, std::memory_order_relaxed);
 
     bool expected = false;
-    const bool shared = m_threads > 1 && last - first > 1 && !t_inUnits && m_busy.compare_exchange_strong(expected, true);
+    const bool shared =
+        m_threads > 1 && last - first > 1 && !t_inUnits && m_busy.compare_exchange_strong(expected, true);
     if (!shared) {
         RunUnits(job, 0);
     } else {

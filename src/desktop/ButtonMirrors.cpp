@@ -61,7 +61,8 @@ TSpeedButtonMirror::TSpeedButtonMirror(TSpeedButton& button, QWidget* parent)
 void TSpeedButtonMirror::Sync()
 {
     if (m_button.Caption().empty()) {
-        if (m_tool->icon().isNull()) m_tool->setIcon(PolarityGlyph());
+        if (m_tool->icon().isNull())
+            m_tool->setIcon(PolarityGlyph());
         m_tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
     } else {
         m_tool->setText(ToQt(m_button.Caption()));

@@ -35,9 +35,15 @@ QRect TGroupBoxMirror::ClientAt(int w, int h) const
     return QRect(2, title + 2, std::max(w - 4, 1), std::max(h - title - 4, 1));
 }
 
-QRect TGroupBoxMirror::ClientRect() const { return ClientAt(m_box->width(), m_box->height()); }
+QRect TGroupBoxMirror::ClientRect() const
+{
+    return ClientAt(m_box->width(), m_box->height());
+}
 
-QSize TGroupBoxMirror::PreferredSize() const { return QSize(m_box->width(), HeightForWidth(m_box->width())); }
+QSize TGroupBoxMirror::PreferredSize() const
+{
+    return QSize(m_box->width(), HeightForWidth(m_box->width()));
+}
 
 int TGroupBoxMirror::HeightForWidth(int w) const
 {
@@ -47,19 +53,29 @@ int TGroupBoxMirror::HeightForWidth(int w) const
     return ArrangeChildren(self, client) + client.top() + 2;
 }
 
-void TGroupBoxMirror::Sync() { m_box->setTitle(ToQt(m_group.Caption())); }
+void TGroupBoxMirror::Sync()
+{
+    m_box->setTitle(ToQt(m_group.Caption()));
+}
 
 TScrolledMirror::TScrolledMirror(TControl& control, QWidget* parent)
-    : TControlMirror(control, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())), m_host(new QWidget)
+    : TControlMirror(control, new QScrollArea(parent)), m_scroll(static_cast<QScrollArea*>(Widget())),
+      m_host(new QWidget)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_host);
 }
 
-QWidget* TScrolledMirror::ChildHost() const { return m_host; }
+QWidget* TScrolledMirror::ChildHost() const
+{
+    return m_host;
+}
 
-QRect TScrolledMirror::ClientRect() const { return m_host->rect(); }
+QRect TScrolledMirror::ClientRect() const
+{
+    return m_host->rect();
+}
 
 TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolledMirror(box, parent), m_box(box)
 {
@@ -72,7 +88,8 @@ TScrollBoxMirror::TScrollBoxMirror(TScrollBox& box, QWidget* parent) : TScrolled
 
 void TScrollBoxMirror::Sync()
 {
-    if (m_box.ScrollRequests() == m_followed) return;
+    if (m_box.ScrollRequests() == m_followed)
+        return;
     m_followed = m_box.ScrollRequests();
     m_following = true;
     FollowScroll();
@@ -80,7 +97,8 @@ void TScrollBoxMirror::Sync()
 
 void TScrollBoxMirror::FollowScroll()
 {
-    if (!m_following) return;
+    if (!m_following)
+        return;
     m_scroll->horizontalScrollBar()->setValue(m_box.ScrollPos().x);
     m_scroll->verticalScrollBar()->setValue(m_box.ScrollPos().y);
 }
@@ -92,16 +110,21 @@ void TScrollBoxMirror::LayoutChildren()
     bool fills = false;
     for (TControlMirror* child : Children()) {
         const TControl* control = child->Control();
-        if (!control || !control->Visible()) continue;
-        if (control->Align() == alClient) fills = true;
-        else extent = extent.expandedTo(QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+        if (!control || !control->Visible())
+            continue;
+        if (control->Align() == alClient)
+            fills = true;
+        else
+            extent = extent.expandedTo(QSize(control->Left() + control->Width(), control->Top() + control->Height()));
     }
     m_host->resize(fills ? viewport : extent);
     for (TControlMirror* child : Children()) {
         const TControl* control = child->Control();
-        if (!control || !control->Visible()) continue;
-        child->Place(control->Align() == alClient ? QRect(QPoint(0, 0), viewport)
-                                                  : QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+        if (!control || !control->Visible())
+            continue;
+        child->Place(control->Align() == alClient
+                         ? QRect(QPoint(0, 0), viewport)
+                         : QRect(control->Left(), control->Top(), control->Width(), control->Height()));
     }
 }
 
@@ -113,7 +136,8 @@ TTabSheetMirror::TTabSheetMirror(TTabSheet& sheet, QWidget* parent) : TScrolledM
 
 void TTabSheetMirror::LayoutChildren()
 {
-    if (Children().empty()) return;
+    if (Children().empty())
+        return;
     QSize viewport = m_scroll->size();
     int needed = ArrangeChildren(*this, QRect(0, 0, viewport.width(), viewport.height()));
     if (needed > viewport.height()) {
@@ -127,24 +151,33 @@ void TTabSheetMirror::LayoutChildren()
 
 void TTabSheetMirror::Sync()
 {
-    if (ParentMirror()) ParentMirror()->Refresh();
+    if (ParentMirror())
+        ParentMirror()->Refresh();
 }
 
 TPageControlMirror::TPageControlMirror(TPageControl& pages, QWidget* parent)
-    : TControlMirror(pages, new QWidget(parent)), m_pages(pages), m_bar(new TTabRows(Widget())), m_frame(new QFrame(Widget()))
+    : TControlMirror(pages, new QWidget(parent)), m_pages(pages), m_bar(new TTabRows(Widget())),
+      m_frame(new QFrame(Widget()))
 {
     m_frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     m_bar->OnClicked = [this](int tab) {
-        if (tab < 0 || tab >= static_cast<int>(m_tabPages.size())) return;
+        if (tab < 0 || tab >= static_cast<int>(m_tabPages.size()))
+            return;
         TTabSheet* page = m_tabPages[tab];
         UserAction([&] { m_pages.Select(page); });
     };
     Refresh();
 }
 
-QWidget* TPageControlMirror::ChildHost() const { return m_frame; }
+QWidget* TPageControlMirror::ChildHost() const
+{
+    return m_frame;
+}
 
-QRect TPageControlMirror::ClientRect() const { return m_frame->contentsRect(); }
+QRect TPageControlMirror::ClientRect() const
+{
+    return m_frame->contentsRect();
+}
 
 void TPageControlMirror::LayoutChildren()
 {
@@ -154,26 +187,31 @@ void TPageControlMirror::LayoutChildren()
     m_frame->setGeometry(0, barHeight, all.width(), all.height() - barHeight);
     QRect client = ClientRect();
     for (TControlMirror* child : Children())
-        if (child->Control()) child->Place(client);
+        if (child->Control())
+            child->Place(client);
 }
 
 void TPageControlMirror::Sync()
 {
     std::vector<TTabSheet*> tabs;
     for (int i = 0; i < m_pages.PageCount(); ++i)
-        if (m_pages.Pages(i)->TabVisible()) tabs.push_back(m_pages.Pages(i));
+        if (m_pages.Pages(i)->TabVisible())
+            tabs.push_back(m_pages.Pages(i));
     QSignalBlocker block(m_bar);
     bool same = tabs == m_tabPages;
-    for (std::size_t i = 0; same && i < tabs.size(); ++i) same = m_bar->tabText(static_cast<int>(i)) == ToQt(tabs[i]->Caption());
+    for (std::size_t i = 0; same && i < tabs.size(); ++i)
+        same = m_bar->tabText(static_cast<int>(i)) == ToQt(tabs[i]->Caption());
     if (!same) {
         QStringList captions;
-        for (TTabSheet* page : tabs) captions.push_back(ToQt(page->Caption()));
+        for (TTabSheet* page : tabs)
+            captions.push_back(ToQt(page->Caption()));
         m_bar->setTabs(captions);
         m_tabPages = tabs;
         LayoutChildren();
     }
     auto active = std::find(m_tabPages.begin(), m_tabPages.end(), m_pages.ActivePage());
-    if (active != m_tabPages.end()) m_bar->setCurrentIndex(static_cast<int>(active - m_tabPages.begin()));
+    if (active != m_tabPages.end())
+        m_bar->setCurrentIndex(static_cast<int>(active - m_tabPages.begin()));
     bool barShown = !m_tabPages.empty();
     m_bar->setVisible(barShown);
     for (TControlMirror* child : Children())

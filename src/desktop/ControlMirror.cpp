@@ -5,9 +5,15 @@
 #include <QWidget>
 #include <algorithm>
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+QString ToQt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
-std::string FromQt(const QString& text) { return text.toStdString(); }
+std::string FromQt(const QString& text)
+{
+    return text.toStdString();
+}
 
 TControlMirror::TControlMirror(TControl& control, QWidget* widget)
     : m_control(&control), m_widget(widget), m_wanted(control.Width(), control.Height()),
@@ -18,14 +24,23 @@ TControlMirror::TControlMirror(TControl& control, QWidget* widget)
 
 TControlMirror::~TControlMirror()
 {
-    if (m_control && m_control->View() == this) m_control->SetView(nullptr);
-    if (m_parent) m_parent->RemoveChild(this);
-    for (TControlMirror* child : m_children) child->m_parent = nullptr;
+    if (m_control && m_control->View() == this)
+        m_control->SetView(nullptr);
+    if (m_parent)
+        m_parent->RemoveChild(this);
+    for (TControlMirror* child : m_children)
+        child->m_parent = nullptr;
 }
 
-QWidget* TControlMirror::ChildHost() const { return m_widget; }
+QWidget* TControlMirror::ChildHost() const
+{
+    return m_widget;
+}
 
-QRect TControlMirror::ClientRect() const { return ChildHost()->contentsRect(); }
+QRect TControlMirror::ClientRect() const
+{
+    return ChildHost()->contentsRect();
+}
 
 void TControlMirror::AddChild(TControlMirror* child)
 {
@@ -38,7 +53,10 @@ void TControlMirror::RemoveChild(TControlMirror* child)
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 
-QSize TControlMirror::PreferredSize() const { return m_widget->sizeHint(); }
+QSize TControlMirror::PreferredSize() const
+{
+    return m_widget->sizeHint();
+}
 
 int TControlMirror::HeightForWidth(int w) const
 {
@@ -60,12 +78,14 @@ void TControlMirror::Place(const QRect& r)
 
 void TControlMirror::LayoutChildren()
 {
-    if (!m_children.empty()) ArrangeChildren(*this, ClientRect());
+    if (!m_children.empty())
+        ArrangeChildren(*this, ClientRect());
 }
 
 void TControlMirror::Refresh()
 {
-    if (!m_control) return;
+    if (!m_control)
+        return;
     m_syncing = true;
     SyncCommon();
     Sync();
@@ -75,7 +95,8 @@ void TControlMirror::Refresh()
 bool TControlMirror::HintShown() const
 {
     for (const TControl* c = m_control; c; c = c->Parent())
-        if (c->ShowHint()) return true;
+        if (c->ShowHint())
+            return true;
     return false;
 }
 
@@ -86,11 +107,15 @@ void TControlMirror::SyncCommon()
     ApplyVisible(m_control->Visible());
 }
 
-void TControlMirror::ApplyVisible(bool visible) { m_widget->setVisible(visible); }
+void TControlMirror::ApplyVisible(bool visible)
+{
+    m_widget->setVisible(visible);
+}
 
 void TControlMirror::StateChanged(TControl* control)
 {
-    if (control != m_control) return;
+    if (control != m_control)
+        return;
     bool relayout = false;
     if (!m_placing) {
         QSize size(control->Width(), control->Height());
@@ -105,24 +130,28 @@ void TControlMirror::StateChanged(TControl* control)
     m_lastAlign = control->Align();
     m_lastText = control->Text();
     Refresh();
-    if (relayout && m_parent) m_parent->LayoutChildren();
+    if (relayout && m_parent)
+        m_parent->LayoutChildren();
 }
 
 void TControlMirror::Repaint(TControl* control)
 {
-    if (control == m_control) m_widget->update();
+    if (control == m_control)
+        m_widget->update();
 }
 
 void TControlMirror::ControlDestroyed(TControl* control)
 {
-    if (control != m_control) return;
+    if (control != m_control)
+        return;
     m_control = nullptr;
     m_widget->hide();
 }
 
 void TControlMirror::UserAction(const std::function<void()>& action)
 {
-    if (!m_control) return;
+    if (!m_control)
+        return;
     Application->Dispatch(action);
     Refresh();
 }

@@ -13,9 +13,11 @@ QStringList QtNameFilters(const std::vector<TFilterEntry>& entries)
         for (const std::string& pattern : entry.Patterns) {
             QString p = ToQt(pattern).trimmed();
             for (const QString& variant : {p, p.toUpper()})
-                if (!variant.isEmpty() && !patterns.contains(variant)) patterns << variant;
+                if (!variant.isEmpty() && !patterns.contains(variant))
+                    patterns << variant;
         }
-        if (patterns.isEmpty()) continue;
+        if (patterns.isEmpty())
+            continue;
         QString description = ToQt(entry.Description).remove(trailingPatterns).trimmed();
         filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(' '));
     }

@@ -18,10 +18,14 @@ enum TItemKind { ikLabel, ikField, ikSpin, ikInline, ikBlock };
 TItemKind KindOf(const TControl& control)
 {
     const std::string name = control.ClassName();
-    if (name == "TLabel") return ikLabel;
-    if (name == "TEdit" || name == "TComboBox" || name == "TTrackBar") return ikField;
-    if (name == "TUpDown") return ikSpin;
-    if (name == "TButton" || name == "TBitBtn" || name == "TSpeedButton" || name == "TCheckBox") return ikInline;
+    if (name == "TLabel")
+        return ikLabel;
+    if (name == "TEdit" || name == "TComboBox" || name == "TTrackBar")
+        return ikField;
+    if (name == "TUpDown")
+        return ikSpin;
+    if (name == "TButton" || name == "TBitBtn" || name == "TSpeedButton" || name == "TCheckBox")
+        return ikInline;
     return ikBlock;
 }
 
@@ -41,18 +45,21 @@ struct TRow {
     {
         for (std::size_t i = 0; i < Items.size(); ++i) {
             TItemKind k = Items[i].Kind;
-            if (!(k == ikField || k == ikSpin || (k == ikLabel && i == 0))) return false;
+            if (!(k == ikField || k == ikSpin || (k == ikLabel && i == 0)))
+                return false;
         }
         return true;
     }
     bool InlineOnly() const
     {
-        return std::all_of(Items.begin(), Items.end(),
-                           [](const TItem& i) { return i.Kind == ikInline; });
+        return std::all_of(Items.begin(), Items.end(), [](const TItem& i) { return i.Kind == ikInline; });
     }
 };
 
-bool Shown(const TControlMirror* m) { return m->Control() && m->Control()->Visible(); }
+bool Shown(const TControlMirror* m)
+{
+    return m->Control() && m->Control()->Visible();
+}
 
 int PreferredWidth(const TControlMirror* m)
 {
@@ -66,16 +73,24 @@ std::vector<TRow> BuildRows(const std::vector<TItem>& items)
         TRow* row = rows.empty() || rows.back().Closed ? nullptr : &rows.back();
         bool join = false;
         switch (item.Kind) {
-        case ikField: join = row && row->FieldRow(); break;
-        case ikSpin: join = row && row->Items.back().Kind == ikField; break;
-        case ikInline: join = row && row->InlineOnly(); break;
-        default: break;
+        case ikField:
+            join = row && row->FieldRow();
+            break;
+        case ikSpin:
+            join = row && row->Items.back().Kind == ikField;
+            break;
+        case ikInline:
+            join = row && row->InlineOnly();
+            break;
+        default:
+            break;
         }
         if (join)
             row->Items.push_back(item);
         else
             rows.push_back(TRow{{item}});
-        if (item.Kind == ikBlock) rows.back().Closed = true;
+        if (item.Kind == ikBlock)
+            rows.back().Closed = true;
     }
     return rows;
 }
@@ -106,9 +121,11 @@ int PlaceFieldRow(const TRow& row, int x, int y, int width, int labelColumn)
     }
     int share = fields ? (x + width - fieldsX - spinWidth - (fields - 1) * kSpacing) / fields : 0;
     // Fields beside a label stay modest; a field alone spans the row.
-    if (label) share = std::min(share, kMaxFieldWidth);
+    if (label)
+        share = std::min(share, kMaxFieldWidth);
     share = std::max(share, 0);
-    if (label) label->Place(QRect(x, y, labelWidth, rowHeight));
+    if (label)
+        label->Place(QRect(x, y, labelWidth, rowHeight));
     int cx = fieldsX;
     for (std::size_t i = first; i < row.Items.size(); ++i) {
         const TItem& item = row.Items[i];
@@ -153,20 +170,23 @@ int PlaceBlockRow(const TRow& row, int x, int y, int width)
     QSize wanted = m->WantedSize();
     int w = wanted.width() > 0 ? std::min(wanted.width(), width) : width;
     int h = wanted.height() > 0 ? wanted.height() : m->HeightForWidth(w);
-    if (h <= 0) h = kDefaultBlockHeight;
+    if (h <= 0)
+        h = kDefaultBlockHeight;
     m->Place(QRect(x, y, w, h));
     return h;
 }
 
 int ArrangeFree(const std::vector<TItem>& items, const QRect& area)
 {
-    if (items.empty()) return 0;
+    if (items.empty())
+        return 0;
     std::vector<TRow> rows = BuildRows(items);
     int x = area.left() + kMargin;
     int width = std::max(area.width() - 2 * kMargin, 1);
     int labelColumn = 0;
     for (const TRow& row : rows)
-        if (row.HasFields()) labelColumn = std::max(labelColumn, PreferredWidth(row.Items.front().Mirror));
+        if (row.HasFields())
+            labelColumn = std::max(labelColumn, PreferredWidth(row.Items.front().Mirror));
     int y = area.top() + kMargin;
     for (const TRow& row : rows) {
         int h = 0;
@@ -217,15 +237,20 @@ int ArrangeChildren(TControlMirror& parent, const QRect& client)
     QRect rest = client;
     for (TAlign align : {alTop, alBottom, alLeft, alRight})
         for (TControlMirror* m : parent.Children())
-            if (Shown(m) && m->Control()->Align() == align) Dock(*m, align, rest);
+            if (Shown(m) && m->Control()->Align() == align)
+                Dock(*m, align, rest);
     std::vector<TItem> free;
     std::vector<TControlMirror*> filling;
     for (TControlMirror* m : parent.Children()) {
-        if (!Shown(m)) continue;
-        if (m->Control()->Align() == alNone) free.push_back(TItem{m, KindOf(*m->Control())});
-        if (m->Control()->Align() == alClient) filling.push_back(m);
+        if (!Shown(m))
+            continue;
+        if (m->Control()->Align() == alNone)
+            free.push_back(TItem{m, KindOf(*m->Control())});
+        if (m->Control()->Align() == alClient)
+            filling.push_back(m);
     }
-    if (filling.empty()) return ArrangeFree(free, rest);
+    if (filling.empty())
+        return ArrangeFree(free, rest);
     // The free controls keep the strip they need at the bottom; the client-aligned fill the rest.
     int needed = ArrangeFree(free, rest);
     if (needed > 0) {
@@ -233,6 +258,7 @@ int ArrangeChildren(TControlMirror& parent, const QRect& client)
         ArrangeFree(free, QRect(rest.left(), rest.bottom() + 1 - needed, rest.width(), needed));
         rest.setBottom(rest.bottom() - needed);
     }
-    for (TControlMirror* m : filling) Dock(*m, alClient, rest);
+    for (TControlMirror* m : filling)
+        Dock(*m, alClient, rest);
     return 0;
 }

@@ -22,9 +22,11 @@ constexpr int kDefaultHeight = 300;
 std::vector<std::string> DroppedFiles(const QMimeData* data)
 {
     std::vector<std::string> files;
-    if (!data) return files;
+    if (!data)
+        return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.push_back(FromQt(url.toLocalFile()));
+        if (url.isLocalFile())
+            files.push_back(FromQt(url.toLocalFile()));
     return files;
 }
 
@@ -32,10 +34,13 @@ std::vector<std::string> DroppedFiles(const QMimeData* data)
 TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>& pick)
 {
     for (TControl* child : parent.Controls()) {
-        if (!child->Visible() || !child->Enabled()) continue;
+        if (!child->Visible() || !child->Enabled())
+            continue;
         auto* button = dynamic_cast<TButton*>(child);
-        if (button && pick(*button)) return button;
-        if (TButton* found = FindButton(*child, pick)) return found;
+        if (button && pick(*button))
+            return button;
+        if (TButton* found = FindButton(*child, pick))
+            return found;
     }
     return nullptr;
 }
@@ -45,20 +50,32 @@ TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>&
 std::vector<QKeySequence> SequencesOf(const TShortCut& key)
 {
     Qt::KeyboardModifiers modifiers;
-    if (key.Ctrl) modifiers |= Qt::ControlModifier;
-    if (key.Shift) modifiers |= Qt::ShiftModifier;
+    if (key.Ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (key.Shift)
+        modifiers |= Qt::ShiftModifier;
     std::vector<Qt::Key> keys;
     switch (key.Key) {
-    case VK_TAB: keys = {key.Shift ? Qt::Key_Backtab : Qt::Key_Tab}; break;
-    case VK_RETURN: keys = {Qt::Key_Return, Qt::Key_Enter}; break;
-    case VK_SPACE: keys = {Qt::Key_Space}; break;
-    case VK_F1: keys = {Qt::Key_F1}; break;
+    case VK_TAB:
+        keys = {key.Shift ? Qt::Key_Backtab : Qt::Key_Tab};
+        break;
+    case VK_RETURN:
+        keys = {Qt::Key_Return, Qt::Key_Enter};
+        break;
+    case VK_SPACE:
+        keys = {Qt::Key_Space};
+        break;
+    case VK_F1:
+        keys = {Qt::Key_F1};
+        break;
     default:
-        if (key.Key >= 'A' && key.Key <= 'Z') keys = {static_cast<Qt::Key>(Qt::Key_A + (key.Key - 'A'))};
+        if (key.Key >= 'A' && key.Key <= 'Z')
+            keys = {static_cast<Qt::Key>(Qt::Key_A + (key.Key - 'A'))};
         break;
     }
     std::vector<QKeySequence> sequences;
-    for (Qt::Key k : keys) sequences.emplace_back(QKeyCombination(modifiers, k));
+    for (Qt::Key k : keys)
+        sequences.emplace_back(QKeyCombination(modifiers, k));
     return sequences;
 }
 
@@ -72,30 +89,44 @@ TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, t
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setFixedSize(size());
         break;
-    case bsSingle: setFixedSize(size()); break;
-    case bsNone: setWindowFlags(Qt::Window | Qt::FramelessWindowHint); break;
-    default: break;
+    case bsSingle:
+        setFixedSize(size());
+        break;
+    case bsNone:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    default:
+        break;
     }
     MirrorChildren(*this, m_mirrors);
     for (const TShortCutBinding& binding : form.ShortCuts)
         for (const QKeySequence& sequence : SequencesOf(binding.Key)) {
             auto* shortcut = new QShortcut(sequence, this);
             QObject::connect(shortcut, &QShortcut::activated, [this, key = binding.Key] {
-                if (TForm* f = Form()) UserAction([&] { f->PressShortCut(key); });
+                if (TForm* f = Form())
+                    UserAction([&] { f->PressShortCut(key); });
             });
         }
     Refresh();
 }
 
-TFormWindow::~TFormWindow() { m_mirrors.clear(); }
+TFormWindow::~TFormWindow()
+{
+    m_mirrors.clear();
+}
 
-TForm* TFormWindow::Form() const { return static_cast<TForm*>(Control()); }
+TForm* TFormWindow::Form() const
+{
+    return static_cast<TForm*>(Control());
+}
 
 TControlMirror* TFormWindow::MirrorOf(const TControl* control) const
 {
-    if (control == Control()) return const_cast<TFormWindow*>(this);
+    if (control == Control())
+        return const_cast<TFormWindow*>(this);
     for (const auto& m : m_mirrors)
-        if (m->Control() == control) return m.get();
+        if (m->Control() == control)
+            return m.get();
     return nullptr;
 }
 
@@ -110,14 +141,16 @@ void TFormWindow::Sync()
     if (active != m_focused) {
         m_focused = active;
         TControlMirror* m = active ? MirrorOf(active) : nullptr;
-        if (m) m->Widget()->setFocus();
+        if (m)
+            m->Widget()->setFocus();
     }
 }
 
 void TFormWindow::ReportBounds()
 {
     TForm* form = Form();
-    if (!form) return;
+    if (!form)
+        return;
     // The place is the frame's, as move() takes it; the size is the client area's,
     // as resize() takes it. The client area's place would creep down by the title bar.
     const QPoint place = pos();
@@ -128,11 +161,13 @@ void TFormWindow::ReportBounds()
 void TFormWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (m_shownOnce) return;
+    if (m_shownOnce)
+        return;
     m_shownOnce = true;
     // A window that appears is resized to its first size, as the classic toolkit reports.
     TForm* form = Form();
-    if (form && form->OnResize) Application->Dispatch([&] { form->OnResize(form); });
+    if (form && form->OnResize)
+        Application->Dispatch([&] { form->OnResize(form); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)
@@ -140,7 +175,8 @@ void TFormWindow::closeEvent(QCloseEvent* e)
     // The form decides; when it closes, the platform hides this window.
     e->ignore();
     TForm* form = Form();
-    if (form) Application->Dispatch([&] { form->Close(); });
+    if (form)
+        Application->Dispatch([&] { form->Close(); });
 }
 
 void TFormWindow::resizeEvent(QResizeEvent* e)
@@ -181,14 +217,16 @@ void TFormWindow::keyPressEvent(QKeyEvent* e)
 
 void TFormWindow::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (!DroppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+    if (!DroppedFiles(e->mimeData()).empty())
+        e->acceptProposedAction();
 }
 
 void TFormWindow::dropEvent(QDropEvent* e)
 {
     std::vector<std::string> files = DroppedFiles(e->mimeData());
     TForm* form = Form();
-    if (files.empty() || !form) return;
+    if (files.empty() || !form)
+        return;
     e->acceptProposedAction();
     Application->Dispatch([&] { form->DropFiles(files); });
 }

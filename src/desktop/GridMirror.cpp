@@ -14,7 +14,8 @@ TStringGridMirror::TStringGridMirror(TStringGrid& grid, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     QObject::connect(m_table, &QTableWidget::itemChanged, [this](QTableWidgetItem* item) {
-        if (Syncing()) return;
+        if (Syncing())
+            return;
         int col = item->column();
         int row = item->row();
         std::string text = FromQt(item->text());
@@ -38,12 +39,15 @@ void TStringGridMirror::Sync()
             }
             bool fixed = row < m_grid.FixedRows() || col < m_grid.FixedCols();
             Qt::ItemFlags flags = Qt::ItemIsEnabled;
-            if (!fixed) flags |= Qt::ItemIsSelectable;
-            if (!fixed && m_grid.Editing()) flags |= Qt::ItemIsEditable;
+            if (!fixed)
+                flags |= Qt::ItemIsSelectable;
+            if (!fixed && m_grid.Editing())
+                flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             item->setBackground(fixed ? palette.button() : palette.base());
             QString text = ToQt(m_grid.Cells(col, row));
-            if (item->text() != text) item->setText(text);
+            if (item->text() != text)
+                item->setText(text);
         }
     }
 }

@@ -11,29 +11,41 @@ namespace {
 TShiftState ShiftOf(const QMouseEvent& e)
 {
     TShiftState shift = 0;
-    if (e.modifiers() & Qt::ShiftModifier) shift |= ssShift;
-    if (e.modifiers() & Qt::AltModifier) shift |= ssAlt;
-    if (e.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-    if (e.buttons() & Qt::LeftButton) shift |= ssLeft;
-    if (e.buttons() & Qt::RightButton) shift |= ssRight;
-    if (e.buttons() & Qt::MiddleButton) shift |= ssMiddle;
+    if (e.modifiers() & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (e.modifiers() & Qt::AltModifier)
+        shift |= ssAlt;
+    if (e.modifiers() & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (e.buttons() & Qt::LeftButton)
+        shift |= ssLeft;
+    if (e.buttons() & Qt::RightButton)
+        shift |= ssRight;
+    if (e.buttons() & Qt::MiddleButton)
+        shift |= ssMiddle;
     return shift;
 }
 
 TMouseButton ButtonOf(const QMouseEvent& e)
 {
-    if (e.button() == Qt::RightButton) return mbRight;
-    if (e.button() == Qt::MiddleButton) return mbMiddle;
+    if (e.button() == Qt::RightButton)
+        return mbRight;
+    if (e.button() == Qt::MiddleButton)
+        return mbMiddle;
     return mbLeft;
 }
 
 Qt::CursorShape ShapeOf(TCursor cursor)
 {
     switch (cursor) {
-    case crCross: return Qt::CrossCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -48,7 +60,8 @@ protected:
     {
         QPainter painter(this);
         const QImage& picture = m_image.Picture().Image();
-        if (picture.isNull()) return;
+        if (picture.isNull())
+            return;
         if (m_image.Stretch()) {
             DrawStretched(painter, rect(), picture);
         } else if (m_image.Center()) {
@@ -71,7 +84,8 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::LeftButton) Act([&] { m_image.DblClick(); });
+        if (e->button() == Qt::LeftButton)
+            Act([&] { m_image.DblClick(); });
     }
 
 private:
@@ -81,7 +95,8 @@ private:
 
 } // namespace
 
-TImageMirror::TImageMirror(TImage& image, QWidget* parent) : TControlMirror(image, new TImageWidget(image, parent)), m_image(image)
+TImageMirror::TImageMirror(TImage& image, QWidget* parent)
+    : TControlMirror(image, new TImageWidget(image, parent)), m_image(image)
 {
     static_cast<TImageWidget*>(Widget())->Act = [this](const std::function<void()>& action) { UserAction(action); };
     Refresh();
@@ -93,7 +108,10 @@ QSize TImageMirror::PreferredSize() const
     return picture.Empty() ? QSize(0, 0) : QSize(picture.Width(), picture.Height());
 }
 
-bool TImageMirror::HintShown() const { return m_image.ShowHint(); }
+bool TImageMirror::HintShown() const
+{
+    return m_image.ShowHint();
+}
 
 void TImageMirror::Sync()
 {

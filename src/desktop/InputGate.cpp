@@ -40,11 +40,15 @@ bool IsUserInput(const QEvent& e)
 
 } // namespace
 
-TInputGate::TInputGate() { QCoreApplication::instance()->installEventFilter(this); }
+TInputGate::TInputGate()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 TInputGate::~TInputGate()
 {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool TInputGate::Pump()
@@ -58,8 +62,11 @@ bool TInputGate::Pump()
 
 bool TInputGate::eventFilter(QObject* watched, QEvent* e)
 {
-    if (!m_closed || !IsUserInput(*e)) return QObject::eventFilter(watched, e);
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) m_escape = true;
-    if (e->type() == QEvent::Close) e->ignore();
+    if (!m_closed || !IsUserInput(*e))
+        return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+        m_escape = true;
+    if (e->type() == QEvent::Close)
+        e->ignore();
     return true;
 }

@@ -40,10 +40,12 @@ void TRadioGroupMirror::Rebuild()
 void TRadioGroupMirror::Sync()
 {
     m_box->setTitle(ToQt(m_group.Caption()));
-    if (m_items != m_group.Items().Items() || m_columns != std::max(m_group.Columns(), 1)) Rebuild();
+    if (m_items != m_group.Items().Items() || m_columns != std::max(m_group.Columns(), 1))
+        Rebuild();
     int index = m_group.ItemIndex();
     m_buttons->setExclusive(false);
-    for (QAbstractButton* button : m_buttons->buttons()) button->setChecked(m_buttons->id(button) == index);
+    for (QAbstractButton* button : m_buttons->buttons())
+        button->setChecked(m_buttons->id(button) == index);
     m_buttons->setExclusive(true);
 }
 
@@ -62,15 +64,15 @@ void TComboBoxMirror::Sync()
         m_combo->setEditable(editable);
         if (editable) {
             m_combo->setInsertPolicy(QComboBox::NoInsert);
-            QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
-                UserAction([&] { m_comboControl.Edit(FromQt(text)); });
-            });
+            QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited,
+                             [this](const QString& text) { UserAction([&] { m_comboControl.Edit(FromQt(text)); }); });
         }
     }
     if (m_items != m_comboControl.Items().Items()) {
         m_items = m_comboControl.Items().Items();
         m_combo->clear();
-        for (const std::string& item : m_items) m_combo->addItem(ToQt(item));
+        for (const std::string& item : m_items)
+            m_combo->addItem(ToQt(item));
     }
     m_combo->setCurrentIndex(m_comboControl.ItemIndex());
     if (editable && m_combo->currentText() != ToQt(m_comboControl.Text()))
@@ -81,15 +83,18 @@ TListBoxMirror::TListBoxMirror(TListBox& list, QWidget* parent)
     : TControlMirror(list, new QListWidget(parent)), m_listControl(list), m_list(static_cast<QListWidget*>(Widget()))
 {
     QObject::connect(m_list, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-        if (m_listControl.MultiSelect()) return;
+        if (m_listControl.MultiSelect())
+            return;
         int row = m_list->row(item);
         UserAction([&] { m_listControl.Select(row); });
     });
     // With several selectable items Qt applies Ctrl and Shift; the control takes the result.
     QObject::connect(m_list, &QListWidget::itemSelectionChanged, [this] {
-        if (Syncing() || !m_listControl.MultiSelect()) return;
+        if (Syncing() || !m_listControl.MultiSelect())
+            return;
         std::vector<int> rows;
-        for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) rows.push_back(index.row());
+        for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+            rows.push_back(index.row());
         const int current = m_list->currentRow();
         UserAction([&] { m_listControl.SelectItems(rows, current); });
     });
@@ -105,12 +110,14 @@ void TListBoxMirror::Sync()
     if (m_items != m_listControl.Items().Items()) {
         m_items = m_listControl.Items().Items();
         m_list->clear();
-        for (const std::string& item : m_items) m_list->addItem(ToQt(item));
+        for (const std::string& item : m_items)
+            m_list->addItem(ToQt(item));
     }
     if (!multi) {
         m_list->setCurrentRow(m_listControl.ItemIndex());
         return;
     }
     m_list->setCurrentRow(m_listControl.ItemIndex(), QItemSelectionModel::NoUpdate);
-    for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(m_listControl.Selected(i));
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSelected(m_listControl.Selected(i));
 }

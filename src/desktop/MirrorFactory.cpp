@@ -17,11 +17,12 @@
 
 namespace {
 
-template <class C, class M>
-bool Make(TControl& control, QWidget* host, std::unique_ptr<TControlMirror>& out)
+template <class C, class M> bool Make(TControl& control, QWidget* host, std::unique_ptr<TControlMirror>& out)
 {
-    if (out) return true;
-    if (auto* typed = dynamic_cast<C*>(&control)) out = std::make_unique<M>(*typed, host);
+    if (out)
+        return true;
+    if (auto* typed = dynamic_cast<C*>(&control))
+        out = std::make_unique<M>(*typed, host);
     return out != nullptr;
 }
 
@@ -30,14 +31,15 @@ std::unique_ptr<TControlMirror> CreateMirror(TControl& control, QWidget* host)
     std::unique_ptr<TControlMirror> m;
     Make<TButton, TButtonMirror>(control, host, m) || Make<TSpeedButton, TSpeedButtonMirror>(control, host, m) ||
         Make<TCheckBox, TCheckBoxMirror>(control, host, m) || Make<TEdit, TEditMirror>(control, host, m) ||
-        Make<TLabel, TLabelMirror>(control, host, m) || Make<TMemo, TMemoMirror>(control, host, m) || Make<TRadioGroup, TRadioGroupMirror>(control, host, m) ||
-        Make<TComboBox, TComboBoxMirror>(control, host, m) || Make<TListBox, TListBoxMirror>(control, host, m) ||
-        Make<TTrackBar, TTrackBarMirror>(control, host, m) || Make<TUpDown, TUpDownMirror>(control, host, m) ||
-        Make<TProgressBar, TProgressBarMirror>(control, host, m) ||
+        Make<TLabel, TLabelMirror>(control, host, m) || Make<TMemo, TMemoMirror>(control, host, m) ||
+        Make<TRadioGroup, TRadioGroupMirror>(control, host, m) || Make<TComboBox, TComboBoxMirror>(control, host, m) ||
+        Make<TListBox, TListBoxMirror>(control, host, m) || Make<TTrackBar, TTrackBarMirror>(control, host, m) ||
+        Make<TUpDown, TUpDownMirror>(control, host, m) || Make<TProgressBar, TProgressBarMirror>(control, host, m) ||
         Make<TStringGrid, TStringGridMirror>(control, host, m) || Make<TImage, TImageMirror>(control, host, m) ||
-        Make<TGroupBox, TGroupBoxMirror>(control, host, m) || Make<TScrollBox, TScrollBoxMirror>(control, host, m) || Make<TTabSheet, TTabSheetMirror>(control, host, m) ||
-        Make<TPageControl, TPageControlMirror>(control, host, m);
-    if (!m) m = std::make_unique<TPanelMirror>(control, host);
+        Make<TGroupBox, TGroupBoxMirror>(control, host, m) || Make<TScrollBox, TScrollBoxMirror>(control, host, m) ||
+        Make<TTabSheet, TTabSheetMirror>(control, host, m) || Make<TPageControl, TPageControlMirror>(control, host, m);
+    if (!m)
+        m = std::make_unique<TPanelMirror>(control, host);
     return m;
 }
 

@@ -23,15 +23,18 @@ void TPostedCalls::Post(std::function<void()> fn)
 void TPostedCalls::SetHeld(bool held)
 {
     m_held = held;
-    if (held) return;
+    if (held)
+        return;
     std::vector<std::function<void()>> waiting;
     waiting.swap(m_waiting);
-    for (auto& fn : waiting) Post(std::move(fn));
+    for (auto& fn : waiting)
+        Post(std::move(fn));
 }
 
 void TPostedCalls::customEvent(QEvent* e)
 {
-    if (e->type() != kCallEvent) return;
+    if (e->type() != kCallEvent)
+        return;
     auto& fn = static_cast<TCallEvent*>(e)->Fn;
     if (m_held)
         m_waiting.push_back(std::move(fn));

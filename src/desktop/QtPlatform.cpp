@@ -30,38 +30,52 @@ namespace {
 QMessageBox::StandardButtons ButtonsOf(unsigned flags)
 {
     switch (flags & MB_BUTTONMASK) {
-    case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon IconOf(unsigned flags)
 {
     switch (flags & MB_ICONMASK) {
-    case MB_ICONERROR: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONWARNING: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 int AnswerOf(int button)
 {
     switch (button) {
-    case QMessageBox::Ok: return IDOK;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDCANCEL;
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDCANCEL;
     }
 }
 
 void CentreOnScreen(QWidget& window)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen)
+        return;
     QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
@@ -103,12 +117,14 @@ bool TQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
         qt.setFileMode(QFileDialog::ExistingFiles);
     else
         qt.setFileMode(dialog.Options & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (save && !(dialog.Options & ofOverwritePrompt)) qt.setOption(QFileDialog::DontConfirmOverwrite);
+    if (save && !(dialog.Options & ofOverwritePrompt))
+        qt.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = QtNameFilters(dialog.FilterEntries());
     if (!filters.isEmpty()) {
         qt.setNameFilters(filters);
         int index = dialog.FilterIndex - 1;
-        if (index >= 0 && index < filters.size()) qt.selectNameFilter(filters[index]);
+        if (index >= 0 && index < filters.size())
+            qt.selectNameFilter(filters[index]);
     }
     // The suffix follows the chosen filter: "x" saved under "PNG" becomes "x.png".
     // A file to open is taken by its name as typed.
@@ -123,22 +139,28 @@ bool TQtPlatform::ExecuteFileDialog(TFileDialog& dialog)
         qt.setDirectory(ToQt(dialog.InitialDir));
     else if (!dialog.FileName.empty() && name.dir().exists())
         qt.setDirectory(name.absolutePath());
-    if (!dialog.FileName.empty()) qt.selectFile(name.fileName());
-    if (qt.exec() != QDialog::Accepted) return false;
+    if (!dialog.FileName.empty())
+        qt.selectFile(name.fileName());
+    if (qt.exec() != QDialog::Accepted)
+        return false;
     QStringList chosen = qt.selectedFiles();
-    if (chosen.isEmpty()) return false;
+    if (chosen.isEmpty())
+        return false;
     dialog.FileName = FromQt(chosen.front());
     dialog.Files.clear();
-    for (const QString& file : chosen) dialog.Files.push_back(FromQt(file));
+    for (const QString& file : chosen)
+        dialog.Files.push_back(FromQt(file));
     int filter = filters.indexOf(qt.selectedNameFilter());
-    if (filter >= 0) dialog.FilterIndex = filter + 1;
+    if (filter >= 0)
+        dialog.FilterIndex = filter + 1;
     return true;
 }
 
 int TQtPlatform::PopupMenu(const std::vector<std::string>& items)
 {
     QMenu menu;
-    for (std::size_t i = 0; i < items.size(); ++i) menu.addAction(ToQt(items[i]))->setData(static_cast<int>(i + 1));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        menu.addAction(ToQt(items[i]))->setData(static_cast<int>(i + 1));
     QAction* chosen = menu.exec(QCursor::pos());
     return chosen ? chosen->data().toInt() : 0;
 }
@@ -151,16 +173,24 @@ bool TQtPlatform::ClipboardHasBitmap()
 
 bool TQtPlatform::ClipboardGetBitmap(QImage& image)
 {
-    if (!ClipboardHasBitmap()) return false;
+    if (!ClipboardHasBitmap())
+        return false;
     QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull()) return false;
+    if (picture.isNull())
+        return false;
     image = picture;
     return true;
 }
 
-void TQtPlatform::ClipboardSetBitmap(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+void TQtPlatform::ClipboardSetBitmap(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
 
-void TQtPlatform::Beep() { QApplication::beep(); }
+void TQtPlatform::Beep()
+{
+    QApplication::beep();
+}
 
 bool TQtPlatform::PollEscape()
 {
@@ -181,22 +211,33 @@ bool TQtPlatform::PollEscape()
     return escape;
 }
 
-void TQtPlatform::ProcessMessages() { m_gate->Pump(); }
+void TQtPlatform::ProcessMessages()
+{
+    m_gate->Pump();
+}
 
-void TQtPlatform::Post(std::function<void()> fn) { m_calls->Post(std::move(fn)); }
+void TQtPlatform::Post(std::function<void()> fn)
+{
+    m_calls->Post(std::move(fn));
+}
 
 void TQtPlatform::StartTimer(TTimer& timer)
 {
     auto& qt = m_timers[&timer];
-    if (!qt) qt = std::make_unique<QTimer>();
+    if (!qt)
+        qt = std::make_unique<QTimer>();
     qt->disconnect();
     QObject::connect(qt.get(), &QTimer::timeout, [this, &timer] {
-        if (!m_polling) Application->Dispatch([&] { timer.Fire(); });
+        if (!m_polling)
+            Application->Dispatch([&] { timer.Fire(); });
     });
     qt->start(timer.Interval());
 }
 
-void TQtPlatform::StopTimer(TTimer& timer) { m_timers.erase(&timer); }
+void TQtPlatform::StopTimer(TTimer& timer)
+{
+    m_timers.erase(&timer);
+}
 
 TFormWindow& TQtPlatform::WindowOf(TForm& form)
 {
@@ -217,7 +258,8 @@ void TQtPlatform::ShowForm(TForm& form)
     window.setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form.WindowState() == wsMaximized) {
         // Without a window manager nothing maximises: the screen's area stands in.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
     } else {
         window.show();
@@ -228,22 +270,27 @@ void TQtPlatform::ShowForm(TForm& form)
 void TQtPlatform::HideForm(TForm& form)
 {
     auto it = m_windows.find(&form);
-    if (it != m_windows.end()) it->second->hide();
-    if (&form == m_mainForm && m_mainLoop) m_mainLoop->quit();
+    if (it != m_windows.end())
+        it->second->hide();
+    if (&form == m_mainForm && m_mainLoop)
+        m_mainLoop->quit();
 }
 
 void TQtPlatform::BringToFront(TForm& form)
 {
     TFormWindow& window = WindowOf(form);
-    if (!window.isVisible()) return;
+    if (!window.isVisible())
+        return;
     window.raise();
     window.activateWindow();
 }
 
 void TQtPlatform::RunModal(TForm& form)
 {
-    if (m_modalEnded.erase(&form)) return;
-    if (!WindowOf(form).isVisible()) return;
+    if (m_modalEnded.erase(&form))
+        return;
+    if (!WindowOf(form).isVisible())
+        return;
     QEventLoop loop;
     m_modalLoops[&form] = &loop;
     loop.exec();
@@ -262,17 +309,30 @@ void TQtPlatform::EndModal(TForm& form)
 void TQtPlatform::RunMainLoop(TForm& mainForm)
 {
     m_mainForm = &mainForm;
-    if (!WindowOf(mainForm).isVisible()) return;
+    if (!WindowOf(mainForm).isVisible())
+        return;
     QEventLoop loop;
     m_mainLoop = &loop;
     loop.exec();
     m_mainLoop = nullptr;
 }
 
-bool TQtPlatform::OpenURL(const std::string& url) { return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(url))); }
+bool TQtPlatform::OpenURL(const std::string& url)
+{
+    return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(url)));
+}
 
-std::string TQtPlatform::TempFolder() { return PrivateTempFolder(); }
+std::string TQtPlatform::TempFolder()
+{
+    return PrivateTempFolder();
+}
 
-std::unique_ptr<TProcess> TQtPlatform::Launch(const std::vector<std::string>& argv) { return TPosixProcess::Launch(argv); }
+std::unique_ptr<TProcess> TQtPlatform::Launch(const std::vector<std::string>& argv)
+{
+    return TPosixProcess::Launch(argv);
+}
 
-std::unique_ptr<TAudioDevice> TQtPlatform::CreateAudioDevice() { return m_audio ? m_audio() : nullptr; }
+std::unique_ptr<TAudioDevice> TQtPlatform::CreateAudioDevice()
+{
+    return m_audio ? m_audio() : nullptr;
+}

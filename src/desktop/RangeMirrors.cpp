@@ -26,7 +26,8 @@ TTrackBarMirror::TTrackBarMirror(TTrackBar& bar, QWidget* parent)
 {
     m_slider->setTickPosition(QSlider::TicksBelow);
     QObject::connect(m_slider, &QSlider::valueChanged, [this](int value) {
-        if (!Syncing()) UserAction([&] { m_bar.Move(value); });
+        if (!Syncing())
+            UserAction([&] { m_bar.Move(value); });
     });
     Refresh();
 }
@@ -38,7 +39,8 @@ void TTrackBarMirror::Sync()
     m_slider->setValue(m_bar.Position());
 }
 
-TUpDownMirror::TUpDownMirror(TUpDown& upDown, QWidget* parent) : TControlMirror(upDown, new QWidget(parent)), m_upDown(upDown)
+TUpDownMirror::TUpDownMirror(TUpDown& upDown, QWidget* parent)
+    : TControlMirror(upDown, new QWidget(parent)), m_upDown(upDown)
 {
     auto* layout = new QVBoxLayout(Widget());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +54,10 @@ TUpDownMirror::TUpDownMirror(TUpDown& upDown, QWidget* parent) : TControlMirror(
     Refresh();
 }
 
-QSize TUpDownMirror::PreferredSize() const { return QSize(kUpDownWidth, 24); }
+QSize TUpDownMirror::PreferredSize() const
+{
+    return QSize(kUpDownWidth, 24);
+}
 
 TProgressBarMirror::TProgressBarMirror(TProgressBar& bar, QWidget* parent)
     : TControlMirror(bar, new QProgressBar(parent)), m_bar(bar), m_progress(static_cast<QProgressBar*>(Widget()))
@@ -61,7 +66,10 @@ TProgressBarMirror::TProgressBarMirror(TProgressBar& bar, QWidget* parent)
     Refresh();
 }
 
-QSize TProgressBarMirror::PreferredSize() const { return QSize(m_progress->sizeHint().width(), kProgressHeight); }
+QSize TProgressBarMirror::PreferredSize() const
+{
+    return QSize(m_progress->sizeHint().width(), kProgressHeight);
+}
 
 void TProgressBarMirror::Sync()
 {

@@ -35,7 +35,8 @@ QSize TTabRows::TabSize(int index) const
     option.text = m_captions[index];
     option.shape = QTabBar::RoundedNorth;
     const QFontMetrics metrics = fontMetrics();
-    const QSize content(metrics.horizontalAdvance(option.text) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+    const QSize content(metrics.horizontalAdvance(option.text) +
+                            style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
                         metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
     return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
 }
@@ -73,7 +74,8 @@ std::vector<QRect> TTabRows::Arrange(int w) const
     int y = 0;
     for (const auto& [first, end] : rows) {
         int used = 0;
-        for (int i = first; i < end; ++i) used += TabSize(i).width();
+        for (int i = first; i < end; ++i)
+            used += TabSize(i).width();
         // The spare width is shared out, the rounding left to the last tab.
         const int spare = std::max(w - used, 0);
         const int tabs = end - first;
@@ -90,13 +92,15 @@ std::vector<QRect> TTabRows::Arrange(int w) const
 
 QRect TTabRows::tabRect(int index) const
 {
-    if (index < 0 || index >= count()) return QRect();
+    if (index < 0 || index >= count())
+        return QRect();
     return Arrange(width())[index];
 }
 
 int TTabRows::heightForWidth(int w) const
 {
-    if (m_captions.isEmpty()) return 0;
+    if (m_captions.isEmpty())
+        return 0;
     const std::vector<QRect> rects = Arrange(w);
     return rects.back().bottom() + 1;
 }
@@ -115,7 +119,8 @@ void TTabRows::mousePressEvent(QMouseEvent* event)
     const std::vector<QRect> rects = Arrange(width());
     for (int i = 0; i < count(); ++i)
         if (rects[i].contains(event->position().toPoint())) {
-            if (OnClicked) OnClicked(i);
+            if (OnClicked)
+                OnClicked(i);
             return;
         }
     QWidget::mousePressEvent(event);

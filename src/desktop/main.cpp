@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     // Qt has taken its own options; what is left are the files to open.
     std::vector<std::string> files;
     const QStringList arguments = QApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) files.push_back(QFile::encodeName(arguments[i]).toStdString());
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        files.push_back(QFile::encodeName(arguments[i]).toStdString());
     {
         TQtPlatform platform([] { return std::make_unique<SdlAudioDevice>(); });
         SetPlatform(&platform);

@@ -17,8 +17,7 @@ TL_INLINE I64x4 IsInfinite(F64x4 x)
 }
 
 // r[k] := op(a[k], b[k]), four lanes at a time; false when any result is infinite.
-template <class Op>
-TL_INLINE bool CheckedBinary(double* r, const double* a, const double* b, int n, Op op)
+template <class Op> TL_INLINE bool CheckedBinary(double* r, const double* a, const double* b, int n, Op op)
 {
     I64x4 infinite{};
     int k = 0;

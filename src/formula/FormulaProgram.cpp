@@ -262,10 +262,10 @@ bool TFormulaProgram::TryRunBlock(double* out, int count, std::span<const TVaria
             const double* lower = operands[top - 1];
             const double* upper = operands[top];
             double* r = level(top - 1);
-            const bool ok = in.Op == TNodeKind::Add   ? AddBlock(r, lower, upper, count)
-                            : in.Op == TNodeKind::Sub ? SubtractBlock(r, lower, upper, count)
-                            : in.Op == TNodeKind::Mul ? MultiplyBlock(r, lower, upper, count)
-                                                      : DivideBlock(r, upper, lower, count);
+            const bool ok = in.Op == TNodeKind::Add ? AddBlock(r, lower, upper, count)
+                : in.Op == TNodeKind::Sub           ? SubtractBlock(r, lower, upper, count)
+                : in.Op == TNodeKind::Mul           ? MultiplyBlock(r, lower, upper, count)
+                                                    : DivideBlock(r, upper, lower, count);
             if (!ok)
                 return false;
             operands.pop_back();

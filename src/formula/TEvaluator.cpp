@@ -51,7 +51,8 @@ void TEvaluator::InsertNode(std::vector<TNode>& nodes, std::vector<int>& spine, 
     const std::int64_t priority = nodes[node].Priority;
     const bool unary = IsUnarySign(nodes[node].Kind);
     int displaced = NoNode;
-    while (!spine.empty() && (unary ? nodes[spine.back()].Priority > priority : nodes[spine.back()].Priority >= priority)) {
+    while (!spine.empty() &&
+           (unary ? nodes[spine.back()].Priority > priority : nodes[spine.back()].Priority >= priority)) {
         displaced = spine.back();
         spine.pop_back();
     }

@@ -16,10 +16,7 @@ TNode MakeNode(TNodeKind kind, std::int64_t priority)
 
 } // namespace
 
-TNodeReader::TNodeReader(std::string_view text, TVariables& variables)
-    : Variables(variables), Tokens(text)
-{
-}
+TNodeReader::TNodeReader(std::string_view text, TVariables& variables) : Variables(variables), Tokens(text) {}
 
 std::optional<TNodeKind> FunctionNamed(std::string_view name)
 {

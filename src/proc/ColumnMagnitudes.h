@@ -17,8 +17,7 @@ int ShiftInRows(float shiftHz, float rowSpacing, int n);
 
 class TColumnMagnitudes {
 public:
-    TColumnMagnitudes(const TBitmap& bitmap, int n, int shift, int channels, bool negative, bool decibels,
-                      float range);
+    TColumnMagnitudes(const TBitmap& bitmap, int n, int shift, int channels, bool negative, bool decibels, float range);
 
     // The n magnitudes of columns first .. first + columns - 1 of channel j,
     // those of the t-th column from to + t * stride on.

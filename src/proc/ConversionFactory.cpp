@@ -3,8 +3,8 @@
 #include "proc/TabTable.h"
 #include "toolkit/Application.h"
 
-std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSignalBase* Source,
-                                                TSignalBase* Result, const TConversionInputs& Inputs)
+std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSignalBase* Source, TSignalBase* Result,
+                                                const TConversionInputs& Inputs)
 {
     const TTab* tab = FindTab(Caption);
     if (tab && tab->Make)

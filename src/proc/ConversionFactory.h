@@ -11,8 +11,8 @@ class TSignalBase;
 // A new conversion for the tab captioned Caption (compared exactly) working
 // from Source to Result. For a caption without a conversion the caption is
 // shown in the plain message box and nothing is made.
-std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSignalBase* Source,
-                                                TSignalBase* Result, const TConversionInputs& Inputs);
+std::unique_ptr<TProcessor> CreateConversionFor(const std::string& Caption, TSignalBase* Source, TSignalBase* Result,
+                                                const TConversionInputs& Inputs);
 
 // Whether Processor is of the class that the table makes for Caption.
 bool IsConversionFor(const std::string& Caption, const TProcessor& Processor);

@@ -36,8 +36,8 @@ std::uint32_t GreyOf(double v)
 class TLines {
 public:
     TLines(PictureSignal& source, TBitmap& bitmap, bool columns)
-        : m_source(source), m_bitmap(bitmap), m_columns(columns),
-          m_line(columns ? bitmap.Height() : bitmap.Width()), m_rows(bitmap.Height())
+        : m_source(source), m_bitmap(bitmap), m_columns(columns), m_line(columns ? bitmap.Height() : bitmap.Width()),
+          m_rows(bitmap.Height())
     {
         for (int y = 0; y < bitmap.Height(); ++y)
             m_rows[y] = bitmap.ScanLine(y);
@@ -54,10 +54,7 @@ public:
         return m_line;
     }
     // Element j of line i, where Read took it from.
-    std::uint32_t& Pixel(int i, int j)
-    {
-        return m_columns ? m_rows[m_rows.size() - 1 - j][i] : m_rows[i][j];
-    }
+    std::uint32_t& Pixel(int i, int j) { return m_columns ? m_rows[m_rows.size() - 1 - j][i] : m_rows[i][j]; }
 
 private:
     PictureSignal& m_source;
@@ -67,7 +64,10 @@ private:
     std::vector<std::uint32_t*> m_rows;
 };
 
-float ReadCoefficient(const TEdit& edit) { return ReadFloat(edit.Text()); }
+float ReadCoefficient(const TEdit& edit)
+{
+    return ReadFloat(edit.Text());
+}
 
 // Checks a coefficient against 0 .. 1; one outside becomes the bound, shown in its edit.
 void CheckCoefficient(float& value, TEdit& edit)
@@ -81,8 +81,7 @@ void CheckCoefficient(float& value, TEdit& edit)
 FilterProc::FilterProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TFilterControls& controls,
                        const MorphCoeffs& profile)
     : TProcessor(source, result), m_common(common), m_controls(controls), m_profile(profile)
-{
-}
+{}
 
 void FilterProc::UseResult(TSignalBase* emptyResult)
 {

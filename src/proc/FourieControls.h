@@ -7,12 +7,12 @@
 
 struct TFourieControls {
     TLabel FourieSizeLabel;
-    TComboBox FourieSizes;   // rows n of the picture; blocks of 2n samples
-    TCheckBox FourieLog;     // decibel scale when ticked
+    TComboBox FourieSizes; // rows n of the picture; blocks of 2n samples
+    TCheckBox FourieLog; // decibel scale when ticked
     TLabel FourieRangeLabel;
-    TEdit FourieRange;       // dynamic range in dB on the decibel scale
+    TEdit FourieRange; // dynamic range in dB on the decibel scale
     TUpDown FourieUpDown;
-    TCheckBox FourColors;    // read by the main window when a stereo file is loaded
+    TCheckBox FourColors; // read by the main window when a stereo file is loaded
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeFourieControls(TControl* Parent);

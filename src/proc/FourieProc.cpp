@@ -42,8 +42,7 @@ class TBlockAnalysis {
 public:
     TBlockAnalysis(const std::int16_t* samples, std::size_t count, int n, int channels, bool decibels)
         : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
-    {
-    }
+    {}
 
     // Block b into values, its channels' largest values into maxima; block
     // is the transform's working storage, of 2 n elements.
@@ -124,8 +123,7 @@ bool FourieProc::Process()
     // The values of every block when they fit the limit; otherwise each
     // pass analyses its tiles again into the worker's own store.
     const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();
-    const std::unique_ptr<double[]> store =
-        std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
+    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
     TThreadPool& pool = ThreadPool();
     std::vector<TWorkerScratch> scratch;
     for (int worker = 0; worker < pool.Threads(); ++worker)
@@ -190,7 +188,8 @@ bool FourieProc::Process()
     pool.ParallelForInChunks(
         (drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
         [&](int unit, int worker) {
-            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
+            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
+                 ++tile) {
                 if (!keep)
                     analyseTile(tile, worker, blockMaxima.data());
                 const int first = tile * TileColumns;

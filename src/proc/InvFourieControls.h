@@ -7,21 +7,21 @@
 
 struct TInvFourieControls {
     TLabel InvFourieSizeLabel;
-    TComboBox InvFourieSizes;        // rows n used; blocks of 2n samples
-    TCheckBox InvFourieLog;          // brightness is decibels when ticked
+    TComboBox InvFourieSizes; // rows n used; blocks of 2n samples
+    TCheckBox InvFourieLog; // brightness is decibels when ticked
     TLabel InvFourieRangeLabel;
-    TEdit InvFourieRange;            // black lies this many dB below white
+    TEdit InvFourieRange; // black lies this many dB below white
     TUpDown InvFourieUpDown;
     TLabel InvFourieSamplingLabel;
-    TEdit InvFourieSampling;         // output samples per second
+    TEdit InvFourieSampling; // output samples per second
     TLabel InvFourieTransposeLabel;
-    TEdit InvFourieTransposeEdit;    // frequency shift in Hz, applied in whole rows
-    TCheckBox InvFourStereo;         // red gives the left channel, blue the right
-    TCheckBox InFourColors;          // hidden; no effect on the result
+    TEdit InvFourieTransposeEdit; // frequency shift in Hz, applied in whole rows
+    TCheckBox InvFourStereo; // red gives the left channel, blue the right
+    TCheckBox InFourColors; // hidden; no effect on the result
     TLabel InvFouriePhaseLabel;
-    TComboBox InvFouriePhase;        // "Random" or "Reconstructed" by iterations
+    TComboBox InvFouriePhase; // "Random" or "Reconstructed" by iterations
     TLabel InvFourieIterationsLabel;
-    TEdit InvFourieIterations;       // rounds of the reconstruction
+    TEdit InvFourieIterations; // rounds of the reconstruction
     TUpDown InvFourieIterationsUpDown;
 
     // Captions, items, defaults and hints, in layout order under Parent.

@@ -19,4 +19,7 @@ struct TRowPhases {
 // Over a hop of n samples bin i turns by 180*i degrees: odd rows by half a
 // turn more with every column, counted over both channels. The factor of the
 // odd rows of column c (j * width + column).
-inline double OddRowTurn(int c) { return c % 2 == 0 ? -1.0 : 1.0; }
+inline double OddRowTurn(int c)
+{
+    return c % 2 == 0 ? -1.0 : 1.0;
+}

@@ -55,8 +55,7 @@ public:
             : frames{Block(2 * n), Block(2 * n)},
               tile(std::make_unique_for_overwrite<double[]>(TileColumns * (static_cast<std::size_t>(n) + 8))),
               floats(floats)
-        {
-        }
+        {}
         // A column's frame and the one before it, in turn.
         Block frames[2];
         // Every value a column reads is written first.
@@ -178,8 +177,10 @@ bool InvFourieProc::Process()
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
-    const std::unique_ptr<double[]> heads = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
-    const std::unique_ptr<float[]> peaks = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
+    const std::unique_ptr<double[]> heads =
+        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
+    const std::unique_ptr<float[]> peaks =
+        std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
     // only these are stored.
     int columnsDone = 0;
@@ -190,7 +191,8 @@ bool InvFourieProc::Process()
             const int j = unit / tiles, first = unit % tiles * TileColumns;
             const int columns = std::min(TileColumns, width - first);
             TColumnSynthesis::TWorker& scratch = workers[worker];
-            float* out = keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
+            float* out =
+                keep ? output.get() + static_cast<std::size_t>(first) * n * channels + j : scratch.floats.data();
             synthesis.Tile(scratch, j, first, columns, heads.get() + static_cast<std::size_t>(slot) * n, tail, out,
                            keep ? static_cast<std::size_t>(n) * channels : n, keep ? channels : 1,
                            peaks.get() + static_cast<std::size_t>(slot) * TileColumns);
@@ -207,8 +209,8 @@ bool InvFourieProc::Process()
             // The worker's own floats leave their first column free.
             float* floats = workers[worker].floats.data();
             float* out = keep ? output.get() + position : floats;
-            peaks[static_cast<std::size_t>(slot) * TileColumns] =
-                CompleteFirstColumn(heads.get() + static_cast<std::size_t>(slot) * n, previous, out, n, keep ? channels : 1);
+            peaks[static_cast<std::size_t>(slot) * TileColumns] = CompleteFirstColumn(
+                heads.get() + static_cast<std::size_t>(slot) * n, previous, out, n, keep ? channels : 1);
             if (factor != 0.0f)
                 wav->StoreFloats(floats, n, factor, position, channels);
         },
@@ -219,27 +221,26 @@ bool InvFourieProc::Process()
     // for Esc after each column as a loop over them gives.
     TUnitProgress progress(m_common.ProgressBar1, width * channels);
     float peak = 0.0f;
-    ParallelForWithEdges(
-        pool, units, chunk, static_cast<std::size_t>(n), work,
-        [&](int firstUnit, int endUnit) {
-            for (int unit = firstUnit; unit < endUnit; ++unit) {
-                const std::size_t slot = unit % chunk;
-                const int columns = std::min(TileColumns, width - unit % tiles * TileColumns);
-                for (int t = 0; t < columns; ++t) {
-                    peak = std::max(peak, peaks[slot * TileColumns + t]);
-                    ++columnsDone;
-                    if (progress.StepAndPollEscape())
-                        return false;
-                }
+    ParallelForWithEdges(pool, units, chunk, static_cast<std::size_t>(n), work, [&](int firstUnit, int endUnit) {
+        for (int unit = firstUnit; unit < endUnit; ++unit) {
+            const std::size_t slot = unit % chunk;
+            const int columns = std::min(TileColumns, width - unit % tiles * TileColumns);
+            for (int t = 0; t < columns; ++t) {
+                peak = std::max(peak, peaks[slot * TileColumns + t]);
+                ++columnsDone;
+                if (progress.StepAndPollEscape())
+                    return false;
             }
-            return true;
-        });
+        }
+        return true;
+    });
 
     // Stopped by Esc, the sound ends with the last column of the first
     // channel made; the rest of a second channel stays silent.
     const int keptColumns = std::min(columnsDone, width);
     if (columnsDone < channels * width)
-        Stopped = TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
+        Stopped =
+            TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
     const std::size_t samples = static_cast<std::size_t>(channels) * n * keptColumns;
     if (keep) {
         for (int c = columnsDone; c < channels * width; ++c) {
@@ -263,14 +264,12 @@ bool InvFourieProc::Process()
     while (unitsDone < units && (unitsDone / tiles) * width + unitsDone % tiles * TileColumns < columnsDone)
         ++unitsDone;
     progress.Restart();
-    ParallelForWithEdges(
-        pool, unitsDone, chunk, static_cast<std::size_t>(n), work,
-        [&](int firstUnit, int endUnit) {
-            for (int unit = firstUnit; unit < endUnit; ++unit) {
-                for (int t = 0; t < std::min(TileColumns, width - unit % tiles * TileColumns); ++t)
-                    progress.Step();
-            }
-            return true;
-        });
+    ParallelForWithEdges(pool, unitsDone, chunk, static_cast<std::size_t>(n), work, [&](int firstUnit, int endUnit) {
+        for (int unit = firstUnit; unit < endUnit; ++unit) {
+            for (int t = 0; t < std::min(TileColumns, width - unit % tiles * TileColumns); ++t)
+                progress.Step();
+        }
+        return true;
+    });
     return true;
 }

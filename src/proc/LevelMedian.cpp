@@ -37,8 +37,7 @@ struct THistogram {
 TLevelMedian::TLevelMedian(const std::uint8_t* levels, int width, int height, int X, int Y)
     : m_levels(levels), m_width(width), m_height(height), m_hx(X / 2), m_hy(Y / 2),
       m_rank(static_cast<std::int64_t>(X) * Y / 2)
-{
-}
+{}
 
 void TLevelMedian::Row(int y, std::uint8_t* out) const
 {

@@ -7,7 +7,8 @@
 void TModelsControls::DescribeModelsControls(TControl* Parent)
 {
     // The formula has no label: first, it spans a row of its own.
-    AddEdit(FormulaeEdit, "FormulaeEdit", Parent, LocaleDecimals("(sin(t*10050)+sin(t*10000))/(t*10+0.1)")).SetShowHint(true);
+    AddEdit(FormulaeEdit, "FormulaeEdit", Parent, LocaleDecimals("(sin(t*10050)+sin(t*10000))/(t*10+0.1)"))
+        .SetShowHint(true);
     AddLabel(ModelTypesLabel, "ModelTypesLabel", Parent, "Type");
     AddList(ModelTypes, "ModelTypes", Parent, {"Sinus", "Triangle", "Meander", "Noise", "Custom"}).SetItemIndex(0);
     AddLabel(ModelsParLabel, "ModelsParLabel", Parent, "Argument");

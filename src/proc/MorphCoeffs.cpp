@@ -15,7 +15,10 @@
 
 namespace {
 
-std::string TwoDecimals(double value) { return FloatToStrF(value, ffFixed, 4, 2); }
+std::string TwoDecimals(double value)
+{
+    return FloatToStrF(value, ffFixed, 4, 2);
+}
 
 // Pixel p of a control extent mapped onto a bitmap extent, inside it.
 int ToBitmapPixel(int p, int controlExtent, int bitmapExtent)
@@ -148,7 +151,10 @@ void MorphCoeffs::Resample(const Block& values)
 bool MorphCoeffs::SaveToFile(const std::string& path) const
 {
     return CheckSaveFormat(path, kCurveFiles) &&
-           WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
+        WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
 }
 
-void MorphCoeffs::Draw() { PlotBlock(*this, m_pImage, 0.0, 1.0, 0, 0); }
+void MorphCoeffs::Draw()
+{
+    PlotBlock(*this, m_pImage, 0.0, 1.0, 0, 0);
+}

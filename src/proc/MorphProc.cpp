@@ -62,8 +62,7 @@ void DrawColumns(TBitmap& bitmap, const double* values, int W, int H, double max
 MorphProc::MorphProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TMorphControls& controls,
                      const MorphCoeffs& curve)
     : TProcessor(source, result), m_common(common), m_controls(controls), m_curve(curve)
-{
-}
+{}
 
 bool MorphProc::Process()
 {

@@ -80,8 +80,7 @@ float SingleSample(double sum)
 
 } // namespace
 
-MusicalProc::MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
-                         TMusicalControls& controls)
+MusicalProc::MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TMusicalControls& controls)
     : TProcessor(source, result), m_common(common), m_controls(controls)
 {
     TL_ASSERT(dynamic_cast<PictureSignal*>(Source));

@@ -56,7 +56,6 @@ int AccordOf(float red, float blue)
     return 0;
 }
 
-
 // The top rows of column x; a negative reads every pixel as 255 - R, 255 - G, 255 - B.
 void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& column)
 {
@@ -70,7 +69,8 @@ void ReadColumn(const QImage& image, int x, int rows, bool negative, TColumn& co
         const int g = static_cast<int>((p >> 8) & 0xFF);
         const int b = static_cast<int>(p & 0xFF);
         values[i] = negative ? PixelIntensity(255 - r, 255 - g, 255 - b) : PixelIntensity(r, g, b);
-        column.accords[static_cast<std::size_t>(i)] = AccordOf(static_cast<float>(r) / 255.0f, static_cast<float>(b) / 255.0f);
+        column.accords[static_cast<std::size_t>(i)] =
+            AccordOf(static_cast<float>(r) / 255.0f, static_cast<float>(b) / 255.0f);
     }
 }
 

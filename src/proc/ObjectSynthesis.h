@@ -14,11 +14,11 @@ struct TCommonControls;
 
 enum TRowChoice {
     rcRandom, // a row drawn in proportion to its value
-    rcSweep,  // a row swept between the object's edges
+    rcSweep, // a row swept between the object's edges
 };
 
 struct TObjectSynthesisSettings {
-    int blockSize = 1024;   // samples per column
+    int blockSize = 1024; // samples per column
     bool rowsByBlock = true; // only the top blockSize rows are read, one column lasting as many samples
     TRowChoice choice = rcRandom;
     float sweepStep = 0.0f; // radians per sample of the sweep

@@ -9,8 +9,7 @@
 
 namespace {
 
-template <class Parse>
-auto ParseNamed(const TControl& Control, Parse parse)
+template <class Parse> auto ParseNamed(const TControl& Control, Parse parse)
 {
     try {
         return parse(Control.Text());

@@ -13,7 +13,10 @@ using simd::Load;
 using simd::Splat;
 using simd::Store;
 
-TL_INLINE F64x4 Widen(F32x4 v) { return __builtin_convertvector(v, F64x4); }
+TL_INLINE F64x4 Widen(F32x4 v)
+{
+    return __builtin_convertvector(v, F64x4);
+}
 
 TL_INLINE void BinWithMagnitude(const float* t, const float* m, double* y, int n, int i)
 {

@@ -17,8 +17,8 @@ constexpr double Momentum = 0.9;
 } // namespace
 
 TPhaseReconstruction::TPhaseReconstruction(int n, int capacity)
-    : m_n(n), m_capacity(capacity), m_synthesisWindow(2 * n), m_overlapGain(n), m_firstHalfGain(n),
-      m_secondHalfGain(n), m_halfBefore(n, 0.0f), m_lastHalf(n)
+    : m_n(n), m_capacity(capacity), m_synthesisWindow(2 * n), m_overlapGain(n), m_firstHalfGain(n), m_secondHalfGain(n),
+      m_halfBefore(n, 0.0f), m_lastHalf(n)
 {
     const std::size_t values = static_cast<std::size_t>(capacity) * 2 * n;
     m_magnitudes = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(capacity) * n);
@@ -37,7 +37,10 @@ TPhaseReconstruction::TPhaseReconstruction(int n, int capacity)
     }
 }
 
-std::size_t TPhaseReconstruction::BytesPerColumn(int n) { return static_cast<std::size_t>(5) * n * sizeof(float); }
+std::size_t TPhaseReconstruction::BytesPerColumn(int n)
+{
+    return static_cast<std::size_t>(5) * n * sizeof(float);
+}
 
 void TPhaseReconstruction::Begin(int columns)
 {
@@ -51,7 +54,10 @@ void TPhaseReconstruction::Start(int column, const double* spectrum)
     std::fill(Previous(column), Previous(column) + 2 * m_n, 0.0f);
 }
 
-void TPhaseReconstruction::SetHalfBefore(const float* half) { std::copy(half, half + m_n, m_halfBefore.begin()); }
+void TPhaseReconstruction::SetHalfBefore(const float* half)
+{
+    std::copy(half, half + m_n, m_halfBefore.begin());
+}
 
 void TPhaseReconstruction::MakeFrame(const float* t, int c, Block& frame) const
 {

@@ -11,7 +11,6 @@
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
-
 PhysModelsProc::PhysModelsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
                                TPhysModelsControls& controls)
     : TProcessor(source, result), m_common(common), m_controls(controls)

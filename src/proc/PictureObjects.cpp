@@ -22,7 +22,10 @@ const std::array<float, NoteCount>& NoteTable()
     return table;
 }
 
-bool BothSingleRows(const TRange& a, const TRange& b) { return a.start == a.end && b.start == b.end; }
+bool BothSingleRows(const TRange& a, const TRange& b)
+{
+    return a.start == a.end && b.start == b.end;
+}
 
 } // namespace
 

@@ -11,7 +11,6 @@
 
 class Block;
 
-
 // The smoothing of a track bar at position p: feedback 1.0001 - e^-p.
 Filter SmoothingTemplate(int position);
 
@@ -38,13 +37,10 @@ struct TRange {
     // The same choices over any column that gives Value(row), a double, and
     // Frequency(row), the row's snapped frequency; largest is the greatest
     // value from start to end, draw() the next value of the generator.
-    template <class Column, class Draw>
-    void PickRandomIn(const Column& column, double largest, Draw& draw);
-    template <class Column>
-    void PickSweepIn(const Column& column, float sweepStep);
+    template <class Column, class Draw> void PickRandomIn(const Column& column, double largest, Draw& draw);
+    template <class Column> void PickSweepIn(const Column& column, float sweepStep);
     // The row of a sweep at cosine c: the end at 1, the start at -1.
-    template <class Column>
-    void PickSweptRow(const Column& column, float c);
+    template <class Column> void PickSweptRow(const Column& column, float c);
 
     std::int32_t start = -1;
     std::int32_t end = 0;
@@ -82,9 +78,15 @@ float MinorThirdRatio();
 float FifthRatio();
 
 // lo + (r mod 10000) * 0.0001 * (hi - lo).
-inline double Between(int r, double hi, double lo) { return lo + (r % 10000) * 0.0001 * (hi - lo); }
+inline double Between(int r, double hi, double lo)
+{
+    return lo + (r % 10000) * 0.0001 * (hi - lo);
+}
 // Between with r the next random value.
-inline double RandomBetween(double hi, double lo) { return Between(Random31(), hi, lo); }
+inline double RandomBetween(double hi, double lo)
+{
+    return Between(Random31(), hi, lo);
+}
 
 // The objects of one column in ascending order, then the terminator.
 class TRangeArray {
@@ -119,8 +121,7 @@ inline float RowFrequency(int row, int n, float noteScale)
     return noteScale == 0.0f ? f : SnapToNote(f * noteScale) / noteScale;
 }
 
-template <class Column, class Draw>
-void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
+template <class Column, class Draw> void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
 {
     if (start == end) {
         position = start;
@@ -150,8 +151,7 @@ void TRange::PickRandomIn(const Column& column, double largest, Draw& draw)
     position = row;
 }
 
-template <class Column>
-void TRange::PickSweepIn(const Column& column, float sweepStep)
+template <class Column> void TRange::PickSweepIn(const Column& column, float sweepStep)
 {
     if (start == end) {
         position = start;
@@ -163,8 +163,7 @@ void TRange::PickSweepIn(const Column& column, float sweepStep)
     PickSweptRow(column, static_cast<float>(MCos(sweepPhase)));
 }
 
-template <class Column>
-[[gnu::always_inline]] inline void TRange::PickSweptRow(const Column& column, float c)
+template <class Column> [[gnu::always_inline]] inline void TRange::PickSweptRow(const Column& column, float c)
 {
     position = static_cast<int>((end - start) * (1.0f + c) * 0.5 + start);
     frequency = column.Frequency(position);

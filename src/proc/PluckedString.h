@@ -5,11 +5,11 @@
 #include "proc/TVarDelay.h"
 
 struct TPluckParams {
-    float fs;  // sampling frequency, Hz
-    float fc;  // carrier, Hz
-    float fm;  // vibrato rate, Hz
-    float am;  // vibrato depth, Hz; 0 for none
-    float k1;  // feedback coefficients; only their sum matters
+    float fs; // sampling frequency, Hz
+    float fc; // carrier, Hz
+    float fm; // vibrato rate, Hz
+    float am; // vibrato depth, Hz; 0 for none
+    float k1; // feedback coefficients; only their sum matters
     float k2;
 };
 

@@ -27,8 +27,7 @@ std::int64_t Samples(float seconds, float rate)
 
 } // namespace
 
-ShuffleProc::ShuffleProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
-                         TShuffleControls& controls)
+ShuffleProc::ShuffleProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TShuffleControls& controls)
     : TProcessor(source, result), m_common(common), m_controls(controls)
 {
     TL_ASSERT(dynamic_cast<WaveSignal*>(Source));

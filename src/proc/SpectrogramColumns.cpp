@@ -40,14 +40,12 @@ TL_INLINE void Transpose(U32x4& a, U32x4& b, U32x4& c, U32x4& d)
 }
 
 // Of one level or of four.
-template <class T>
-TL_INLINE T GreyPixel(T v)
+template <class T> TL_INLINE T GreyPixel(T v)
 {
     return 0xFF000000u | (v << 16) | (v << 8) | v;
 }
 
-template <class T>
-TL_INLINE T RedBluePixel(T red, T blue)
+template <class T> TL_INLINE T RedBluePixel(T red, T blue)
 {
     return 0xFF000000u | (red << 16) | blue;
 }

@@ -9,10 +9,10 @@
 // changes no product.
 struct TLevelScale {
     TLevelScale(bool decibels, float range, float maximum, bool negative)
-        : negative(negative), offset(decibels ? range - maximum : 0.0f),
-          scale(!decibels ? 255.0f / maximum : range != 0.0f ? 255.0f / range : 1.0f)
-    {
-    }
+        : negative(negative), offset(decibels ? range - maximum : 0.0f), scale(!decibels           ? 255.0f / maximum
+                                                                                   : range != 0.0f ? 255.0f / range
+                                                                                                   : 1.0f)
+    {}
 
     bool negative;
     double offset;

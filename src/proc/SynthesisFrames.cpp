@@ -14,7 +14,7 @@ using simd::Load;
 using simd::Store;
 
 TL_INLINE void BuildColumnFrameBody(double* f, const double* m, const double* cosine, const double* minusSine, int n,
-                              double oddTurn)
+                                    double oddTurn)
 {
     const F64x4 turn = {1.0, oddTurn, 1.0, oddTurn};
     int i = 0;
@@ -37,7 +37,8 @@ TL_INLINE float OverlapAddColumnBody(const double* f, const double* previous, co
     int i = 0;
     if (channels == 1) {
         for (; i + 4 <= n; i += 4) {
-            const F64x4 sum = Load<F64x4>(f + i) * Load<F64x4>(w + i) + Load<F64x4>(previous + n + i) * Load<F64x4>(w + n + i);
+            const F64x4 sum =
+                Load<F64x4>(f + i) * Load<F64x4>(w + i) + Load<F64x4>(previous + n + i) * Load<F64x4>(w + n + i);
             const F32x4 samples = __builtin_convertvector(sum, F32x4);
             Store(out + i, samples);
             const F32x4 magnitudes = samples < 0.0f ? -samples : samples;

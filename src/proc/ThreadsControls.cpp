@@ -5,10 +5,10 @@
 
 void TThreadsControls::DescribeThreadsControls(TControl* Parent)
 {
-    const TPictureSynthRows rows{ThreadSizesLabel,    ThreadSizes,         ThreadFreqLabel,    ThreadFreqBar,
-                                 ThreadAmplLabel,     ThreadAmplBar,       ThreadColorCheckBox, ThreadQuintCheckBox,
-                                 ThreadSnapCheckBox,  ThreadShowCheckBox,  ThreadLogCheckBox,  ThreadRangeLabel,
-                                 ThreadRangeEdit,     ThreadRangeUpDown};
+    const TPictureSynthRows rows{ThreadSizesLabel,   ThreadSizes,        ThreadFreqLabel,     ThreadFreqBar,
+                                 ThreadAmplLabel,    ThreadAmplBar,      ThreadColorCheckBox, ThreadQuintCheckBox,
+                                 ThreadSnapCheckBox, ThreadShowCheckBox, ThreadLogCheckBox,   ThreadRangeLabel,
+                                 ThreadRangeEdit,    ThreadRangeUpDown};
     DescribeSynthBlockSize(rows, "Thread", Parent);
     AddLabel(ThreadSampleLabel, "ThreadSampleLabel", Parent, "Sampling rate");
     AddEdit(ThreadSampleEdit, "ThreadSampleEdit", Parent, "44100");

@@ -7,8 +7,7 @@
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 
-ThreadsProc::ThreadsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
-                         TThreadsControls& controls)
+ThreadsProc::ThreadsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TThreadsControls& controls)
     : TProcessor(source, result), m_common(common), m_controls(controls)
 {
     TL_ASSERT(dynamic_cast<PictureSignal*>(Source));

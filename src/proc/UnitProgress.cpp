@@ -11,11 +11,20 @@ TUnitProgress::TUnitProgress(TProgressBar& Bar, int Units) : m_bar(Bar)
     m_bar.SetStep(1);
 }
 
-TUnitProgress::~TUnitProgress() { m_bar.SetPosition(0); }
+TUnitProgress::~TUnitProgress()
+{
+    m_bar.SetPosition(0);
+}
 
-void TUnitProgress::Restart() { m_bar.SetPosition(0); }
+void TUnitProgress::Restart()
+{
+    m_bar.SetPosition(0);
+}
 
-void TUnitProgress::Step() { m_bar.StepIt(); }
+void TUnitProgress::Step()
+{
+    m_bar.StepIt();
+}
 
 bool TUnitProgress::StepAndPollEscape()
 {

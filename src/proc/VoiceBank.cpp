@@ -24,7 +24,10 @@ TL_INLINE F64x4 Cosine(F64x4 x)
     return c;
 }
 
-TL_INLINE F64x4 Wide(F32x4 x) { return __builtin_convertvector(x, F64x4); }
+TL_INLINE F64x4 Wide(F32x4 x)
+{
+    return __builtin_convertvector(x, F64x4);
+}
 
 TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords,
                               bool quint, double* out)
@@ -82,6 +85,7 @@ TL_INLINE void SingVoicesBody(TRange* const* voices, int count, const TVoicePick
 
 } // namespace
 
-TL_SIMD_KERNEL(void, SingVoices, (TRange* const* voices, int count, const TVoicePicks& picks, int length,
-               bool chords, bool quint, double* out),
+TL_SIMD_KERNEL(void, SingVoices,
+               (TRange* const* voices, int count, const TVoicePicks& picks, int length, bool chords, bool quint,
+                double* out),
                (voices, count, picks, length, chords, quint, out))

@@ -21,8 +21,10 @@ bool SameName(std::string_view a, std::string_view b)
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
         if (x != y)
             return false;
     }
@@ -145,8 +147,7 @@ void IniDocument::ClearSection(std::string_view section)
         return;
     const auto first = m_lines.begin() + static_cast<long>(*header + 1);
     const auto last = m_lines.begin() + static_cast<long>(SectionEnd(*header));
-    m_lines.erase(std::remove_if(first, last,
-                                 [](const std::string& l) { return Classify(l).kind == LineView::Key; }),
+    m_lines.erase(std::remove_if(first, last, [](const std::string& l) { return Classify(l).kind == LineView::Key; }),
                   last);
 }
 

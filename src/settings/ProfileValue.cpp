@@ -12,9 +12,12 @@ size_t CharLength(std::string_view text)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
     size_t expected = 1;
-    if (lead >= 0xF0 && lead < 0xF8) expected = 4;
-    else if (lead >= 0xE0) expected = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC0) expected = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        expected = 4;
+    else if (lead >= 0xE0)
+        expected = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC0)
+        expected = 2;
     size_t n = 1;
     while (n < expected && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
         ++n;
@@ -31,8 +34,8 @@ std::string CutToChars(const std::string& text, size_t maxChars)
 
 } // namespace
 
-std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section,
-                                             std::string_view key, size_t bufferSize)
+std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section, std::string_view key,
+                                             size_t bufferSize)
 {
     const std::string fetched = CutToChars(doc.Find(section, key).value_or("???"), bufferSize - 1);
     if (fetched.find("??") != std::string::npos)

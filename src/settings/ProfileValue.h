@@ -14,8 +14,8 @@ constexpr size_t kIntBuffer = 20;
 constexpr size_t kTextBuffer = 260;
 
 // The value cut to bufferSize - 1 characters (UTF-8 code points), or none.
-std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section,
-                                             std::string_view key, size_t bufferSize);
+std::optional<std::string> FetchProfileValue(const IniDocument& doc, std::string_view section, std::string_view key,
+                                             size_t bufferSize);
 
 // The text read with a buffer of 260, or def.
 std::string FetchProfileText(const IniDocument& doc, std::string_view section, std::string_view key,

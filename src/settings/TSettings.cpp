@@ -9,8 +9,7 @@
 
 TSettings::TSettings(std::string section, std::string fileName)
     : FileName(std::move(fileName)), Section(std::move(section))
-{
-}
+{}
 
 IniDocument TSettings::Load() const
 {
@@ -72,7 +71,10 @@ void TSettings::WriteString(const std::string& key, const std::string& text)
     WriteString(key, Section, text);
 }
 
-bool TSettings::HasSection() const { return Load().HasSection(Section); }
+bool TSettings::HasSection() const
+{
+    return Load().HasSection(Section);
+}
 
 void TSettings::ClearSection()
 {

@@ -16,14 +16,12 @@
 
 namespace {
 
-template <class T>
-T* As(TControl* control, const char* kind)
+template <class T> T* As(TControl* control, const char* kind)
 {
     return control->ClassName() == kind ? dynamic_cast<T*>(control) : nullptr;
 }
 
-template <class T>
-const T* As(const TControl& control, const char* kind)
+template <class T> const T* As(const TControl& control, const char* kind)
 {
     return control.ClassName() == kind ? dynamic_cast<const T*>(&control) : nullptr;
 }
@@ -34,8 +32,8 @@ void ReportUnknownKind(const TControl* control)
 }
 
 // The stored whole number when it lies in first..last; none otherwise.
-std::optional<int> FetchInRange(const IniDocument& doc, const std::string& section, const std::string& key,
-                                int first, int last)
+std::optional<int> FetchInRange(const IniDocument& doc, const std::string& section, const std::string& key, int first,
+                                int last)
 {
     const std::optional<std::string> value = FetchProfileValue(doc, section, key, kIntBuffer);
     const std::optional<int> number = value ? WholeInt(*value) : std::nullopt;

@@ -8,7 +8,10 @@ TChannelQuestion& Question()
 }
 } // namespace
 
-void SetChannelQuestion(TChannelQuestion question) { Question() = std::move(question); }
+void SetChannelQuestion(TChannelQuestion question)
+{
+    Question() = std::move(question);
+}
 
 int AskChannelOf(const std::string& path, int offered)
 {

@@ -18,11 +18,20 @@ void DblPictureSignal::Draw(TCanvas* canvas)
         DrawPicture(*m_pCanvas2, m_pBitmap2.get());
 }
 
-TCanvas* DblPictureSignal::GetCanvas() { return m_bFirst ? m_pCanvas : m_pCanvas2; }
+TCanvas* DblPictureSignal::GetCanvas()
+{
+    return m_bFirst ? m_pCanvas : m_pCanvas2;
+}
 
-void DblPictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap) { (m_bFirst ? m_pBitmap : m_pBitmap2) = std::move(bitmap); }
+void DblPictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap)
+{
+    (m_bFirst ? m_pBitmap : m_pBitmap2) = std::move(bitmap);
+}
 
-TBitmap* DblPictureSignal::GetBitmap() { return (m_bFirst ? m_pBitmap : m_pBitmap2).get(); }
+TBitmap* DblPictureSignal::GetBitmap()
+{
+    return (m_bFirst ? m_pBitmap : m_pBitmap2).get();
+}
 
 void DblPictureSignal::ShowInfo(TControl* first, TControl* second)
 {

@@ -9,10 +9,13 @@ constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A
 std::uint32_t Be32(const std::uint8_t* p)
 {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+        static_cast<std::uint32_t>(p[2]) << 8 | p[3];
 }
 
-std::uint32_t Be16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0]) << 8 | p[1]; }
+std::uint32_t Be16(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) << 8 | p[1];
+}
 
 bool IsChunkType(const std::uint8_t* p)
 {
@@ -46,7 +49,10 @@ std::int64_t PngDamage(const std::uint8_t* data, std::size_t size)
     }
 }
 
-bool IsRestart(std::uint8_t marker) { return marker >= 0xD0 && marker <= 0xD7; }
+bool IsRestart(std::uint8_t marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
 
 std::int64_t JpegDamage(const std::uint8_t* data, std::size_t size)
 {

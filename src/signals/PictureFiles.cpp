@@ -74,8 +74,10 @@ std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path, std::string& r
             return bitmap;
         }
         case TPictureKind::Png:
-        case TPictureKind::Jpeg: return DecodePicture(file, reason);
-        case TPictureKind::Unknown: break;
+        case TPictureKind::Jpeg:
+            return DecodePicture(file, reason);
+        case TPictureKind::Unknown:
+            break;
         }
         reason = "not a picture";
     } catch (const EPictureTooLarge&) {

@@ -12,7 +12,10 @@
 
 namespace {
 
-void ClearBlock(Block& block) { std::fill_n(block.Data(), block.GetSize(), 0.0); }
+void ClearBlock(Block& block)
+{
+    std::fill_n(block.Data(), block.GetSize(), 0.0);
+}
 
 const std::uint32_t* PixelRow(const QImage& image, int y)
 {
@@ -39,7 +42,10 @@ void PictureSignal::DrawPicture(TCanvas& canvas, TBitmap* bitmap)
         canvas.StretchDraw(canvas.ClipRect(), *bitmap);
 }
 
-void PictureSignal::ShowInfo(TControl* control) { SetSizeHint(control, GetBitmap()); }
+void PictureSignal::ShowInfo(TControl* control)
+{
+    SetSizeHint(control, GetBitmap());
+}
 
 void PictureSignal::SetSizeHint(TControl* control, TBitmap* bitmap)
 {
@@ -53,9 +59,15 @@ void PictureSignal::SetSizeHint(TControl* control, TBitmap* bitmap)
     control->SetHint(IntToStr(bitmap->Width()) + " X " + IntToStr(bitmap->Height()) + "\nDouble click to enlarge");
 }
 
-void PictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap) { m_pBitmap = std::move(bitmap); }
+void PictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap)
+{
+    m_pBitmap = std::move(bitmap);
+}
 
-TBitmap* PictureSignal::GetBitmap() { return m_pBitmap.get(); }
+TBitmap* PictureSignal::GetBitmap()
+{
+    return m_pBitmap.get();
+}
 
 int PictureSignal::GetWidth()
 {

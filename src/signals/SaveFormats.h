@@ -5,13 +5,13 @@
 #include <vector>
 
 struct TSaveFormats {
-    const char* What;                    // "a sound"
+    const char* What; // "a sound"
     std::vector<std::string> Extensions; // with the dot, in upper case: ".WAV"
 };
 
-extern const TSaveFormats kSoundFiles;   // .wav
+extern const TSaveFormats kSoundFiles; // .wav
 extern const TSaveFormats kPictureFiles; // .bmp, .png
-extern const TSaveFormats kCurveFiles;   // .env (block files)
+extern const TSaveFormats kCurveFiles; // .env (block files)
 
 // Whether path ends in one of the extensions, in any case.
 bool FitsFormats(const std::string& path, const TSaveFormats& formats);

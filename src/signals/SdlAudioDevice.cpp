@@ -53,11 +53,20 @@ void FillAudio(void* userdata, Uint8* stream, int length)
 
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice() : m_playback(std::make_shared<Playback>()) { m_playback->owner = this; }
+SdlAudioDevice::SdlAudioDevice() : m_playback(std::make_shared<Playback>())
+{
+    m_playback->owner = this;
+}
 
-SdlAudioDevice::~SdlAudioDevice() { Stop(); }
+SdlAudioDevice::~SdlAudioDevice()
+{
+    Stop();
+}
 
-void SdlAudioDevice::Fail(const std::string& what) { m_lastError = what + ": " + SDL_GetError(); }
+void SdlAudioDevice::Fail(const std::string& what)
+{
+    m_lastError = what + ": " + SDL_GetError();
+}
 
 bool SdlAudioDevice::Open(const TAudioFormat& format)
 {
@@ -118,4 +127,7 @@ void SdlAudioDevice::Stop()
     }
 }
 
-bool SdlAudioDevice::Playing() const { return m_device != 0 && !m_playback->stopped && !m_playback->finished; }
+bool SdlAudioDevice::Playing() const
+{
+    return m_device != 0 && !m_playback->stopped && !m_playback->finished;
+}

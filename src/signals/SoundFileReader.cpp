@@ -36,10 +36,14 @@ using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 TSoundFault FaultOf(TOpenFault fault)
 {
     switch (fault) {
-    case TOpenFault::NotFound: return TSoundFault::NotFound;
-    case TOpenFault::NotRegular: return TSoundFault::NotRegular;
-    case TOpenFault::Unreadable: return TSoundFault::Unreadable;
-    case TOpenFault::None: break;
+    case TOpenFault::NotFound:
+        return TSoundFault::NotFound;
+    case TOpenFault::NotRegular:
+        return TSoundFault::NotRegular;
+    case TOpenFault::Unreadable:
+        return TSoundFault::Unreadable;
+    case TOpenFault::None:
+        break;
     }
     return TSoundFault::None;
 }
@@ -67,18 +71,26 @@ struct TOpenSound {
 std::string SoundFaultText(TSoundFault fault, const TDecodedSound& sound)
 {
     switch (fault) {
-    case TSoundFault::NotFound: return OpenFaultText(TOpenFault::NotFound);
-    case TSoundFault::NotRegular: return OpenFaultText(TOpenFault::NotRegular);
-    case TSoundFault::Unreadable: return OpenFaultText(TOpenFault::Unreadable);
-    case TSoundFault::NotSound: return "not a sound file";
-    case TSoundFault::SampleKind: return "unsupported sample kind";
-    case TSoundFault::NoSamples: return "no samples in the file";
-    case TSoundFault::BadRate: return RateRefusal(sound.rate);
+    case TSoundFault::NotFound:
+        return OpenFaultText(TOpenFault::NotFound);
+    case TSoundFault::NotRegular:
+        return OpenFaultText(TOpenFault::NotRegular);
+    case TSoundFault::Unreadable:
+        return OpenFaultText(TOpenFault::Unreadable);
+    case TSoundFault::NotSound:
+        return "not a sound file";
+    case TSoundFault::SampleKind:
+        return "unsupported sample kind";
+    case TSoundFault::NoSamples:
+        return "no samples in the file";
+    case TSoundFault::BadRate:
+        return RateRefusal(sound.rate);
     case TSoundFault::TooLong:
         return LengthRefusal(sound.claimedFrames * sound.channels, sound.channels, sound.rate);
     case TSoundFault::NoMemory:
         return "not enough memory for " + std::to_string(sound.claimedFrames * sound.channels) + " samples";
-    case TSoundFault::None: break;
+    case TSoundFault::None:
+        break;
     }
     return {};
 }

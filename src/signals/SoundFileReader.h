@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
-enum class TSoundFault { None, NotFound, NotRegular, Unreadable, NotSound, SampleKind, NoSamples, BadRate, TooLong, NoMemory };
+enum class TSoundFault {
+    None,
+    NotFound,
+    NotRegular,
+    Unreadable,
+    NotSound,
+    SampleKind,
+    NoSamples,
+    BadRate,
+    TooLong,
+    NoMemory
+};
 
 struct TDecodedSound {
     int rate = 0;

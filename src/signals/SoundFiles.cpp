@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> kExtensions = {".WAV", ".AIF", ".AIFF", ".AIFC", ".FLAC", ".OGG",
-                                                     ".OGA", ".OPUS", ".MP3", ".AU",  ".CAF"};
+constexpr std::array<const char*, 11> kExtensions = {".WAV", ".AIF",  ".AIFF", ".AIFC", ".FLAC", ".OGG",
+                                                     ".OGA", ".OPUS", ".MP3",  ".AU",   ".CAF"};
 
 } // namespace
 
@@ -25,7 +25,8 @@ const std::string& SoundFilePattern()
     static const std::string pattern = [] {
         std::string p;
         for (std::string e : kExtensions) {
-            std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            std::transform(e.begin(), e.end(), e.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             p += (p.empty() ? "*" : ";*") + e;
         }
         return p;

@@ -17,7 +17,7 @@ std::string Clock(double seconds)
     const std::string minutes = std::to_string(whole / 60 % 60);
     const std::string rest = std::to_string(whole % 60);
     return std::to_string(whole / 3600) + ":" + (minutes.size() < 2 ? "0" : "") + minutes + ":" +
-           (rest.size() < 2 ? "0" : "") + rest;
+        (rest.size() < 2 ? "0" : "") + rest;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ std::string RateRefusal(double rate)
     if (IsWritableRate(rate))
         return {};
     return RangeMessage("Sampling rate", LowestSamplingRate, HighestSamplingRate) + "; the file says " +
-           FloatToStr(rate);
+        FloatToStr(rate);
 }
 
 std::string LengthRefusal(std::int64_t samples, int channels, double rate)
@@ -35,7 +35,7 @@ std::string LengthRefusal(std::int64_t samples, int channels, double rate)
     if (samples <= kLargestSoundSamples)
         return {};
     return "too long: " + Clock(static_cast<double>(samples) / channels / rate) + " (" + std::to_string(samples) +
-           " samples), one sound holds at most " + std::to_string(kLargestSoundSamples);
+        " samples), one sound holds at most " + std::to_string(kLargestSoundSamples);
 }
 
 std::string TruncationNote(std::int64_t frames, std::int64_t declaredFrames, double rate)

@@ -10,7 +10,10 @@ inline constexpr double LowestSamplingRate = 1.0;
 inline constexpr double HighestSamplingRate = 1073741823.0;
 
 // A rate the writers take.
-constexpr bool IsWritableRate(double rate) { return rate >= LowestSamplingRate && rate <= HighestSamplingRate; }
+constexpr bool IsWritableRate(double rate)
+{
+    return rate >= LowestSamplingRate && rate <= HighestSamplingRate;
+}
 // Empty for a writable rate, else the range message with the file's rate.
 std::string RateRefusal(double rate);
 // Empty up to kLargestSoundSamples values, else "too long: ..." with the length.

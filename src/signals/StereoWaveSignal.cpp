@@ -3,7 +3,10 @@
 #include "signals/EmptyPreview.h"
 #include "toolkit/Canvas.h"
 
-StereoWaveSignal::StereoWaveSignal(TCanvas* canvas) : WaveSignal(canvas) { m_Format = Pcm16Format(44100, 2); }
+StereoWaveSignal::StereoWaveSignal(TCanvas* canvas) : WaveSignal(canvas)
+{
+    m_Format = Pcm16Format(44100, 2);
+}
 
 void StereoWaveSignal::Draw(TCanvas* canvas)
 {
@@ -19,6 +22,12 @@ void StereoWaveSignal::Draw(TCanvas* canvas)
     DrawChannel(*target, r.Left, r.Bottom / 2, r.Right, r.Bottom, 1);
 }
 
-void StereoWaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, true); }
+void StereoWaveSignal::LoadFromFile(const std::string& path)
+{
+    LoadWav(path, true);
+}
 
-void StereoWaveSignal::LoadChannelFromFile(const std::string& path, int) { LoadFromFile(path); }
+void StereoWaveSignal::LoadChannelFromFile(const std::string& path, int)
+{
+    LoadFromFile(path);
+}

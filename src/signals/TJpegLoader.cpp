@@ -12,7 +12,10 @@
 
 const char* const kDecoderModuleName = "tonalux_picture_decoder.so";
 
-TJpegLoader::~TJpegLoader() { Close(); }
+TJpegLoader::~TJpegLoader()
+{
+    Close();
+}
 
 bool TJpegLoader::Open(const std::string& path)
 {
@@ -101,6 +104,12 @@ void LoadJpegLibrary()
     JpegLoader().Open(kDecoderModuleName);
 }
 
-void FreeJpegLibrary() { JpegLoader().Close(); }
+void FreeJpegLibrary()
+{
+    JpegLoader().Close();
+}
 
-bool IsJpegAvailable() { return JpegLoader().IsAvailable(); }
+bool IsJpegAvailable()
+{
+    return JpegLoader().IsAvailable();
+}

@@ -24,12 +24,15 @@ constexpr std::size_t kSubFormatOffset = 24;
 constexpr std::array<std::uint8_t, 16> kPcmSubFormat = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
                                                         0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t Le16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::uint32_t Le32(const std::uint8_t* p)
 {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 void PutLe16(std::uint8_t* p, std::uint32_t v)
@@ -57,8 +60,8 @@ void ParseFormat(const std::uint8_t* body, std::size_t n, WavLayout& layout)
     f.wBitsPerSample = Le16(&bytes[14]);
     f.cbSize = Le16(&bytes[16]);
     layout.isPcm = f.wFormatTag == WAVE_FORMAT_PCM ||
-                   (f.wFormatTag == WAVE_FORMAT_EXTENSIBLE && n >= kFormatBytes &&
-                    std::equal(kPcmSubFormat.begin(), kPcmSubFormat.end(), bytes.begin() + kSubFormatOffset));
+        (f.wFormatTag == WAVE_FORMAT_EXTENSIBLE && n >= kFormatBytes &&
+         std::equal(kPcmSubFormat.begin(), kPcmSubFormat.end(), bytes.begin() + kSubFormatOffset));
 }
 
 std::int16_t DecodeSample(const std::uint8_t* p, int bytesPerSample)

@@ -32,8 +32,7 @@ std::int64_t DeclaredFrames(const WavLayout& layout)
 {
     const WaveFormat& f = layout.format;
     const bool fixedSize = f.wFormatTag == WAVE_FORMAT_PCM || f.wFormatTag == WAVE_FORMAT_EXTENSIBLE ||
-                           f.wFormatTag == WAVE_FORMAT_IEEE_FLOAT || f.wFormatTag == WAVE_FORMAT_ALAW ||
-                           f.wFormatTag == WAVE_FORMAT_MULAW;
+        f.wFormatTag == WAVE_FORMAT_IEEE_FLOAT || f.wFormatTag == WAVE_FORMAT_ALAW || f.wFormatTag == WAVE_FORMAT_MULAW;
     const std::int64_t frameBytes = static_cast<std::int64_t>(f.wBitsPerSample / 8) * f.nChannels;
     return fixedSize && f.wBitsPerSample % 8 == 0 && frameBytes > 0 ? layout.declaredSize / frameBytes : 0;
 }
@@ -45,9 +44,15 @@ std::string JoinNotes(const std::string& a, const std::string& b)
 
 } // namespace
 
-void WaveSignal::LoadFromFile(const std::string& path) { LoadWav(path, false); }
+void WaveSignal::LoadFromFile(const std::string& path)
+{
+    LoadWav(path, false);
+}
 
-void WaveSignal::LoadChannelFromFile(const std::string& path, int channel) { LoadWav(path, false, channel); }
+void WaveSignal::LoadChannelFromFile(const std::string& path, int channel)
+{
+    LoadWav(path, false, channel);
+}
 
 void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel)
 {
@@ -112,7 +117,8 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
     TakeLoadedSamples(std::move(sound.samples));
     m_sLoadNote = TruncationNote(frames, declared, sound.rate);
     if (sound.fileChannels > 2)
-        m_sLoadNote = JoinNotes("The first two of " + std::to_string(sound.fileChannels) + " channels kept", m_sLoadNote);
+        m_sLoadNote =
+            JoinNotes("The first two of " + std::to_string(sound.fileChannels) + " channels kept", m_sLoadNote);
 }
 
 void WaveSignal::TakeLoadedSamples(std::vector<std::int16_t> samples)

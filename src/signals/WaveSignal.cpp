@@ -46,7 +46,10 @@ float LargestMagnitude(const float* x, std::size_t count)
 
 WaveSignal::WaveSignal(TCanvas* canvas) : TSignalBase(canvas) {}
 
-WaveSignal::~WaveSignal() { Stop(); }
+WaveSignal::~WaveSignal()
+{
+    Stop();
+}
 
 void WaveSignal::Draw(TCanvas* canvas)
 {
@@ -174,4 +177,7 @@ void WaveSignal::StoreFloats(const float* floats, std::size_t count, float facto
         samples[i * stride] = static_cast<std::int16_t>(floats[i] * factor);
 }
 
-int WaveSignal::GetMaxSample() const { return m_Format.wBitsPerSample / 8 == 1 ? 255 : 32767; }
+int WaveSignal::GetMaxSample() const
+{
+    return m_Format.wBitsPerSample / 8 == 1 ? 255 : 32767;
+}

@@ -95,7 +95,8 @@ protected:
     void LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel = std::nullopt);
     // Any file but an 8- or 16-bit PCM WAV, through libsndfile; wavHeader is
     // the layout of a file with a WAV's format and data chunks, else null.
-    void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel, const WavLayout* wavHeader);
+    void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel,
+                     const WavLayout* wavHeader);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
     // The summary of the samples as they are, made when missing.

@@ -50,8 +50,7 @@ void WaveSummary::Clear()
     m_hi.clear();
 }
 
-void WaveSummary::Range(const std::int16_t* samples, int ch, long f0, long f1, std::int16_t& lo,
-                        std::int16_t& hi) const
+void WaveSummary::Range(const std::int16_t* samples, int ch, long f0, long f1, std::int16_t& lo, std::int16_t& hi) const
 {
     lo = hi = samples[f0 * m_channels + ch];
     // Whole runs from first to last - 1.

@@ -38,7 +38,10 @@ bool TApplication::Dispatch(const std::function<void()>& handler)
     return false;
 }
 
-void TApplication::ShowException(const std::exception& e) { Platform()->ShowException(m_title, e.what()); }
+void TApplication::ShowException(const std::exception& e)
+{
+    Platform()->ShowException(m_title, e.what());
+}
 
 void TApplication::Run(TForm& mainForm)
 {
@@ -46,7 +49,10 @@ void TApplication::Run(TForm& mainForm)
     Platform()->RunMainLoop(mainForm);
 }
 
-void TApplication::Beep() { Platform()->Beep(); }
+void TApplication::Beep()
+{
+    Platform()->Beep();
+}
 
 bool TApplication::PollEscape()
 {
@@ -56,6 +62,12 @@ bool TApplication::PollEscape()
     return escape;
 }
 
-void TApplication::ProcessMessages() { Platform()->ProcessMessages(); }
+void TApplication::ProcessMessages()
+{
+    Platform()->ProcessMessages();
+}
 
-void ShowMessage(const std::string& text) { Application->MessageBox(text, Application->Title(), MB_OK); }
+void ShowMessage(const std::string& text)
+{
+    Application->MessageBox(text, Application->Title(), MB_OK);
+}

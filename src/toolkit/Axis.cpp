@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kTick = 4;     // tick length
-constexpr int kSpace = 3;    // between a label and its neighbour
+constexpr int kTick = 4; // tick length
+constexpr int kSpace = 3; // between a label and its neighbour
 constexpr double kEps = 1e-9;
 
 double NextStep(double step)
@@ -19,9 +19,15 @@ double NextStep(double step)
     return (mantissa < 1.5 ? 2.0 : mantissa < 3.5 ? 5.0 : 10.0) * base;
 }
 
-int DecimalsOf(double step) { return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - kEps)); }
+int DecimalsOf(double step)
+{
+    return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - kEps));
+}
 
-int LengthOf(const TRect& rect, TAxisKind kind) { return kind == akAcross ? rect.Width() : rect.Height(); }
+int LengthOf(const TRect& rect, TAxisKind kind)
+{
+    return kind == akAcross ? rect.Width() : rect.Height();
+}
 
 // Every multiple of step up to span, pixel and number.
 std::vector<TAxisTick> Multiples(const TRect& rect, TAxisKind kind, double span, double step)

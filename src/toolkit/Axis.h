@@ -11,13 +11,13 @@ class TCanvas;
 
 enum TAxisKind {
     akAcross, // along the top edge of the rectangle, 0 at its left
-    akUp,     // along the right edge of the rectangle, 0 at its bottom
+    akUp, // along the right edge of the rectangle, 0 at its bottom
 };
 
 struct TAxisTick {
-    int Pixel;         // the tick's column (akAcross) or row (akUp) on the canvas
+    int Pixel; // the tick's column (akAcross) or row (akUp) on the canvas
     std::string Label; // empty where a number would touch its neighbour or the unit
-    TPoint LabelAt;    // top left of the label
+    TPoint LabelAt; // top left of the label
 };
 
 // The smallest step of 1, 2 or 5 times a power of ten at which ticks over

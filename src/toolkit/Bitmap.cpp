@@ -16,16 +16,19 @@ namespace {
 // White pixels unless the caller writes every one itself.
 QImage NewImage(int width, int height, bool white = true)
 {
-    if (width <= 0 || height <= 0) return QImage();
-    if (IsTooLargePicture(width, height)) throw EPictureTooLarge(width, height);
+    if (width <= 0 || height <= 0)
+        return QImage();
+    if (IsTooLargePicture(width, height))
+        throw EPictureTooLarge(width, height);
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw Exception("Not enough memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels");
-    if (white) image.fill(0xFFFFFFFFu);
+    if (white)
+        image.fill(0xFFFFFFFFu);
     return image;
 }
-}
+} // namespace
 
 TBitmap::TBitmap() = default;
 
@@ -35,24 +38,28 @@ TBitmap::~TBitmap() = default;
 
 void TBitmap::FlushCanvas() const
 {
-    if (m_canvas) m_canvas->Flush();
+    if (m_canvas)
+        m_canvas->Flush();
 }
 
 void TBitmap::Changed()
 {
-    if (OnChange) OnChange();
+    if (OnChange)
+        OnChange();
 }
 
 void TBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == Width() && height == Height()) return;
+    if (width == Width() && height == Height())
+        return;
     FlushCanvas();
     QImage image = NewImage(width, height);
     int rows = image.isNull() ? 0 : std::min(height, Height());
     int bytes = std::min(width, Width()) * 4;
-    for (int y = 0; y < rows; ++y) std::memcpy(image.scanLine(y), m_image.constScanLine(y), static_cast<std::size_t>(bytes));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(image.scanLine(y), m_image.constScanLine(y), static_cast<std::size_t>(bytes));
     m_image = std::move(image);
     Changed();
 }
@@ -66,13 +73,15 @@ void TBitmap::SetSizeForOverwrite(int width, int height)
 
 TCanvas* TBitmap::Canvas()
 {
-    if (!m_canvas) m_canvas = std::make_unique<TCanvas>(*this);
+    if (!m_canvas)
+        m_canvas = std::make_unique<TCanvas>(*this);
     return m_canvas.get();
 }
 
 void TBitmap::CheckRow(int y) const
 {
-    if (y < 0 || y >= Height()) throw Exception("Scan line index out of range");
+    if (y < 0 || y >= Height())
+        throw Exception("Scan line index out of range");
 }
 
 std::uint32_t* TBitmap::ScanLine(int y)
@@ -92,13 +101,15 @@ const std::uint32_t* TBitmap::ScanLine(int y) const
 void TBitmap::LoadFromFile(const std::string& path)
 {
     const TRegularFile file(path);
-    if (!file.IsOpen()) throw Exception("Cannot open file \"" + path + "\"");
+    if (!file.IsOpen())
+        throw Exception("Cannot open file \"" + path + "\"");
     TBmpClaim claim;
     if (ReadBmpClaim(file, claim) && IsTooLargePicture(claim.width, claim.height))
         throw EPictureTooLarge(claim.width, claim.height);
     // Headers that no reader takes, or rows cut short, are refused before any pixel memory is taken.
     const std::int64_t bad = FirstBadBmpByte(file);
-    if (bad >= 0) throw EPictureDamaged(bad);
+    if (bad >= 0)
+        throw EPictureDamaged(bad);
     // Every picture up to the bound, 32 bits a pixel (the reader's own limit is in MiB).
     QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
     QFile device;
@@ -107,14 +118,16 @@ void TBitmap::LoadFromFile(const std::string& path)
     QImageReader reader(&device, "bmp");
     QImage image = reader.read();
     // The headers held, so the fault lies in the pixels.
-    if (image.isNull()) throw EPictureDamaged(BmpPixelOffset(file));
+    if (image.isNull())
+        throw EPictureDamaged(BmpPixelOffset(file));
     Assign(image);
 }
 
 void TBitmap::SaveToFile(const std::string& path) const
 {
     FlushCanvas();
-    if (!WriteBmp24(m_image, path)) throw Exception("Cannot create file \"" + path + "\"");
+    if (!WriteBmp24(m_image, path))
+        throw Exception("Cannot create file \"" + path + "\"");
 }
 
 void TBitmap::SaveToPngFile(const std::string& path) const
@@ -126,7 +139,8 @@ void TBitmap::SaveToPngFile(const std::string& path) const
 
 void TBitmap::Assign(const TBitmap& other)
 {
-    if (&other == this) return;
+    if (&other == this)
+        return;
     FlushCanvas();
     m_image = other.Image();
     m_pixelFormat = other.m_pixelFormat;

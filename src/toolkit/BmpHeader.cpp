@@ -12,9 +12,18 @@ constexpr int kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
 
-std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-std::uint32_t U32(const unsigned char* p) { return U16(p) | (U16(p + 2) << 16); }
-std::int32_t S32(const unsigned char* p) { return static_cast<std::int32_t>(U32(p)); }
+std::uint32_t U16(const unsigned char* p)
+{
+    return p[0] | (p[1] << 8);
+}
+std::uint32_t U32(const unsigned char* p)
+{
+    return U16(p) | (U16(p + 2) << 16);
+}
+std::int32_t S32(const unsigned char* p)
+{
+    return static_cast<std::int32_t>(U32(p));
+}
 
 } // namespace
 
@@ -78,8 +87,8 @@ std::int64_t FirstBadBmpByte(const TRegularFile& file)
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return bitsAt;
     const bool compressionFits = compression == 0 || (compression == kRle8 && bits == 8) ||
-                                 (compression == kRle4 && bits == 4) ||
-                                 ((compression == kBitFields || compression == kAlphaBitFields) && (bits == 16 || bits == 32));
+        (compression == kRle4 && bits == 4) ||
+        ((compression == kBitFields || compression == kAlphaBitFields) && (bits == 16 || bits == 32));
     if (!compressionFits)
         return compressionAt;
     const std::int64_t pixelsAt = U32(h + 10);

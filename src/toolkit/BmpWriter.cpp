@@ -18,7 +18,7 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v)
 
 constexpr std::uint32_t kHeaderSize = 14 + 40;
 constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 dpi
-}
+} // namespace
 
 bool WriteBmp24(const QImage& source, const std::string& path)
 {
@@ -47,7 +47,8 @@ bool WriteBmp24(const QImage& source, const std::string& path)
     Put32(out, 0);
     Put32(out, 0);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
+    if (!file)
+        return false;
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     // One row at a time: the file is never held in memory.
     std::vector<unsigned char> line(stride, 0);

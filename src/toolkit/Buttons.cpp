@@ -1,32 +1,46 @@
 #include "toolkit/Buttons.h"
 #include "toolkit/Form.h"
 
-void TButton::SetDefault(bool isDefault) { ChangeState(m_default, isDefault); }
+void TButton::SetDefault(bool isDefault)
+{
+    ChangeState(m_default, isDefault);
+}
 
-void TButton::SetCancel(bool isCancel) { ChangeState(m_cancel, isCancel); }
+void TButton::SetCancel(bool isCancel)
+{
+    ChangeState(m_cancel, isCancel);
+}
 
 void TButton::Click()
 {
-    if (TForm* form = ParentForm(); form && m_modalResult != 0) form->SetModalResult(m_modalResult);
+    if (TForm* form = ParentForm(); form && m_modalResult != 0)
+        form->SetModalResult(m_modalResult);
     TControl::Click();
 }
 
 void TSpeedButton::SetDown(bool down)
 {
-    if (down == m_down) return;
+    if (down == m_down)
+        return;
     m_down = down;
-    if (m_down) ReleaseOthersInGroup();
+    if (m_down)
+        ReleaseOthersInGroup();
     Changed();
 }
 
-void TSpeedButton::SetFlat(bool flat) { ChangeState(m_flat, flat); }
+void TSpeedButton::SetFlat(bool flat)
+{
+    ChangeState(m_flat, flat);
+}
 
 void TSpeedButton::ReleaseOthersInGroup()
 {
-    if (m_groupIndex == 0 || !Parent()) return;
+    if (m_groupIndex == 0 || !Parent())
+        return;
     for (TControl* sibling : Parent()->Controls()) {
         auto* other = dynamic_cast<TSpeedButton*>(sibling);
-        if (other && other != this && other->m_groupIndex == m_groupIndex) other->SetDown(false);
+        if (other && other != this && other->m_groupIndex == m_groupIndex)
+            other->SetDown(false);
     }
 }
 
@@ -43,5 +57,6 @@ void TSpeedButton::Click()
 
 void TCheckBox::SetChecked(bool checked)
 {
-    if (ChangeState(m_checked, checked)) Fire(OnClick, this);
+    if (ChangeState(m_checked, checked))
+        Fire(OnClick, this);
 }

@@ -8,7 +8,10 @@
 #include <cstdlib>
 
 namespace {
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 QFont ToQFont(const TFont& font)
 {
@@ -28,19 +31,26 @@ struct DashPattern {
 DashPattern PatternOf(TPenStyle style)
 {
     switch (style) {
-    case psDash: return {{18, 6, 0, 0}, 2};
-    case psDot: return {{1, 1, 0, 0}, 2};
-    case psDashDot: return {{9, 6, 3, 6}, 4};
-    default: return {{1, 0, 0, 0}, 1};
+    case psDash:
+        return {{18, 6, 0, 0}, 2};
+    case psDot:
+        return {{1, 1, 0, 0}, 2};
+    case psDashDot:
+        return {{9, 6, 3, 6}, 4};
+    default:
+        return {{1, 0, 0, 0}, 1};
     }
 }
-}
+} // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : m_bitmap(bitmap) {}
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Flush() { m_painter.reset(); }
+void TCanvas::Flush()
+{
+    m_painter.reset();
+}
 
 QPainter& TCanvas::Painter()
 {
@@ -51,11 +61,15 @@ QPainter& TCanvas::Painter()
     return *m_painter;
 }
 
-void TCanvas::Drawn() { m_bitmap.Changed(); }
+void TCanvas::Drawn()
+{
+    m_bitmap.Changed();
+}
 
 QPen TCanvas::MakePen() const
 {
-    if (Pen.Style == psClear) return QPen(Qt::NoPen);
+    if (Pen.Style == psClear)
+        return QPen(Qt::NoPen);
     QPen pen(ToQColor(Pen.Color));
     pen.setWidth(std::max(Pen.Width, 1));
     pen.setCapStyle(Qt::RoundCap);
@@ -65,26 +79,35 @@ QPen TCanvas::MakePen() const
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_bitmap.Width() || y >= m_bitmap.Height()) return clNone;
+    if (x < 0 || y < 0 || x >= m_bitmap.Width() || y >= m_bitmap.Height())
+        return clNone;
     return PixelToColor(static_cast<const TBitmap&>(m_bitmap).ScanLine(y)[x]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (x < 0 || y < 0 || x >= m_bitmap.Width() || y >= m_bitmap.Height()) return;
+    if (x < 0 || y < 0 || x >= m_bitmap.Width() || y >= m_bitmap.Height())
+        return;
     m_bitmap.ScanLine(y)[x] = ColorToPixel(color);
     Drawn();
 }
 
-TRect TCanvas::ClipRect() const { return Rect(0, 0, m_bitmap.Width(), m_bitmap.Height()); }
+TRect TCanvas::ClipRect() const
+{
+    return Rect(0, 0, m_bitmap.Width(), m_bitmap.Height());
+}
 
-void TCanvas::MoveTo(int x, int y) { m_penPos = Point(x, y); }
+void TCanvas::MoveTo(int x, int y)
+{
+    m_penPos = Point(x, y);
+}
 
 void TCanvas::LineTo(int x, int y)
 {
     TPoint from = m_penPos;
     m_penPos = Point(x, y);
-    if (Pen.Style == psClear || m_bitmap.Empty()) return;
+    if (Pen.Style == psClear || m_bitmap.Empty())
+        return;
     if (Pen.Width > 1) {
         QPainter& p = Painter();
         p.setPen(MakePen());
@@ -105,7 +128,8 @@ void TCanvas::LineTo(int x, int y)
     int err = dx + dy;
     int cx = from.x, cy = from.y;
     while (cx != x || cy != y) {
-        if (run % 2 == 0 && cx >= 0 && cy >= 0 && cx < w && cy < h) m_bitmap.m_image.setPixel(cx, cy, pixel);
+        if (run % 2 == 0 && cx >= 0 && cy >= 0 && cx < w && cy < h)
+            m_bitmap.m_image.setPixel(cx, cy, pixel);
         if (pattern.count > 1 && --left == 0) {
             run = (run + 1) % pattern.count;
             left = pattern.runs[run];
@@ -152,22 +176,26 @@ void FramePixels(QImage& image, int x1, int y1, int x2, int y2, int t, std::uint
 
 void Normalize(int& a, int& b)
 {
-    if (a > b) std::swap(a, b);
+    if (a > b)
+        std::swap(a, b);
 }
-}
+} // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     Normalize(x1, x2);
     Normalize(y1, y2);
-    if (m_bitmap.Empty()) return;
+    if (m_bitmap.Empty())
+        return;
     Flush();
     QImage& image = m_bitmap.m_image;
     if (Pen.Style == psClear) {
-        if (Brush.Style == bsSolid) FillPixels(image, x1, y1, x2 - 1, y2 - 1, ColorToPixel(Brush.Color));
+        if (Brush.Style == bsSolid)
+            FillPixels(image, x1, y1, x2 - 1, y2 - 1, ColorToPixel(Brush.Color));
     } else {
         int t = std::max(Pen.Width, 1);
-        if (Brush.Style == bsSolid) FillPixels(image, x1 + t, y1 + t, x2 - t, y2 - t, ColorToPixel(Brush.Color));
+        if (Brush.Style == bsSolid)
+            FillPixels(image, x1 + t, y1 + t, x2 - t, y2 - t, ColorToPixel(Brush.Color));
         FramePixels(image, x1, y1, x2, y2, t, ColorToPixel(Pen.Color));
     }
     Drawn();
@@ -175,7 +203,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::FillRect(const TRect& r)
 {
-    if (Brush.Style != bsSolid || m_bitmap.Empty()) return;
+    if (Brush.Style != bsSolid || m_bitmap.Empty())
+        return;
     Flush();
     FillPixels(m_bitmap.m_image, r.Left, r.Top, r.Right, r.Bottom, ColorToPixel(Brush.Color));
     Drawn();
@@ -183,7 +212,8 @@ void TCanvas::FillRect(const TRect& r)
 
 void TCanvas::FrameRect(const TRect& r)
 {
-    if (m_bitmap.Empty()) return;
+    if (m_bitmap.Empty())
+        return;
     Flush();
     FramePixels(m_bitmap.m_image, r.Left, r.Top, r.Right, r.Bottom, 1, ColorToPixel(Brush.Color));
     Drawn();
@@ -193,7 +223,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     Normalize(x1, x2);
     Normalize(y1, y2);
-    if (m_bitmap.Empty() || x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (m_bitmap.Empty() || x2 - x1 < 1 || y2 - y1 < 1)
+        return;
     QPainter& p = Painter();
     p.setPen(MakePen());
     p.setBrush(Brush.Style == bsSolid ? QBrush(ToQColor(Brush.Color)) : QBrush(Qt::NoBrush));
@@ -205,7 +236,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     int width = TextWidth(text);
     m_penPos = Point(x + width, y);
-    if (m_bitmap.Empty() || text.empty()) return;
+    if (m_bitmap.Empty() || text.empty())
+        return;
     if (Brush.Style == bsSolid) {
         Flush();
         FillPixels(m_bitmap.m_image, x, y, x + width, y + TextHeight(text), ColorToPixel(Brush.Color));
@@ -223,17 +255,22 @@ int TCanvas::TextWidth(const std::string& text) const
     return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
 }
 
-int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(Font)).height(); }
+int TCanvas::TextHeight(const std::string&) const
+{
+    return QFontMetrics(ToQFont(Font)).height();
+}
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
-    if (bitmap.Empty()) return;
+    if (bitmap.Empty())
+        return;
     StretchDraw(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), bitmap);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)
 {
-    if (m_bitmap.Empty() || bitmap.Empty() || r.Width() == 0 || r.Height() == 0) return;
+    if (m_bitmap.Empty() || bitmap.Empty() || r.Width() == 0 || r.Height() == 0)
+        return;
     // Drawing a bitmap onto itself reads a copy of the old pixels.
     const QImage source = &bitmap == &m_bitmap ? bitmap.Image().copy() : bitmap.Image();
     QPainter& p = Painter();

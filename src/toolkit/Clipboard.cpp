@@ -10,12 +10,16 @@ bool TClipboard::HasFormat(unsigned format) const
 bool TClipboard::GetBitmap(TBitmap& bitmap) const
 {
     QImage image;
-    if (!Platform()->ClipboardGetBitmap(image) || image.isNull()) return false;
+    if (!Platform()->ClipboardGetBitmap(image) || image.isNull())
+        return false;
     bitmap.Assign(image);
     return true;
 }
 
-void TClipboard::Assign(const TBitmap& bitmap) { Platform()->ClipboardSetBitmap(bitmap.Image()); }
+void TClipboard::Assign(const TBitmap& bitmap)
+{
+    Platform()->ClipboardSetBitmap(bitmap.Image());
+}
 
 TClipboard* Clipboard()
 {

@@ -1,6 +1,9 @@
 #include "toolkit/Containers.h"
 
-void TPanel::SetBevelOuter(TBevelCut bevel) { ChangeState(m_bevelOuter, bevel); }
+void TPanel::SetBevelOuter(TBevelCut bevel)
+{
+    ChangeState(m_bevelOuter, bevel);
+}
 
 void TScrollBox::ScrollTo(int x, int y)
 {

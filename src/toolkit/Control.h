@@ -92,10 +92,10 @@ protected:
     // Tells the view that the state changed.
     void Changed();
     // Stores value in field and tells the view, when it differs; true then.
-    template <class T>
-    bool ChangeState(T& field, const T& value)
+    template <class T> bool ChangeState(T& field, const T& value)
     {
-        if (field == value) return false;
+        if (field == value)
+            return false;
         field = value;
         Changed();
         return true;
@@ -106,7 +106,8 @@ protected:
     virtual void ChildRemoved(TControl*) {}
     static void Fire(const TNotifyEvent& handler, TObject* sender)
     {
-        if (handler) handler(sender);
+        if (handler)
+            handler(sender);
     }
 
 private:

@@ -2,17 +2,23 @@
 #include "toolkit/ModalResult.h"
 #include "toolkit/Platform.h"
 
-TForm::TForm() { TControl::SetVisible(false); }
+TForm::TForm()
+{
+    TControl::SetVisible(false);
+}
 
 TForm::~TForm()
 {
-    if (m_modal && HasPlatform()) Platform()->EndModal(*this);
-    if (m_shown && HasPlatform()) Platform()->HideForm(*this);
+    if (m_modal && HasPlatform())
+        Platform()->EndModal(*this);
+    if (m_shown && HasPlatform())
+        Platform()->HideForm(*this);
 }
 
 void TForm::DoShow()
 {
-    if (m_shown) return;
+    if (m_shown)
+        return;
     m_shown = true;
     TControl::SetVisible(true);
     Platform()->ShowForm(*this);
@@ -21,7 +27,8 @@ void TForm::DoShow()
 
 void TForm::DoHide()
 {
-    if (!m_shown) return;
+    if (!m_shown)
+        return;
     m_shown = false;
     TControl::SetVisible(false);
     Platform()->HideForm(*this);
@@ -42,11 +49,15 @@ void TForm::Show()
     BringToFront();
 }
 
-void TForm::Hide() { DoHide(); }
+void TForm::Hide()
+{
+    DoHide();
+}
 
 int TForm::ShowModal()
 {
-    if (m_modal) return mrNone;
+    if (m_modal)
+        return mrNone;
     m_modalResult = 0;
     m_modal = true;
     DoShow();
@@ -59,24 +70,29 @@ int TForm::ShowModal()
 bool TForm::CloseQuery()
 {
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
     return canClose;
 }
 
 bool TForm::Close()
 {
     if (!CloseQuery()) {
-        if (m_modal) m_modalResult = 0;
+        if (m_modal)
+            m_modalResult = 0;
         return false;
     }
     TCloseAction action = caHide;
-    if (OnClose) OnClose(this, action);
+    if (OnClose)
+        OnClose(this, action);
     if (action == caNone) {
-        if (m_modal) m_modalResult = 0;
+        if (m_modal)
+            m_modalResult = 0;
         return false;
     }
     if (m_modal) {
-        if (m_modalResult == 0) m_modalResult = mrCancel;
+        if (m_modalResult == 0)
+            m_modalResult = mrCancel;
         Platform()->EndModal(*this);
     } else {
         DoHide();
@@ -87,32 +103,56 @@ bool TForm::Close()
 void TForm::SetModalResult(int result)
 {
     m_modalResult = result;
-    if (m_modal && result != 0) Close();
+    if (m_modal && result != 0)
+        Close();
 }
 
-void TForm::SetPosition(TPosition position) { ChangeState(m_position, position); }
+void TForm::SetPosition(TPosition position)
+{
+    ChangeState(m_position, position);
+}
 
-void TForm::SetBorderStyle(TFormBorderStyle style) { ChangeState(m_borderStyle, style); }
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    ChangeState(m_borderStyle, style);
+}
 
-void TForm::SetWindowState(TWindowState state) { ChangeState(m_windowState, state); }
+void TForm::SetWindowState(TWindowState state)
+{
+    ChangeState(m_windowState, state);
+}
 
-void TForm::SetActiveControl(TControl* control) { ChangeState(m_activeControl, control); }
+void TForm::SetActiveControl(TControl* control)
+{
+    ChangeState(m_activeControl, control);
+}
 
 void TForm::ControlGone(TControl* control)
 {
-    if (control == m_activeControl) m_activeControl = nullptr;
+    if (control == m_activeControl)
+        m_activeControl = nullptr;
 }
 
-void TForm::SetAcceptFiles(bool accept) { ChangeState(m_acceptFiles, accept); }
+void TForm::SetAcceptFiles(bool accept)
+{
+    ChangeState(m_acceptFiles, accept);
+}
 
 void TForm::DropFiles(const std::vector<std::string>& files)
 {
-    if (m_acceptFiles && OnDropFiles) OnDropFiles(this, files);
+    if (m_acceptFiles && OnDropFiles)
+        OnDropFiles(this, files);
 }
 
-void TForm::Activate() { Fire(OnActivate, this); }
+void TForm::Activate()
+{
+    Fire(OnActivate, this);
+}
 
-void TForm::BringToFront() { Platform()->BringToFront(*this); }
+void TForm::BringToFront()
+{
+    Platform()->BringToFront(*this);
+}
 
 bool TForm::PressShortCut(const TShortCut& key)
 {

@@ -10,8 +10,7 @@
 #include <initializer_list>
 #include <string>
 
-template <class C>
-C& Place(C& control, const char* name, TControl* parent)
+template <class C> C& Place(C& control, const char* name, TControl* parent)
 {
     control.SetName(name);
     control.SetParent(parent);

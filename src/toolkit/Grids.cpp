@@ -9,7 +9,8 @@ TStringGrid::TStringGrid()
 
 std::size_t TStringGrid::CellIndex(int col, int row) const
 {
-    if (col < 0 || row < 0 || col >= m_colCount || row >= m_rowCount) throw Exception("Grid index out of range");
+    if (col < 0 || row < 0 || col >= m_colCount || row >= m_rowCount)
+        throw Exception("Grid index out of range");
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_colCount) + static_cast<std::size_t>(col);
 }
 
@@ -17,7 +18,8 @@ void TStringGrid::Resize(int cols, int rows)
 {
     cols = std::max(cols, 0);
     rows = std::max(rows, 0);
-    if (cols == m_colCount && rows == m_rowCount) return;
+    if (cols == m_colCount && rows == m_rowCount)
+        return;
     std::vector<std::string> cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
     for (int r = 0; r < std::min(rows, m_rowCount); ++r)
         for (int c = 0; c < std::min(cols, m_colCount); ++c)
@@ -31,9 +33,15 @@ void TStringGrid::Resize(int cols, int rows)
     Changed();
 }
 
-void TStringGrid::SetColCount(int count) { Resize(count, m_rowCount); }
+void TStringGrid::SetColCount(int count)
+{
+    Resize(count, m_rowCount);
+}
 
-void TStringGrid::SetRowCount(int count) { Resize(m_colCount, count); }
+void TStringGrid::SetRowCount(int count)
+{
+    Resize(m_colCount, count);
+}
 
 void TStringGrid::SetFixedCols(int count)
 {
@@ -47,7 +55,10 @@ void TStringGrid::SetFixedRows(int count)
     Changed();
 }
 
-void TStringGrid::SetEditing(bool editing) { ChangeState(m_editing, editing); }
+void TStringGrid::SetEditing(bool editing)
+{
+    ChangeState(m_editing, editing);
+}
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
@@ -55,7 +66,10 @@ void TStringGrid::SetDefaultColWidth(int width)
     Changed();
 }
 
-const std::string& TStringGrid::Cells(int col, int row) const { return m_cells[CellIndex(col, row)]; }
+const std::string& TStringGrid::Cells(int col, int row) const
+{
+    return m_cells[CellIndex(col, row)];
+}
 
 void TStringGrid::SetCell(int col, int row, const std::string& text)
 {
@@ -65,5 +79,6 @@ void TStringGrid::SetCell(int col, int row, const std::string& text)
 void TStringGrid::EditCell(int col, int row, const std::string& text)
 {
     SetCell(col, row, text);
-    if (OnSetEditText) OnSetEditText(this, col, row, text);
+    if (OnSetEditText)
+        OnSetEditText(this, col, row, text);
 }

@@ -3,10 +3,12 @@
 
 THeadlessAudioDevice::THeadlessAudioDevice(THeadlessPlatform& platform, bool fails)
     : m_platform(platform), m_serial(platform.NextDeviceSerial()), m_fails(fails)
-{
-}
+{}
 
-THeadlessAudioDevice::~THeadlessAudioDevice() { m_platform.DeviceDestroyed(this); }
+THeadlessAudioDevice::~THeadlessAudioDevice()
+{
+    m_platform.DeviceDestroyed(this);
+}
 
 bool THeadlessAudioDevice::Open(const TAudioFormat& format)
 {
@@ -50,7 +52,8 @@ long long THeadlessAudioDevice::EndsBy(long long now) const
 
 bool THeadlessAudioDevice::Advance(long long now)
 {
-    if (!m_playing || now < m_endsAt) return false;
+    if (!m_playing || now < m_endsAt)
+        return false;
     m_playing = false;
     return true;
 }

@@ -30,12 +30,15 @@ constexpr int kEsc = 27;
 int DefaultAnswer(unsigned flags)
 {
     switch (flags & MB_BUTTONMASK) {
-    case MB_OK: return IDOK;
-    case MB_OKCANCEL: return IDCANCEL;
-    default: return IDNO;
+    case MB_OK:
+        return IDOK;
+    case MB_OKCANCEL:
+        return IDCANCEL;
+    default:
+        return IDNO;
     }
 }
-}
+} // namespace
 
 THeadlessPlatform::THeadlessPlatform() = default;
 
@@ -45,7 +48,8 @@ void THeadlessPlatform::Record(const std::string& title, const std::string& text
                                bool exception)
 {
     Messages.push_back(TRecordedMessage{title, text, flags, answer, exception});
-    if (m_echo) *m_echo << title << ": " << text << "\n" << std::flush;
+    if (m_echo)
+        *m_echo << title << ": " << text << "\n" << std::flush;
 }
 
 int THeadlessPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
@@ -76,7 +80,8 @@ bool THeadlessPlatform::ExecuteFileDialog(TFileDialog& dialog)
     }
     if (answer && !answer->empty()) {
         dialog.Files = *answer;
-        if (!(dialog.Options & ofAllowMultiSelect)) dialog.Files.resize(1);
+        if (!(dialog.Options & ofAllowMultiSelect))
+            dialog.Files.resize(1);
         dialog.FileName = dialog.Files.front();
         record.Accepted = true;
     }
@@ -86,17 +91,22 @@ bool THeadlessPlatform::ExecuteFileDialog(TFileDialog& dialog)
 
 int THeadlessPlatform::PopupMenu(const std::vector<std::string>& items)
 {
-    if (m_menuChoices.empty()) return 0;
+    if (m_menuChoices.empty())
+        return 0;
     int choice = m_menuChoices.front();
     m_menuChoices.pop_front();
     return choice >= 1 && choice <= static_cast<int>(items.size()) ? choice : 0;
 }
 
-bool THeadlessPlatform::ClipboardHasBitmap() { return m_clipboard.has_value(); }
+bool THeadlessPlatform::ClipboardHasBitmap()
+{
+    return m_clipboard.has_value();
+}
 
 bool THeadlessPlatform::ClipboardGetBitmap(QImage& image)
 {
-    if (!m_clipboard) return false;
+    if (!m_clipboard)
+        return false;
     image = *m_clipboard;
     return true;
 }
@@ -109,9 +119,15 @@ void THeadlessPlatform::ClipboardSetBitmap(const QImage& image)
         m_clipboard = image.copy();
 }
 
-void THeadlessPlatform::Beep() { ++Beeps; }
+void THeadlessPlatform::Beep()
+{
+    ++Beeps;
+}
 
-void THeadlessPlatform::PressEscAtPoll(int k) { m_escAtPoll = std::max(k, 0); }
+void THeadlessPlatform::PressEscAtPoll(int k)
+{
+    m_escAtPoll = std::max(k, 0);
+}
 
 bool THeadlessPlatform::PollEscape()
 {
@@ -121,7 +137,8 @@ bool THeadlessPlatform::PollEscape()
         m_keys.pop_front();
         return key == kEsc;
     }
-    if (m_escAtPoll > 0 && --m_escAtPoll == 0) return true;
+    if (m_escAtPoll > 0 && --m_escAtPoll == 0)
+        return true;
     return false;
 }
 
@@ -137,7 +154,8 @@ void THeadlessPlatform::RunPosted()
         std::function<void()> fn;
         {
             std::lock_guard<std::mutex> lock(m_postedMutex);
-            if (m_posted.empty()) return;
+            if (m_posted.empty())
+                return;
             fn = std::move(m_posted.front());
             m_posted.pop_front();
         }
@@ -145,11 +163,20 @@ void THeadlessPlatform::RunPosted()
     }
 }
 
-void THeadlessPlatform::ProcessMessages() { RunPosted(); }
+void THeadlessPlatform::ProcessMessages()
+{
+    RunPosted();
+}
 
-void THeadlessPlatform::StartTimer(TTimer& timer) { m_timers[&timer].Due = m_now + timer.Interval(); }
+void THeadlessPlatform::StartTimer(TTimer& timer)
+{
+    m_timers[&timer].Due = m_now + timer.Interval();
+}
 
-void THeadlessPlatform::StopTimer(TTimer& timer) { m_timers.erase(&timer); }
+void THeadlessPlatform::StopTimer(TTimer& timer)
+{
+    m_timers.erase(&timer);
+}
 
 bool THeadlessPlatform::FireNextEvent(long long target)
 {
@@ -168,7 +195,8 @@ bool THeadlessPlatform::FireNextEvent(long long target)
             when = end;
         }
     }
-    if (!timer && !device) return false;
+    if (!timer && !device)
+        return false;
     m_now = std::max(m_now, when);
     if (device) {
         device->Advance(m_now);
@@ -196,22 +224,31 @@ void THeadlessPlatform::AdvanceTime(int ms)
 {
     const long long target = m_now + std::max(ms, 0);
     RunPosted();
-    while (FireNextEvent(target)) {
-    }
+    while (FireNextEvent(target)) {}
     m_now = target;
     RunPosted();
 }
 
 void THeadlessPlatform::ShowForm(TForm& form)
 {
-    if (std::find(m_shown.begin(), m_shown.end(), &form) == m_shown.end()) m_shown.push_back(&form);
+    if (std::find(m_shown.begin(), m_shown.end(), &form) == m_shown.end())
+        m_shown.push_back(&form);
 }
 
-void THeadlessPlatform::HideForm(TForm& form) { m_shown.erase(std::remove(m_shown.begin(), m_shown.end(), &form), m_shown.end()); }
+void THeadlessPlatform::HideForm(TForm& form)
+{
+    m_shown.erase(std::remove(m_shown.begin(), m_shown.end(), &form), m_shown.end());
+}
 
-std::vector<TForm*> THeadlessPlatform::ShownForms() const { return m_shown; }
+std::vector<TForm*> THeadlessPlatform::ShownForms() const
+{
+    return m_shown;
+}
 
-void THeadlessPlatform::BringToFront(TForm& form) { FrontRequests.push_back(&form); }
+void THeadlessPlatform::BringToFront(TForm& form)
+{
+    FrontRequests.push_back(&form);
+}
 
 bool THeadlessPlatform::Ended(TForm& form) const
 {
@@ -222,28 +259,33 @@ void THeadlessPlatform::RunModal(TForm& form)
 {
     ++ModalRuns;
     // Closed while it was being shown: there is no loop to run.
-    if (!Ended(form)) RunScriptedAction(form);
+    if (!Ended(form))
+        RunScriptedAction(form);
     RunPosted();
     // The user closes what is still open with the close box.
-    if (!Ended(form)) Application->Dispatch([&] { form.Close(); });
+    if (!Ended(form))
+        Application->Dispatch([&] { form.Close(); });
     m_ended.erase(std::remove(m_ended.begin(), m_ended.end(), &form), m_ended.end());
 }
 
 void THeadlessPlatform::EndModal(TForm& form)
 {
-    if (!Ended(form)) m_ended.push_back(&form);
+    if (!Ended(form))
+        m_ended.push_back(&form);
 }
 
 void THeadlessPlatform::RunMainLoop(TForm& mainForm)
 {
-    if (m_modalActions.empty()) return;
+    if (m_modalActions.empty())
+        return;
     RunScriptedAction(mainForm);
     RunPosted();
 }
 
 void THeadlessPlatform::RunScriptedAction(TForm& form)
 {
-    if (m_modalActions.empty()) return;
+    if (m_modalActions.empty())
+        return;
     std::function<void(TForm&)> action = std::move(m_modalActions.front());
     m_modalActions.pop_front();
     Application->Dispatch([&] { action(form); });
@@ -255,15 +297,25 @@ bool THeadlessPlatform::OpenURL(const std::string& url)
     return true;
 }
 
-std::string THeadlessPlatform::TempFolder() { return PrivateTempFolder(); }
+std::string THeadlessPlatform::TempFolder()
+{
+    return PrivateTempFolder();
+}
 
-bool TSimulatedProcess::Running() { return m_state->Running; }
+bool TSimulatedProcess::Running()
+{
+    return m_state->Running;
+}
 
-int TSimulatedProcess::ExitCode() { return m_state->Running ? -1 : m_state->ExitCode; }
+int TSimulatedProcess::ExitCode()
+{
+    return m_state->Running ? -1 : m_state->ExitCode;
+}
 
 void TSimulatedProcess::Terminate()
 {
-    if (!m_state->Running) return;
+    if (!m_state->Running)
+        return;
     m_state->Running = false;
     m_state->ExitCode = 0;
 }
@@ -271,8 +323,10 @@ void TSimulatedProcess::Terminate()
 std::unique_ptr<TProcess> THeadlessPlatform::Launch(const std::vector<std::string>& argv)
 {
     Launched.push_back(argv);
-    if (argv.empty() || argv.front().empty()) return nullptr;
-    if (m_realLaunch) return TPosixProcess::Launch(argv);
+    if (argv.empty() || argv.front().empty())
+        return nullptr;
+    if (m_realLaunch)
+        return TPosixProcess::Launch(argv);
     auto state = std::make_shared<THeadlessProcessState>();
     m_simulated.push_back(state);
     return std::make_unique<TSimulatedProcess>(state);
@@ -306,4 +360,7 @@ bool THeadlessPlatform::HasMessage(const std::string& title, const std::string& 
                        [&](const TRecordedMessage& m) { return m.Title == title && m.Text == text; });
 }
 
-const TRecordedMessage* THeadlessPlatform::LastMessage() const { return Messages.empty() ? nullptr : &Messages.back(); }
+const TRecordedMessage* THeadlessPlatform::LastMessage() const
+{
+    return Messages.empty() ? nullptr : &Messages.back();
+}

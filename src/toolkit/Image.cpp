@@ -8,10 +8,17 @@ TImage::TImage()
 
 TCanvas* TImage::Canvas()
 {
-    if (m_bitmap.Empty()) m_bitmap.SetSize(Width(), Height());
+    if (m_bitmap.Empty())
+        m_bitmap.SetSize(Width(), Height());
     return m_bitmap.Canvas();
 }
 
-void TImage::SetStretch(bool stretch) { ChangeState(m_stretch, stretch); }
+void TImage::SetStretch(bool stretch)
+{
+    ChangeState(m_stretch, stretch);
+}
 
-void TImage::SetCenter(bool center) { ChangeState(m_center, center); }
+void TImage::SetCenter(bool center)
+{
+    ChangeState(m_center, center);
+}

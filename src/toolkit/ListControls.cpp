@@ -8,8 +8,10 @@ TItemsControl::TItemsControl()
 
 bool TItemsControl::StoreItemIndex(int index)
 {
-    if (index < 0 || index >= m_items.Count()) index = -1;
-    if (index == m_itemIndex) return false;
+    if (index < 0 || index >= m_items.Count())
+        index = -1;
+    if (index == m_itemIndex)
+        return false;
     m_itemIndex = index;
     Changed();
     return true;
@@ -17,16 +19,21 @@ bool TItemsControl::StoreItemIndex(int index)
 
 void TItemsControl::ItemsChanged()
 {
-    if (m_itemIndex >= m_items.Count()) m_itemIndex = -1;
+    if (m_itemIndex >= m_items.Count())
+        m_itemIndex = -1;
     Changed();
 }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    if (StoreItemIndex(index)) Fire(OnClick, this);
+    if (StoreItemIndex(index))
+        Fire(OnClick, this);
 }
 
-void TRadioGroup::SetColumns(int columns) { ChangeState(m_columns, std::max(columns, 1)); }
+void TRadioGroup::SetColumns(int columns)
+{
+    ChangeState(m_columns, std::max(columns, 1));
+}
 
 void TComboBox::SetItemIndex(int index)
 {
@@ -36,11 +43,15 @@ void TComboBox::SetItemIndex(int index)
     m_syncing = false;
 }
 
-void TComboBox::SetStyle(TComboBoxStyle style) { ChangeState(m_style, style); }
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    ChangeState(m_style, style);
+}
 
 void TComboBox::TextChanged()
 {
-    if (m_syncing) return;
+    if (m_syncing)
+        return;
     int index = Items().IndexOf(Text());
     if (index < 0 && m_style == csDropDownList) {
         SetItemIndex(-1);
@@ -70,7 +81,8 @@ void TComboBox::Select(int index)
 
 void TComboBox::Edit(const std::string& text)
 {
-    if (m_style == csDropDownList) return;
+    if (m_style == csDropDownList)
+        return;
     SetText(text);
     Fire(OnChange, this);
 }
@@ -78,21 +90,25 @@ void TComboBox::Edit(const std::string& text)
 void TListBox::SetItemIndex(int index)
 {
     const bool selection = StoreOnlySelected(index);
-    if (!StoreItemIndex(index) && selection) Changed();
+    if (!StoreItemIndex(index) && selection)
+        Changed();
 }
 
 bool TListBox::StoreOnlySelected(int index)
 {
     std::vector<bool> selected(m_multiSelect ? static_cast<std::size_t>(Items().Count()) : 0, false);
-    if (!selected.empty() && index >= 0 && index < Items().Count()) selected[static_cast<std::size_t>(index)] = true;
-    if (selected == m_selected) return false;
+    if (!selected.empty() && index >= 0 && index < Items().Count())
+        selected[static_cast<std::size_t>(index)] = true;
+    if (selected == m_selected)
+        return false;
     m_selected = std::move(selected);
     return true;
 }
 
 void TListBox::SetMultiSelect(bool multiSelect)
 {
-    if (multiSelect == m_multiSelect) return;
+    if (multiSelect == m_multiSelect)
+        return;
     m_multiSelect = multiSelect;
     StoreOnlySelected(ItemIndex());
     Changed();
@@ -106,7 +122,8 @@ bool TListBox::Selected(int i) const
 
 void TListBox::SetSelected(int i, bool selected)
 {
-    if (Selected(i) == selected) return;
+    if (Selected(i) == selected)
+        return;
     if (!m_multiSelect) {
         SetItemIndex(selected ? i : -1);
         return;
@@ -117,7 +134,8 @@ void TListBox::SetSelected(int i, bool selected)
 
 int TListBox::SelCount() const
 {
-    if (!m_multiSelect) return ItemIndex() >= 0 ? 1 : 0;
+    if (!m_multiSelect)
+        return ItemIndex() >= 0 ? 1 : 0;
     return static_cast<int>(std::count(m_selected.begin(), m_selected.end(), true));
 }
 
@@ -125,8 +143,10 @@ void TListBox::DeleteSelected()
 {
     std::vector<std::string> kept;
     for (int i = 0; i < Items().Count(); ++i)
-        if (!Selected(i)) kept.push_back(Items()[i]);
-    if (static_cast<int>(kept.size()) == Items().Count()) return;
+        if (!Selected(i))
+            kept.push_back(Items()[i]);
+    if (static_cast<int>(kept.size()) == Items().Count())
+        return;
     SetItemIndex(-1);
     Items().Assign(kept);
 }
@@ -142,10 +162,12 @@ void TListBox::SelectItems(const std::vector<int>& items, int current)
     if (m_multiSelect) {
         std::vector<bool> selected(static_cast<std::size_t>(Items().Count()), false);
         for (int i : items)
-            if (i >= 0 && i < Items().Count()) selected[static_cast<std::size_t>(i)] = true;
+            if (i >= 0 && i < Items().Count())
+                selected[static_cast<std::size_t>(i)] = true;
         const bool selection = selected != m_selected;
         m_selected = std::move(selected);
-        if (!StoreItemIndex(current) && selection) Changed();
+        if (!StoreItemIndex(current) && selection)
+            Changed();
     } else {
         SetItemIndex(current);
     }

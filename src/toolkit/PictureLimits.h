@@ -19,6 +19,5 @@ class EPictureTooLarge : public Exception {
 public:
     EPictureTooLarge(long long width, long long height)
         : Exception("too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels")
-    {
-    }
+    {}
 };

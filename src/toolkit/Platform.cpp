@@ -5,7 +5,10 @@ namespace {
 TPlatform* g_platform = nullptr;
 }
 
-void SetPlatform(TPlatform* platform) { g_platform = platform; }
+void SetPlatform(TPlatform* platform)
+{
+    g_platform = platform;
+}
 
 TPlatform* Platform()
 {
@@ -13,4 +16,7 @@ TPlatform* Platform()
     return g_platform;
 }
 
-bool HasPlatform() { return g_platform != nullptr; }
+bool HasPlatform()
+{
+    return g_platform != nullptr;
+}

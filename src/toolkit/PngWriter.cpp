@@ -19,7 +19,8 @@ using Bytes = std::vector<unsigned char>;
 
 void PutBig32(Bytes& out, std::uint32_t v)
 {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
 void WriteChunk(std::ofstream& file, const char type[4], const unsigned char* data, std::size_t size)
@@ -28,7 +29,8 @@ void WriteChunk(std::ofstream& file, const char type[4], const unsigned char* da
     PutBig32(head, static_cast<std::uint32_t>(size));
     head.insert(head.end(), type, type + 4);
     uLong crc = crc32(0, head.data() + 4, 4);
-    if (size > 0) crc = crc32_z(crc, data, size);
+    if (size > 0)
+        crc = crc32_z(crc, data, size);
     Bytes tail;
     PutBig32(tail, static_cast<std::uint32_t>(crc));
     file.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
@@ -43,7 +45,8 @@ bool RowsAreGrey(const QImage& image, int first, int end)
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = row[x];
-            if (((p >> 16) & 0xFF) != (p & 0xFF) || ((p >> 8) & 0xFF) != (p & 0xFF)) return false;
+            if (((p >> 16) & 0xFF) != (p & 0xFF) || ((p >> 8) & 0xFF) != (p & 0xFF))
+                return false;
         }
     }
     return true;
@@ -55,7 +58,8 @@ void PackRow(const QImage& image, int y, bool grey, unsigned char* out)
     const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
     const int width = image.width();
     if (grey) {
-        for (int x = 0; x < width; ++x) out[x] = static_cast<unsigned char>(row[x]);
+        for (int x = 0; x < width; ++x)
+            out[x] = static_cast<unsigned char>(row[x]);
         return;
     }
     for (int x = 0; x < width; ++x, out += 3) {
@@ -98,13 +102,16 @@ void FilterRow(const unsigned char* row, const unsigned char* above, std::size_t
     case fSub: {
         const std::size_t lead = std::min(bpp, size);
         std::copy(row, row + lead, out);
-        for (std::size_t i = lead; i < size; ++i) out[i] = static_cast<unsigned char>(row[i] - row[i - bpp]);
+        for (std::size_t i = lead; i < size; ++i)
+            out[i] = static_cast<unsigned char>(row[i] - row[i - bpp]);
         break;
     }
     case fUp:
-        for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(row[i] - above[i]);
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<unsigned char>(row[i] - above[i]);
         break;
-    default: std::copy(row, row + size, out);
+    default:
+        std::copy(row, row + size, out);
     }
 }
 
@@ -122,17 +129,20 @@ void CompressBand(const QImage& image, bool grey, int first, int end, bool last,
     const std::size_t rowSize = static_cast<std::size_t>(image.width()) * bpp;
     Bytes above(rowSize, 0), row(rowSize);
     Bytes filtered((rowSize + 1) * static_cast<std::size_t>(end - first));
-    if (first > 0) PackRow(image, first - 1, grey, above.data());
+    if (first > 0)
+        PackRow(image, first - 1, grey, above.data());
     for (int y = first; y < end; ++y) {
         PackRow(image, y, grey, row.data());
-        FilterRow(row.data(), above.data(), rowSize, bpp, filtered.data() + (rowSize + 1) * static_cast<std::size_t>(y - first));
+        FilterRow(row.data(), above.data(), rowSize, bpp,
+                  filtered.data() + (rowSize + 1) * static_cast<std::size_t>(y - first));
         std::swap(above, row);
     }
     band.rawSize = filtered.size();
     band.adler = adler32_z(1, filtered.data(), filtered.size());
 
     z_stream stream{};
-    if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
+    if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
+        throw std::bad_alloc();
     band.deflated.resize(deflateBound(&stream, filtered.size()) + 16);
     stream.next_in = filtered.data();
     stream.avail_in = static_cast<uInt>(filtered.size());
@@ -142,14 +152,16 @@ void CompressBand(const QImage& image, bool grey, int first, int end, bool last,
     const bool done = last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
     band.deflated.resize(stream.total_out);
     deflateEnd(&stream);
-    if (!done) throw std::bad_alloc();
+    if (!done)
+        throw std::bad_alloc();
 }
-}
+} // namespace
 
 bool WritePng(const QImage& source, const std::string& path)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull())
+        return false;
     const int width = image.width(), height = image.height();
     const std::size_t bytesPerRow = static_cast<std::size_t>(width) * 3 + 1;
     const int rowsPerBand = static_cast<int>(std::max<std::size_t>(1, kBandBytes / bytesPerRow));
@@ -164,7 +176,8 @@ bool WritePng(const QImage& source, const std::string& path)
     const bool grey = std::all_of(greyBands.begin(), greyBands.end(), [](char g) { return g != 0; });
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
+    if (!file)
+        return false;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     file.write(reinterpret_cast<const char*>(signature), 8);
     Bytes header;

@@ -31,9 +31,8 @@ public:
         sigemptyset(&none);
         const short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
         m_ok = posix_spawnattr_setflags(&m_attr, flags) == 0 && posix_spawnattr_setpgroup(&m_attr, 0) == 0 &&
-               posix_spawnattr_setsigdefault(&m_attr, &defaults) == 0 &&
-               posix_spawnattr_setsigmask(&m_attr, &none) == 0 &&
-               posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1) == 0;
+            posix_spawnattr_setsigdefault(&m_attr, &defaults) == 0 && posix_spawnattr_setsigmask(&m_attr, &none) == 0 &&
+            posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1) == 0;
     }
     ~TSpawnSettings()
     {
@@ -60,24 +59,32 @@ constexpr auto kGraceTime = std::chrono::seconds(2);
 
 std::unique_ptr<TPosixProcess> TPosixProcess::Launch(const std::vector<std::string>& argv)
 {
-    if (argv.empty() || argv.front().empty()) return nullptr;
+    if (argv.empty() || argv.front().empty())
+        return nullptr;
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     const TSpawnSettings settings;
-    if (!settings.Ok()) return nullptr;
+    if (!settings.Ok())
+        return nullptr;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], settings.Actions(), settings.Attributes(), args.data(), environ) != 0) return nullptr;
+    if (posix_spawnp(&pid, args[0], settings.Actions(), settings.Attributes(), args.data(), environ) != 0)
+        return nullptr;
     return std::unique_ptr<TPosixProcess>(new TPosixProcess(pid));
 }
 
 // A program still running when its watcher goes is ended, so that none is left unreaped.
-TPosixProcess::~TPosixProcess() { Terminate(); }
+TPosixProcess::~TPosixProcess()
+{
+    Terminate();
+}
 
 void TPosixProcess::Reap(int options)
 {
-    if (m_ended) return;
+    if (m_ended)
+        return;
     int status = 0;
     pid_t r;
     do {
@@ -112,12 +119,14 @@ void TPosixProcess::Signal(int signal)
 
 void TPosixProcess::Terminate()
 {
-    if (!Running()) return;
+    if (!Running())
+        return;
     Signal(SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + kGraceTime;
     while (Running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (!Running()) return;
+    if (!Running())
+        return;
     Signal(SIGKILL);
     Reap(0);
 }
@@ -128,10 +137,11 @@ struct TempFolderHolder {
     ~TempFolderHolder()
     {
         std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
     }
 };
-}
+} // namespace
 
 std::string HomeFolder()
 {
@@ -145,12 +155,15 @@ std::string HomeFolder()
 std::string PrivateTempFolder()
 {
     static TempFolderHolder holder;
-    if (!holder.path.empty()) return holder.path;
+    if (!holder.path.empty())
+        return holder.path;
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
+    if (ec)
+        base = "/tmp";
     std::string pattern = (base / "tonalux-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw Exception("Can not create a temporary folder in " + base.string());
+    if (!mkdtemp(pattern.data()))
+        throw Exception("Can not create a temporary folder in " + base.string());
     holder.path = pattern;
     return holder.path;
 }

@@ -21,7 +21,8 @@ void TRangeControl::SetMax(int max)
 
 void TRangeControl::SetPosition(int position)
 {
-    if (StorePosition(position)) Changed();
+    if (StorePosition(position))
+        Changed();
 }
 
 bool TRangeControl::StorePosition(int position)
@@ -53,7 +54,7 @@ bool EditNumber(const TEdit& edit, int& value)
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
-}
+} // namespace
 
 void TUpDown::SetAssociate(TEdit* edit)
 {
@@ -64,14 +65,16 @@ void TUpDown::SetAssociate(TEdit* edit)
 
 void TUpDown::PositionStored()
 {
-    if (m_associate) m_associate->SetText(std::to_string(Position()));
+    if (m_associate)
+        m_associate->SetText(std::to_string(Position()));
 }
 
 void TUpDown::ClickButton(TUDBtnType button)
 {
     int base = Position();
     int value = 0;
-    if (m_associate && EditNumber(*m_associate, value)) base = value;
+    if (m_associate && EditNumber(*m_associate, value))
+        base = value;
     long long next = static_cast<long long>(base) + (button == btNext ? m_increment : -m_increment);
     SetPosition(static_cast<int>(std::clamp<long long>(next, Min(), Max())));
     Fire(OnClick, this);
@@ -90,6 +93,7 @@ int TProgressBar::DisplayPosition() const
 {
     long long range = static_cast<long long>(Max()) - Min();
     long long offset = static_cast<long long>(Position()) - Min();
-    if (range <= kDisplayRange) return static_cast<int>(offset);
+    if (range <= kDisplayRange)
+        return static_cast<int>(offset);
     return static_cast<int>(offset * kDisplayRange / range);
 }

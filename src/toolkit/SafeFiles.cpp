@@ -22,7 +22,8 @@ std::string TemporaryPattern(const std::string& path, int& suffixLength)
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const std::string_view name = std::string_view(path).substr(nameStart);
     const std::size_t dot = name.rfind('.');
-    const std::string_view extension = dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
+    const std::string_view extension =
+        dot == std::string_view::npos || dot == 0 ? std::string_view() : name.substr(dot);
     suffixLength = static_cast<int>(extension.size());
     return path.substr(0, nameStart) + "." + std::string(name) + ".XXXXXX" + std::string(extension);
 }
@@ -36,7 +37,8 @@ int CreatePendingFile(std::string& pattern, int suffixLength, int& slot)
     std::random_device device;
     const std::size_t at = pattern.size() - static_cast<std::size_t>(suffixLength) - 6;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        for (std::size_t i = 0; i < 6; ++i) pattern[at + i] = kLetters[device() % (sizeof kLetters - 1)];
+        for (std::size_t i = 0; i < 6; ++i)
+            pattern[at + i] = kLetters[device() % (sizeof kLetters - 1)];
         slot = AddPendingFile(pattern.c_str());
         const int fd = open(pattern.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)

@@ -4,12 +4,14 @@
 
 void TStrings::CheckIndex(int i, int count) const
 {
-    if (i < 0 || i >= count) throw Exception("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= count)
+        throw Exception("List index out of bounds (" + std::to_string(i) + ")");
 }
 
 void TStrings::Changed()
 {
-    if (OnChange) OnChange();
+    if (OnChange)
+        OnChange();
 }
 
 const std::string& TStrings::operator[](int i) const
@@ -48,7 +50,8 @@ void TStrings::Delete(int i)
 
 void TStrings::Clear()
 {
-    if (m_items.empty()) return;
+    if (m_items.empty())
+        return;
     m_items.clear();
     Changed();
 }

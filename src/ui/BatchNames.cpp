@@ -58,7 +58,8 @@ std::vector<std::string> BatchResultNames(const std::string& Source, const std::
 std::string InFolder(const std::string& Name, const std::string& Folder)
 {
     std::string folder = Folder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return folder + (folder == "/" ? "" : "/") + Name.substr(Name.rfind('/') + 1);
 }
 

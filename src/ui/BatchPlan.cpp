@@ -29,7 +29,8 @@ void AddLine(std::string& text, const std::string& line)
 std::vector<std::string> RunClashes(const std::vector<TBatchEntry>& Plan)
 {
     std::set<std::string> sources;
-    for (const TBatchEntry& entry : Plan) sources.insert(CaseFreeKey(entry.Source));
+    for (const TBatchEntry& entry : Plan)
+        sources.insert(CaseFreeKey(entry.Source));
     std::set<std::string> written;
     std::vector<std::string> clashes;
     for (const TBatchEntry& entry : Plan) {
@@ -81,20 +82,22 @@ std::string BatchSummary(const std::vector<TBatchEntry>& Plan, const std::vector
     if (notRun)
         AddLine(details, std::to_string(notRun) + " file(s) not started.");
     return "Batch processing: " + std::to_string(done) + " done, " + std::to_string(failed) + " failed, " +
-           std::to_string(skipped) + " skipped." + details;
+        std::to_string(skipped) + " skipped." + details;
 }
 
 std::string OverwriteQuestion(const std::vector<std::string>& Existing)
 {
     std::string list;
-    for (const std::string& name : Existing) AddLine(list, name);
+    for (const std::string& name : Existing)
+        AddLine(list, name);
     return "The following files exist and will be overwritten:\n" + list + "\n\nWould you like to proceed?";
 }
 
 std::string ClashMessage(const std::vector<std::string>& Clashes)
 {
     std::string list;
-    for (const std::string& name : Clashes) AddLine(list, name);
+    for (const std::string& name : Clashes)
+        AddLine(list, name);
     return "These results would be written twice in the run or over a listed source:" + list +
-           "\n\nNothing was converted. Remove or rename the files concerned.";
+        "\n\nNothing was converted. Remove or rename the files concerned.";
 }

@@ -15,7 +15,10 @@ TChannelForm::TChannelForm()
     });
 }
 
-TChannelForm::~TChannelForm() { SetChannelQuestion({}); }
+TChannelForm::~TChannelForm()
+{
+    SetChannelQuestion({});
+}
 
 void TChannelForm::BuildForm()
 {
@@ -53,6 +56,12 @@ void TChannelForm::Answer(int channel)
     Close();
 }
 
-void TChannelForm::LeftButtonClick(TObject*) { Answer(0); }
+void TChannelForm::LeftButtonClick(TObject*)
+{
+    Answer(0);
+}
 
-void TChannelForm::RightButtonClick(TObject*) { Answer(1); }
+void TChannelForm::RightButtonClick(TObject*)
+{
+    Answer(1);
+}

@@ -4,7 +4,7 @@
 
 struct TPixelPos {
     int Column; // from the left
-    int Row;    // from the bottom
+    int Row; // from the bottom
 };
 
 // Column X·W/w and row (h − Y − 1)·H/h of a W × H picture shown on a w × h

@@ -6,7 +6,7 @@ class TSignalBase;
 
 struct TPreviewSpans {
     double Seconds = 0.0; // 0: no time axis
-    double Hertz = 0.0;   // 0: no frequency axis
+    double Hertz = 0.0; // 0: no frequency axis
 };
 
 // A sound's duration; a picture's duration and top frequency when it carries

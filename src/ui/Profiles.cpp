@@ -12,7 +12,7 @@ namespace {
 // One profile's geometry: positions along the values' axis and levels across it.
 struct TProfileAxes {
     int length; // pixels along the values
-    int depth;  // pixels across, from intensity 0 to 1
+    int depth; // pixels across, from intensity 0 to 1
     bool rotated;
 
     // Point at position a along and intensity v.
@@ -77,7 +77,8 @@ void DrawProfile(const Block& block, TImage& image, bool rotated)
     canvas.Pen.Width = 1;
     canvas.Pen.Style = psSolid;
     canvas.Brush.Style = bsClear;
-    const TProfileAxes axes{rotated ? image.Height() : image.Width(), rotated ? image.Width() : image.Height(), rotated};
+    const TProfileAxes axes{rotated ? image.Height() : image.Width(), rotated ? image.Width() : image.Height(),
+                            rotated};
     // One value is one bar in the middle; there is no spacing to divide.
     const float s = n == 1 ? static_cast<float>(axes.length) : static_cast<float>(axes.length) / (n - 1);
     if (s > 1)
@@ -89,9 +90,15 @@ void DrawProfile(const Block& block, TImage& image, bool rotated)
 
 } // namespace
 
-void DrawRowProfile(const Block& block, TImage& image) { DrawProfile(block, image, false); }
+void DrawRowProfile(const Block& block, TImage& image)
+{
+    DrawProfile(block, image, false);
+}
 
-void DrawColumnProfile(const Block& block, TImage& image) { DrawProfile(block, image, true); }
+void DrawColumnProfile(const Block& block, TImage& image)
+{
+    DrawProfile(block, image, true);
+}
 
 void ClearProfile(TImage& image)
 {

@@ -16,7 +16,10 @@ std::string SizeOf(const TBitmap* bitmap)
 
 } // namespace
 
-std::string Seconds(double seconds) { return FloatToStrF(seconds, ffFixed, 15, 1) + " s"; }
+std::string Seconds(double seconds)
+{
+    return FloatToStrF(seconds, ffFixed, 15, 1) + " s";
+}
 
 double Duration(const WaveSignal& sound)
 {
@@ -29,7 +32,7 @@ std::string SoundFacts(const WaveFormat& format, std::int64_t frames)
 {
     const double rate = format.nSamplesPerSec;
     return Seconds(rate > 0 ? static_cast<double>(frames) / rate : 0.0) + ", " + std::to_string(format.nSamplesPerSec) +
-           " Hz, " + (format.nChannels > 1 ? "stereo" : "mono");
+        " Hz, " + (format.nChannels > 1 ? "stereo" : "mono");
 }
 
 bool HoldsData(TSignalBase* signal)

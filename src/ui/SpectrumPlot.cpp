@@ -10,9 +10,15 @@ namespace {
 
 constexpr int kLabelSpacing = 80;
 
-std::string FrequencyLabel(double hz) { return hz >= 1000 ? FloatToStr(hz / 1000) + " kHz" : FloatToStr(hz) + " Hz"; }
+std::string FrequencyLabel(double hz)
+{
+    return hz >= 1000 ? FloatToStr(hz / 1000) + " kHz" : FloatToStr(hz) + " Hz";
+}
 
-int BandBottom(const TSpectrumPlotArea& area) { return area.Height - area.Margin; }
+int BandBottom(const TSpectrumPlotArea& area)
+{
+    return area.Height - area.Margin;
+}
 
 void DrawFrequencyTicks(TCanvas& canvas, const TSpectrumPlotArea& area)
 {
@@ -46,7 +52,10 @@ void DrawLevelValues(TCanvas& canvas, const TSpectrumPlotArea& area)
 
 } // namespace
 
-int PlotMargin(const TCanvas& canvas) { return canvas.TextHeight("0") + 4; }
+int PlotMargin(const TCanvas& canvas)
+{
+    return canvas.TextHeight("0") + 4;
+}
 
 void DrawSpectrumScales(TCanvas& canvas, const TSpectrumPlotArea& area)
 {

@@ -28,8 +28,7 @@ std::vector<double> ScaledValues(double fullScale)
 }
 
 // The four sums over m = 0 .. N-1 of term(j, m), j = 0 .. 3, each in the order of m.
-template <class Term>
-std::array<double, 4> FourSums(int N, const Term& term)
+template <class Term> std::array<double, 4> FourSums(int N, const Term& term)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     for (int m = 0; m < N; ++m) {

@@ -73,7 +73,10 @@ void StartProgram(const std::string& settingsFile)
     ExtAppForm = g_program->ExtApp.get();
 }
 
-void RunProgram() { Application->Run(*Form1); }
+void RunProgram()
+{
+    Application->Run(*Form1);
+}
 
 void EndProgram()
 {

@@ -22,7 +22,8 @@ constexpr double kUnlimitedRest = 4294967296.0;
 std::int64_t RestLimit(unsigned rate, double maxRest)
 {
     const double frames = std::trunc(std::fabs(rate * maxRest));
-    if (std::isnan(frames)) return 0;
+    if (std::isnan(frames))
+        return 0;
     return static_cast<std::int64_t>(std::min(frames, kUnlimitedRest));
 }
 
@@ -38,8 +39,7 @@ class TLooper {
 public:
     TLooper(const std::int16_t* samples, int count, std::int64_t limit)
         : m_samples(samples), m_count(count), m_limit(limit), m_countdown(DrawCountdown(limit))
-    {
-    }
+    {}
 
     std::int16_t Next()
     {
@@ -48,7 +48,8 @@ public:
             return 0;
         }
         m_countdown = 0;
-        if (m_count == 0) return 0;
+        if (m_count == 0)
+            return 0;
         const std::int16_t sample = m_samples[m_pos];
         if (++m_pos == m_count) {
             m_pos = 0;
@@ -118,13 +119,15 @@ bool TStereoComposer::LoadChannel(TStereoChannel channel)
 {
     TEdit* edit = Edit(channel);
     if (!edit || edit->Text().empty()) {
-        Application->ShowError(channel == scLeft ? "The left channel has no sound: name a file or send a result with L."
-                                                 : "The right channel has no sound: name a file or send a result with R.");
+        Application->ShowError(channel == scLeft
+                                   ? "The left channel has no sound: name a file or send a result with L."
+                                   : "The right channel has no sound: name a file or send a result with R.");
         return false;
     }
     auto sound = std::make_unique<WaveSignal>(nullptr);
     sound->LoadFromFile(edit->Text());
-    if (sound->GetCount() < 1) return false;
+    if (sound->GetCount() < 1)
+        return false;
     Slot(channel) = std::move(sound);
     return true;
 }
@@ -136,20 +139,23 @@ bool TStereoComposer::IsReady()
 
 void TStereoComposer::TakeSound(std::unique_ptr<WaveSignal> sound, TStereoChannel channel)
 {
-    if (!sound) return;
+    if (!sound)
+        return;
     // The composer never draws its sounds.
     sound->SetCanvas(nullptr);
     Slot(channel) = std::move(sound);
-    if (TEdit* edit = Edit(channel)) edit->SetText("[Result]");
+    if (TEdit* edit = Edit(channel))
+        edit->SetText("[Result]");
 }
 
 bool TStereoComposer::AcceptsRates(unsigned leftRate, unsigned rightRate) const
 {
-    if (leftRate == rightRate) return true;
+    if (leftRate == rightRate)
+        return true;
     const std::string question = "Sampling frequencies of '" + (m_pLeftEdit ? m_pLeftEdit->Text() : std::string()) +
-                                 "'\nand '" + (m_pRightEdit ? m_pRightEdit->Text() : std::string()) +
-                                 "'\nare different: " + std::to_string(leftRate) + " and " +
-                                 std::to_string(rightRate) + " Hz.\n\nWould you like to proceed?";
+        "'\nand '" + (m_pRightEdit ? m_pRightEdit->Text() : std::string()) +
+        "'\nare different: " + std::to_string(leftRate) + " and " + std::to_string(rightRate) +
+        " Hz.\n\nWould you like to proceed?";
     return Application->MessageBox(question, "Warning", MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
@@ -159,7 +165,8 @@ std::unique_ptr<StereoWaveSignal> TStereoComposer::Compose(TCanvas* target, bool
     const WaveSignal& right = *RightSound;
     const unsigned leftRate = left.m_Format.nSamplesPerSec;
     const unsigned rightRate = right.m_Format.nSamplesPerSec;
-    if (!AcceptsRates(leftRate, rightRate)) return nullptr;
+    if (!AcceptsRates(leftRate, rightRate))
+        return nullptr;
 
     const int frames = std::max(left.GetCount(), right.GetCount());
     auto result = std::make_unique<StereoWaveSignal>(target);

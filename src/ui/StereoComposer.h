@@ -44,6 +44,6 @@ private:
 
     std::unique_ptr<WaveSignal> LeftSound;
     std::unique_ptr<WaveSignal> RightSound;
-    TEdit* m_pLeftEdit = nullptr;  // not owned
+    TEdit* m_pLeftEdit = nullptr; // not owned
     TEdit* m_pRightEdit = nullptr; // not owned
 };

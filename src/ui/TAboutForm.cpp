@@ -46,7 +46,10 @@ const char* const kHistoryText =
 
 } // namespace
 
-TAboutForm::TAboutForm() { BuildForm(); }
+TAboutForm::TAboutForm()
+{
+    BuildForm();
+}
 
 void TAboutForm::BuildForm()
 {
@@ -96,4 +99,7 @@ void TAboutForm::GoButtonClick(TObject*)
     Platform()->OpenURL(URLEdit.Text());
 }
 
-void TAboutForm::CloseButtonClick(TObject*) { Close(); }
+void TAboutForm::CloseButtonClick(TObject*)
+{
+    Close();
+}

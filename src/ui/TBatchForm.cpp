@@ -9,7 +9,10 @@
 
 TBatchForm* BatchForm = nullptr;
 
-TBatchForm::TBatchForm() { BuildForm(); }
+TBatchForm::TBatchForm()
+{
+    BuildForm();
+}
 
 void TBatchForm::BuildForm()
 {
@@ -48,7 +51,8 @@ void TBatchForm::AddBtnClick(TObject*)
 void TBatchForm::AddFiles(const std::vector<std::string>& Files)
 {
     std::vector<std::string> held;
-    for (const std::string& item : FilesListBox.Items().Items()) held.push_back(RealPath(item));
+    for (const std::string& item : FilesListBox.Items().Items())
+        held.push_back(RealPath(item));
     for (const std::string& file : Files) {
         const std::string real = RealPath(file);
         if (std::find(held.begin(), held.end(), real) != held.end())
@@ -58,7 +62,10 @@ void TBatchForm::AddFiles(const std::vector<std::string>& Files)
     }
 }
 
-void TBatchForm::RemoveBtnClick(TObject*) { FilesListBox.DeleteSelected(); }
+void TBatchForm::RemoveBtnClick(TObject*)
+{
+    FilesListBox.DeleteSelected();
+}
 
 void TBatchForm::OkBtnClick(TObject*)
 {
@@ -71,4 +78,7 @@ void TBatchForm::OkBtnClick(TObject*)
     ShowMessage(BatchSummary(run->Plan, run->Outcomes));
 }
 
-void TBatchForm::CancelBtnClick(TObject*) { Close(); }
+void TBatchForm::CancelBtnClick(TObject*)
+{
+    Close();
+}

@@ -34,7 +34,10 @@ int GreyLevel(std::uint32_t pixel)
 
 } // namespace
 
-TImageForm::TImageForm() { BuildForm(); }
+TImageForm::TImageForm()
+{
+    BuildForm();
+}
 
 void TImageForm::BuildForm()
 {
@@ -185,7 +188,10 @@ void TImageForm::SaveEnvelope(int command, int column, int row)
         WriteThroughTemporary(path, [&](const std::string& temporary) { return envelope.WriteToFile(temporary); });
 }
 
-void TImageForm::EscButtonClick(TObject*) { Close(); }
+void TImageForm::EscButtonClick(TObject*)
+{
+    Close();
+}
 
 void TImageForm::ActualSizeCheckBoxClick(TObject*)
 {

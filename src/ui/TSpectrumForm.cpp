@@ -75,7 +75,10 @@ std::unique_ptr<Block> Combined(const TSpectrumSums& sums, bool holdMax)
 
 } // namespace
 
-TSpectrumForm::TSpectrumForm() { BuildForm(); }
+TSpectrumForm::TSpectrumForm()
+{
+    BuildForm();
+}
 
 void TSpectrumForm::BuildForm()
 {
@@ -182,13 +185,25 @@ void TSpectrumForm::specSizesChange(TObject*)
     ShowSpectrum();
 }
 
-void TSpectrumForm::AverStyleComboBoxChange(TObject*) { ShowSpectrum(); }
+void TSpectrumForm::AverStyleComboBoxChange(TObject*)
+{
+    ShowSpectrum();
+}
 
-void TSpectrumForm::ScaleRangeChange(TObject*) { ShowSpectrum(); }
+void TSpectrumForm::ScaleRangeChange(TObject*)
+{
+    ShowSpectrum();
+}
 
-void TSpectrumForm::Image1Resize(TObject*) { DrawSpectrum(); }
+void TSpectrumForm::Image1Resize(TObject*)
+{
+    DrawSpectrum();
+}
 
-void TSpectrumForm::EscButtonClick(TObject*) { Close(); }
+void TSpectrumForm::EscButtonClick(TObject*)
+{
+    Close();
+}
 
 void TSpectrumForm::ComputeSpectra()
 {
@@ -231,7 +246,8 @@ void TSpectrumForm::ComputeSpectra()
     if (SecondSums.Count() > 0)
         LevelLabel.SetCaption("Aver. level L " + LevelWords(Sums) + ", R " + LevelWords(SecondSums));
     else
-        LevelLabel.SetCaption(AverageLevel(Sums) ? "Aver. level " + LevelWords(Sums) : std::string("Aver. level: silence"));
+        LevelLabel.SetCaption(AverageLevel(Sums) ? "Aver. level " + LevelWords(Sums)
+                                                 : std::string("Aver. level: silence"));
 }
 
 void TSpectrumForm::AverageSpectra()

@@ -34,7 +34,10 @@ TExtAppForm::TExtAppForm(TSettings* ImageApps, TSettings* WaveApps) : m_imageApp
     BuildForm();
 }
 
-TExtAppForm::~TExtAppForm() { Timer1.SetEnabled(false); }
+TExtAppForm::~TExtAppForm()
+{
+    Timer1.SetEnabled(false);
+}
 
 void TExtAppForm::BuildForm()
 {
@@ -289,4 +292,7 @@ void TExtAppForm::ShowWaitingFile()
         TmpFileEdit.SetText(waits ? m_waiting : std::string());
 }
 
-void TExtAppForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = CancelRunning(); }
+void TExtAppForm::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = CancelRunning();
+}

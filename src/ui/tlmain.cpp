@@ -58,7 +58,10 @@ std::string TForm1::ActiveCaption() const
     return page ? page->Caption() : std::string();
 }
 
-const TTab* TForm1::ActiveTab() const { return FindTab(ActiveCaption()); }
+const TTab* TForm1::ActiveTab() const
+{
+    return FindTab(ActiveCaption());
+}
 
 void TForm1::ShowTab(const std::string& Caption)
 {
@@ -91,9 +94,15 @@ TConversionInputs TForm1::ConversionInputs()
             .ProfileCurve = *ProfileCurve};
 }
 
-bool TForm1::ShowsWaitCursor() const { return Cursor() == crHourGlass; }
+bool TForm1::ShowsWaitCursor() const
+{
+    return Cursor() == crHourGlass;
+}
 
-void TForm1::ShowWaitCursor(bool Wait) { SetCursor(Wait ? crHourGlass : crDefault); }
+void TForm1::ShowWaitCursor(bool Wait)
+{
+    SetCursor(Wait ? crHourGlass : crDefault);
+}
 
 void TForm1::WireHandlers()
 {
@@ -164,7 +173,10 @@ void TForm1::AlignRestoredControls()
     InvFouriePhaseChange(nullptr);
 }
 
-void TForm1::FormActivate(TObject* Sender) { PageControl1Change(Sender); }
+void TForm1::FormActivate(TObject* Sender)
+{
+    PageControl1Change(Sender);
+}
 
 void TForm1::PageControl1Change(TObject*)
 {

@@ -31,7 +31,10 @@ bool SaveBatchResult(TSignalBase& result, const std::vector<std::string>& names,
     return pair->SaveToFile(names[first + 1]) && saved;
 }
 
-TBatchOutcome Failed(const std::string& reason) { return {boFailed, reason}; }
+TBatchOutcome Failed(const std::string& reason)
+{
+    return {boFailed, reason};
+}
 
 } // namespace
 
@@ -63,7 +66,8 @@ std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files
             entry.Skip = "colours need a stereo sound";
         entry.Names = BatchResultNames(file, extension, entry.TwoPasses, tab->TwoResults());
         if (!Place.OutDir.empty())
-            for (std::string& name : entry.Names) name = InFolder(name, Place.OutDir);
+            for (std::string& name : entry.Names)
+                name = InFolder(name, Place.OutDir);
         entry.Kept = Place.KeepExisting && std::all_of(entry.Names.begin(), entry.Names.end(), PathExists);
         plan.push_back(std::move(entry));
     }
@@ -129,7 +133,7 @@ bool TForm1::BatchMayRun(const std::vector<TBatchEntry>& Plan)
     }
     const std::vector<std::string> existing = ExistingResults(Plan);
     return existing.empty() ||
-           Application->MessageBox(OverwriteQuestion(existing), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
+        Application->MessageBox(OverwriteQuestion(existing), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::vector<TBatchOutcome> TForm1::RunBatch(const std::vector<TBatchEntry>& Plan,

@@ -21,4 +21,7 @@ void TForm1::ConvBrowseButtonClick(TObject* Sender)
         conv->BrowseForWindow();
 }
 
-void TForm1::ConvSizesChange(TObject*) { ConvBrowseButtonClick(&ConvSizes); }
+void TForm1::ConvSizesChange(TObject*)
+{
+    ConvBrowseButtonClick(&ConvSizes);
+}

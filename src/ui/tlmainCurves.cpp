@@ -35,11 +35,20 @@ void TForm1::ApplyButtonClick(TObject*)
     MorphCurve->Draw();
 }
 
-void TForm1::MorphGraphImageMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) { MorphCurve->SetFromMouse(X, Y); }
+void TForm1::MorphGraphImageMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    MorphCurve->SetFromMouse(X, Y);
+}
 
-void TForm1::MorphLoadBtnClick(TObject*) { LoadCurve(*MorphCurve); }
+void TForm1::MorphLoadBtnClick(TObject*)
+{
+    LoadCurve(*MorphCurve);
+}
 
-void TForm1::MorphSaveBtnClick(TObject*) { SaveCurve(*MorphCurve); }
+void TForm1::MorphSaveBtnClick(TObject*)
+{
+    SaveCurve(*MorphCurve);
+}
 
 void TForm1::FiltProfApplyBtnClick(TObject*)
 {
@@ -52,6 +61,12 @@ void TForm1::FiltProfileImageMouseUp(TObject*, TMouseButton, TShiftState, int X,
     ProfileCurve->SetFromMouse(X, Y);
 }
 
-void TForm1::FileEnvLoadButtonClick(TObject*) { LoadCurve(*ProfileCurve); }
+void TForm1::FileEnvLoadButtonClick(TObject*)
+{
+    LoadCurve(*ProfileCurve);
+}
 
-void TForm1::FileEnvSaveButtonClick(TObject*) { SaveCurve(*ProfileCurve); }
+void TForm1::FileEnvSaveButtonClick(TObject*)
+{
+    SaveCurve(*ProfileCurve);
+}

@@ -85,20 +85,16 @@ void TForm1::DescribeLayout()
         const char* name;
         const char* caption;
     };
-    for (const Tab& t : {Tab{FourieTabSheet, "FourieTabSheet", "Fourie"},
-                         Tab{InvFourieTabSheet, "InvFourieTabSheet", "Inverse Fourie"},
-                         Tab{MusicalTabSheet, "MusicalTabSheet", "Musical"},
-                         Tab{StereoTabSheet, "StereoTabSheet", "Stereo"},
-                         Tab{FilterTabSheet, "FilterTabSheet", "Filters"},
-                         Tab{ThreadTabSheet, "ThreadTabSheet", "Threads"},
-                         Tab{VibTabSheet, "VibTabSheet", "Vibrations"},
-                         Tab{MorphTabSheet, "MorphTabSheet", "Morphing"},
-                         Tab{ConvTabSheet, "ConvTabSheet", "Convolution"},
-                         Tab{ModelSheet, "ModelSheet", "Models"},
-                         Tab{PhysModTabSheet, "PhysModTabSheet", "Physical Models"},
-                         Tab{ShuffleTabSheet, "ShuffleTabSheet", "Shuffle"},
-                         Tab{EnvTabSheet, "EnvTabSheet", "Envelopes"},
-                         Tab{InvEnvTabSheet, "InvEnvTabSheet", "Inverse Envelopes"}})
+    for (const Tab& t :
+         {Tab{FourieTabSheet, "FourieTabSheet", "Fourie"},
+          Tab{InvFourieTabSheet, "InvFourieTabSheet", "Inverse Fourie"},
+          Tab{MusicalTabSheet, "MusicalTabSheet", "Musical"}, Tab{StereoTabSheet, "StereoTabSheet", "Stereo"},
+          Tab{FilterTabSheet, "FilterTabSheet", "Filters"}, Tab{ThreadTabSheet, "ThreadTabSheet", "Threads"},
+          Tab{VibTabSheet, "VibTabSheet", "Vibrations"}, Tab{MorphTabSheet, "MorphTabSheet", "Morphing"},
+          Tab{ConvTabSheet, "ConvTabSheet", "Convolution"}, Tab{ModelSheet, "ModelSheet", "Models"},
+          Tab{PhysModTabSheet, "PhysModTabSheet", "Physical Models"},
+          Tab{ShuffleTabSheet, "ShuffleTabSheet", "Shuffle"}, Tab{EnvTabSheet, "EnvTabSheet", "Envelopes"},
+          Tab{InvEnvTabSheet, "InvEnvTabSheet", "Inverse Envelopes"}})
         Place(t.page, t.name, &PageControl1).SetCaption(t.caption);
     PageControl1.SetActivePage(&InvFourieTabSheet);
 
@@ -137,13 +133,13 @@ void TForm1::DescribeCommonButtons()
         const char* hint;
         bool enabled;
     };
-    for (const Button& b : {Button{LoadBtn, "LoadBtn", "&Load", "Click to load source data", true},
-                            Button{BatchBtn, "BatchBtn", "&Batch", "Click to process data batch", true},
-                            Button{RenderBtn, "RenderBtn", "&Convert", "Click to start conversion", false},
-                            Button{SaveBtn, "SaveBtn", "&Save", "Save the result of conversion", false},
-                            Button{LeftButton, "LeftButton", "L", "Click to use the result in the left channel", false},
-                            Button{RightButton, "RightButton", "R", "Click to use the result in the right channel",
-                                   false}}) {
+    for (const Button& b :
+         {Button{LoadBtn, "LoadBtn", "&Load", "Click to load source data", true},
+          Button{BatchBtn, "BatchBtn", "&Batch", "Click to process data batch", true},
+          Button{RenderBtn, "RenderBtn", "&Convert", "Click to start conversion", false},
+          Button{SaveBtn, "SaveBtn", "&Save", "Save the result of conversion", false},
+          Button{LeftButton, "LeftButton", "L", "Click to use the result in the left channel", false},
+          Button{RightButton, "RightButton", "R", "Click to use the result in the right channel", false}}) {
         AddButton(b.button, b.name, &Panel3, b.caption);
         ShowHintText(b.button, b.hint);
         b.button.SetEnabled(b.enabled);

@@ -6,14 +6,16 @@ namespace {
 // A click on button, as far as it is enabled.
 void ClickIfEnabled(TButton& button)
 {
-    if (button.Enabled()) button.Click();
+    if (button.Enabled())
+        button.Click();
 }
 
 // The next page with a visible tab after the active one, step 1 or -1, round.
 void SelectNeighbour(TPageControl& pages, int step)
 {
     const int count = pages.PageCount();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     int index = pages.ActivePageIndex();
     for (int tried = 0; tried < count; ++tried) {
         index = (index + step + count) % count;

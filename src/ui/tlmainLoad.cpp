@@ -22,11 +22,20 @@ int LastChannel = 0;
 
 namespace {
 
-bool IsSoundTab(const TTab* tab) { return tab && tab->Source == skWave; }
+bool IsSoundTab(const TTab* tab)
+{
+    return tab && tab->Source == skWave;
+}
 
-bool IsGeneratorTab(const TTab* tab) { return tab && tab->Generates(); }
+bool IsGeneratorTab(const TTab* tab)
+{
+    return tab && tab->Generates();
+}
 
-bool IsTwoPictureTab(const TTab* tab) { return tab && tab->Source == skPicturePair; }
+bool IsTwoPictureTab(const TTab* tab)
+{
+    return tab && tab->Source == skPicturePair;
+}
 
 // Whether a dropped file has an extension the tab takes.
 bool FitsTab(const std::string& fileName, const TTab* tab)
@@ -44,9 +53,10 @@ void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
     }
     dialog.DefaultExt = "bmp";
     // JPEG and PNG pictures come through the decoder.
-    dialog.Filter = IsJpegAvailable() ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|Bitmaps (*.bmp)|*.bmp|"
-                                        "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png"
-                                      : "Bitmaps (*.bmp)|*.bmp";
+    dialog.Filter = IsJpegAvailable()
+        ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|Bitmaps (*.bmp)|*.bmp|"
+          "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png"
+        : "Bitmaps (*.bmp)|*.bmp";
     dialog.Title = "Picture source";
 }
 
@@ -68,7 +78,10 @@ void ShowSourceInfo(TForm1& form, const std::string& name)
     form.ShowStatus();
 }
 
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string BaseName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 // Loads path into the source (channel of a stereo file read as mono, asked
 // when none); a sound's facts are on the status line as soon as its header
@@ -91,7 +104,10 @@ void LoadSourceFrom(TForm1& form, const std::string& path, std::optional<int> ch
 
 } // namespace
 
-void TForm1::LoadBtnClick(TObject*) { LoadSource(); }
+void TForm1::LoadBtnClick(TObject*)
+{
+    LoadSource();
+}
 
 bool TForm1::LoadSource(std::optional<int> Channel)
 {
@@ -102,12 +118,14 @@ bool TForm1::LoadSource(std::optional<int> Channel)
     }
     SetUpSourceDialog(OpenDialog1, tab);
     OpenDialog1.FileName.clear();
-    if (!OpenDialog1.Execute()) return false;
+    if (!OpenDialog1.Execute())
+        return false;
     const std::string fileName = OpenDialog1.FileName;
     std::string name = BaseName(fileName);
 
     PrepareSignals();
-    if (!SourceSignal) return false;
+    if (!SourceSignal)
+        return false;
     LoadSourceFrom(*this, fileName, IsSoundTab(tab) ? PrepareSoundSource(fileName, Channel) : 0);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
@@ -127,7 +145,8 @@ bool TForm1::LoadSource(std::optional<int> Channel)
 
 int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> Channel)
 {
-    if (!IsStereoSound(FileName)) return 0;
+    if (!IsStereoSound(FileName))
+        return 0;
     const TTab* tab = ActiveTab();
     if (tab && tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs())) {
         ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
@@ -143,7 +162,8 @@ int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> C
 bool TForm1::LoadSourceFile(const std::string& FileName)
 {
     PrepareSignals();
-    if (!SourceSignal) return false;
+    if (!SourceSignal)
+        return false;
     LoadSourceFrom(*this, FileName, std::nullopt);
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
@@ -174,9 +194,11 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
 
 bool TForm1::DropOneFile(const std::string& FileName)
 {
-    if (!FitsTab(FileName, ActiveTab())) return false;
+    if (!FitsTab(FileName, ActiveTab()))
+        return false;
     PrepareSignals();
-    if (!SourceSignal) return false;
+    if (!SourceSignal)
+        return false;
     LoadSourceFrom(*this, FileName, PrepareSoundSource(FileName, std::nullopt));
     SourceSignal->Draw();
     return true;
@@ -185,9 +207,11 @@ bool TForm1::DropOneFile(const std::string& FileName)
 bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
 {
     const std::string second = Files[1];
-    if (!FitsTab(second, ActiveTab()) || !DropOneFile(Files[0])) return false;
+    if (!FitsTab(second, ActiveTab()) || !DropOneFile(Files[0]))
+        return false;
     auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
-    if (!pair) return false;
+    if (!pair)
+        return false;
     LoadSecondPicture(*this, *pair, second);
     return true;
 }
@@ -200,9 +224,11 @@ void TForm1::PasteBtnClick(TObject*)
     }
     PrepareSignals();
     auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
-    if (!picture) return;
+    if (!picture)
+        return;
     auto bitmap = std::make_unique<TBitmap>();
-    if (!Clipboard()->GetBitmap(*bitmap)) return;
+    if (!Clipboard()->GetBitmap(*bitmap))
+        return;
     picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
     picture->Draw();
     RenderBtn.SetEnabled(true);

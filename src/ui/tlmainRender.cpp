@@ -17,10 +17,12 @@ namespace {
 
 bool ComposeStereo(TForm1& form)
 {
-    if (!form.Composer.IsReady()) return false;
+    if (!form.Composer.IsReady())
+        return false;
     form.ReplaceResult(nullptr);
     const bool loop = form.ModeRadio.ItemIndex() == 0;
-    std::unique_ptr<StereoWaveSignal> result = form.Composer.Compose(form.ResImage.Canvas(), loop, ReadDouble(form.PauseEdit.Text()));
+    std::unique_ptr<StereoWaveSignal> result =
+        form.Composer.Compose(form.ResImage.Canvas(), loop, ReadDouble(form.PauseEdit.Text()));
     if (!result) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
@@ -32,14 +34,19 @@ bool ComposeStereo(TForm1& form)
     return true;
 }
 
-bool IsStereoSound(const TSignalBase* signal) { return dynamic_cast<const StereoWaveSignal*>(signal) != nullptr; }
+bool IsStereoSound(const TSignalBase* signal)
+{
+    return dynamic_cast<const StereoWaveSignal*>(signal) != nullptr;
+}
 
 // A tab whose result may be stereo gets the kind its controls ask for.
 void MatchStereoResult(TForm1& form, const TTab& tab)
 {
-    if (tab.StereoSide != stResult) return;
+    if (tab.StereoSide != stResult)
+        return;
     const bool stereo = tab.WantsStereo(form.ConversionInputs());
-    if (IsStereoSound(form.ResultSignal.get()) == stereo) return;
+    if (IsStereoSound(form.ResultSignal.get()) == stereo)
+        return;
     if (stereo)
         form.ReplaceResult(std::make_unique<StereoWaveSignal>(form.ResImage.Canvas()));
     else
@@ -50,14 +57,16 @@ void MatchStereoResult(TForm1& form, const TTab& tab)
 bool GreyForMonoSource(TForm1& form, const TTab& tab)
 {
     return tab.StereoSide == stSource && tab.WantsStereo(form.ConversionInputs()) &&
-           !IsStereoSound(form.SourceSignal.get());
+        !IsStereoSound(form.SourceSignal.get());
 }
 
 bool RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
-    if (!form.ProcessorFits() && form.SourceFitsTab()) form.ReuseSource();
-    if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits())) return false;
+    if (!form.ProcessorFits() && form.SourceFitsTab())
+        form.ReuseSource();
+    if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits()))
+        return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
     form.Processor->Stopped.reset();
@@ -80,7 +89,8 @@ bool RunConversion(TForm1& form)
 void FinishConversion(TForm1& form, TObject* sender)
 {
     form.EnableResultButtons();
-    if (form.PlayBtn.Enabled() && form.AutoPlayCheckBox.Checked()) form.PlayBtnClick(sender);
+    if (form.PlayBtn.Enabled() && form.AutoPlayCheckBox.Checked())
+        form.PlayBtnClick(sender);
     ShowPreviewHints(form.ResultSignal.get(), form.ResImage, form.ResImageTwo);
     form.ShowStatus();
 }
@@ -89,21 +99,27 @@ void FinishConversion(TForm1& form, TObject* sender)
 
 bool TForm1::ProcessorFits()
 {
-    if (!Processor) return false;
+    if (!Processor)
+        return false;
     const std::string caption = ActiveCaption();
-    if (!IsConversionFor(caption, *Processor)) return false;
+    if (!IsConversionFor(caption, *Processor))
+        return false;
     // A mono source converts in grey whatever the tab asks; a stereo one is
     // read as stereo only while the tab asks for it.
     const TTab& tab = TabNamed(caption);
     return tab.StereoSide != stSource || !IsStereoSound(SourceSignal.get()) || tab.WantsStereo(ConversionInputs());
 }
 
-void TForm1::RenderBtnClick(TObject* Sender) { Convert(Sender); }
+void TForm1::RenderBtnClick(TObject* Sender)
+{
+    Convert(Sender);
+}
 
 bool TForm1::Convert(TObject* Sender)
 {
     const TTab* tab = ActiveTab();
     const bool done = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
-    if (done) FinishConversion(*this, Sender);
+    if (done)
+        FinishConversion(*this, Sender);
     return done;
 }

@@ -19,7 +19,8 @@ unsigned g_playbackRun = 0;
 // kind's, so that a picture is never offered the name of a sound just saved.
 std::string FittedName(const std::string& name, bool sound)
 {
-    if (name.empty() || FitsFormats(name, sound ? kSoundFiles : kPictureFiles)) return name;
+    if (name.empty() || FitsFormats(name, sound ? kSoundFiles : kPictureFiles))
+        return name;
     return std::filesystem::path(name).replace_extension(sound ? ".wav" : ".bmp").string();
 }
 
@@ -35,29 +36,36 @@ void SetUpSaveDialog(TSaveDialog& dialog, bool sound, const std::string& pageCap
 
 void TForm1::SaveBtnClick(TObject*)
 {
-    if (!ShownResult()) return;
+    if (!ShownResult())
+        return;
     auto* pair = dynamic_cast<DblPictureSignal*>(ResultSignal.get());
     SetUpSaveDialog(SaveDialog1, dynamic_cast<WaveSignal*>(ResultSignal.get()) != nullptr, ResTabSheetOne.Caption());
-    if (pair) pair->m_bFirst = true;
-    if (!SaveDialog1.Execute() || !ResultSignal->SaveToFile(SaveDialog1.FileName)) return;
+    if (pair)
+        pair->m_bFirst = true;
+    if (!SaveDialog1.Execute() || !ResultSignal->SaveToFile(SaveDialog1.FileName))
+        return;
 
-    if (!pair || !ResTabSheetTwo.TabVisible()) return;
+    if (!pair || !ResTabSheetTwo.TabVisible())
+        return;
     pair->m_bFirst = false;
     SaveDialog1.Title = "Save " + ResTabSheetTwo.Caption();
-    if (SaveDialog1.Execute()) pair->SaveToFile(SaveDialog1.FileName);
+    if (SaveDialog1.Execute())
+        pair->SaveToFile(SaveDialog1.FileName);
 }
 
 void TForm1::PlayBtnClick(TObject* Sender)
 {
     auto* sound = dynamic_cast<WaveSignal*>(ResultSignal.get());
-    if (!sound) return;
+    if (!sound)
+        return;
     const unsigned run = ++g_playbackRun;
     bool playing = false;
     if (PlayBtn.Caption() == "Stop" || !Sender) {
         sound->Stop();
     } else {
         playing = sound->Play([this, run] {
-            if (run == g_playbackRun) PlaybackDone();
+            if (run == g_playbackRun)
+                PlaybackDone();
         });
         // Said once until a start succeeds; Play stays usable for a device that appears later.
         if (!playing && !AudioFailureShown)
@@ -68,7 +76,10 @@ void TForm1::PlayBtnClick(TObject* Sender)
     PlayBtn.SetHint(playing ? "Stop playback" : "Play the sound been created");
 }
 
-void TForm1::PlaybackDone() { PlayBtnClick(nullptr); }
+void TForm1::PlaybackDone()
+{
+    PlayBtnClick(nullptr);
+}
 
 void StopResultPlayback(TForm1& form)
 {

@@ -10,15 +10,9 @@ namespace {
 
 // The groups with their sections, in the order of restoring and writing.
 const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
-    {"Fourie", &TForm1::FourieGroup},
-    {"Musical", &TForm1::MusicalGroup},
-    {"Misc", &TForm1::MiscGroup},
-    {"Threads", &TForm1::ThreadsGroup},
-    {"Vibro", &TForm1::VibroGroup},
-    {"Model", &TForm1::ModelGroup},
-    {"Shuffle", &TForm1::ShuffleGroup},
-    {"Envelopes", &TForm1::EnvelopesGroup},
-    {"Filters", &TForm1::FiltersGroup},
+    {"Fourie", &TForm1::FourieGroup},   {"Musical", &TForm1::MusicalGroup},     {"Misc", &TForm1::MiscGroup},
+    {"Threads", &TForm1::ThreadsGroup}, {"Vibro", &TForm1::VibroGroup},         {"Model", &TForm1::ModelGroup},
+    {"Shuffle", &TForm1::ShuffleGroup}, {"Envelopes", &TForm1::EnvelopesGroup}, {"Filters", &TForm1::FiltersGroup},
 };
 
 // The section of the window's place and tab, apart from the groups.
@@ -34,38 +28,33 @@ void TForm1::BuildSettingsGroups()
 {
     if (!FourieGroup.empty())
         return;
-    FourieGroup = {
-        &FourieRange, &FourieSizes, &FourieLog, &FourColors, &InvFourieSampling,
-        &InvFourieTransposeEdit, &InvFourieRange, &InvFourieSizes, &InvFourStereo, &InFourColors,
-        &InvFourieLog, &InvFouriePhase, &InvFourieIterations};
-    MusicalGroup = {
-        &MusicalSampling, &MusicalRange, &MusicalLowest, &MusicalPack, &MusicalPixels, &MusicalLog};
-    MiscGroup = {
-        &PauseEdit, &ModeRadio, &AutoPlayCheckBox, &MorphStyleComboBox, &MorphInterpolCheckBox,
-        &ConvSizes, &SpeedButton1};
-    ThreadsGroup = {
-        &ThreadFreqBar, &ThreadAmplBar, &ThreadSampleEdit, &ThreadSizes, &ThreadColorCheckBox,
-        &ThreadQuintCheckBox, &ThreadSnapCheckBox, &ThreadLogCheckBox, &ThreadRangeEdit};
-    VibroGroup = {
-        &VibrFreqBar, &VibrAmplBar, &VibrSamplingEdit, &VibrPeriodEdit, &VibrSizes, &VibrColorCheckBox,
-        &VibrQuintCheckBox, &VibrShowCheckBox, &VibrSnapCheckBox, &VibrLogCheckBox, &VibrRangeEdit};
-    ModelGroup = {
-        &ModelSizes, &ModelsSamplEdit, &ModelTypes, &ModelTimes, &ModelsParEdit, &FormulaeEdit,
-        &PhysModelSizes, &PhysModelSampling, &PhysModelTimes, &PhysModelModulFreq, &PhysModelModulAmpl,
-        &PhysModelCarrier, &PhysCoeff1, &PhysCoeff2};
-    ShuffleGroup = {
-        &ShuffleMinEdit, &ShuffleMaxEdit, &ShuffleGranEdit, &ShuffleResEdit};
-    EnvelopesGroup = {
-        &EnvRangeEdit, &EnvLogCheckBox, &EnvPackEdit, &EnvMinFreqEdit, &EnvMaxFreqEdit, &EnvSizeCombo,
-        &InvEnvRangeEdit, &InvEnvLogCheckBox, &InvEnvPackEdit, &InvEnvMinFreqEdit, &InvEnvMaxFreqEdit,
-        &InvEnvelopSampling};
+    FourieGroup = {&FourieRange,        &FourieSizes,       &FourieLog,
+                   &FourColors,         &InvFourieSampling, &InvFourieTransposeEdit,
+                   &InvFourieRange,     &InvFourieSizes,    &InvFourStereo,
+                   &InFourColors,       &InvFourieLog,      &InvFouriePhase,
+                   &InvFourieIterations};
+    MusicalGroup = {&MusicalSampling, &MusicalRange, &MusicalLowest, &MusicalPack, &MusicalPixels, &MusicalLog};
+    MiscGroup = {&PauseEdit, &ModeRadio,   &AutoPlayCheckBox, &MorphStyleComboBox, &MorphInterpolCheckBox,
+                 &ConvSizes, &SpeedButton1};
+    ThreadsGroup = {&ThreadFreqBar,      &ThreadAmplBar,       &ThreadSampleEdit,
+                    &ThreadSizes,        &ThreadColorCheckBox, &ThreadQuintCheckBox,
+                    &ThreadSnapCheckBox, &ThreadLogCheckBox,   &ThreadRangeEdit};
+    VibroGroup = {&VibrFreqBar,      &VibrAmplBar,       &VibrSamplingEdit,  &VibrPeriodEdit,
+                  &VibrSizes,        &VibrColorCheckBox, &VibrQuintCheckBox, &VibrShowCheckBox,
+                  &VibrSnapCheckBox, &VibrLogCheckBox,   &VibrRangeEdit};
+    ModelGroup = {&ModelSizes,         &ModelsSamplEdit,  &ModelTypes,        &ModelTimes,     &ModelsParEdit,
+                  &FormulaeEdit,       &PhysModelSizes,   &PhysModelSampling, &PhysModelTimes, &PhysModelModulFreq,
+                  &PhysModelModulAmpl, &PhysModelCarrier, &PhysCoeff1,        &PhysCoeff2};
+    ShuffleGroup = {&ShuffleMinEdit, &ShuffleMaxEdit, &ShuffleGranEdit, &ShuffleResEdit};
+    EnvelopesGroup = {&EnvRangeEdit,   &EnvLogCheckBox,    &EnvPackEdit,       &EnvMinFreqEdit,
+                      &EnvMaxFreqEdit, &EnvSizeCombo,      &InvEnvRangeEdit,   &InvEnvLogCheckBox,
+                      &InvEnvPackEdit, &InvEnvMinFreqEdit, &InvEnvMaxFreqEdit, &InvEnvelopSampling};
     // SmoothFilterSynchroCheck after the four edits on purpose: restored while
     // it is still ticked, each final value is copied over its original one,
     // as the program has always come up.
-    FiltersGroup = {
-        &FrontSmoothEdit1, &BackSmoothEdit1, &FrontSmoothEdit2, &BackSmoothEdit2,
-        &SmoothFilterSynchroCheck, &FiltSmoothDir, &FiltMedianXEdit, &FiltMedianYEdit, &FiltEchoXEdit,
-        &FiltEchoYEdit, &FiltEchoNum, &FiltEchoFade, &FiltEnvDirection};
+    FiltersGroup = {&FrontSmoothEdit1, &BackSmoothEdit1, &FrontSmoothEdit2, &BackSmoothEdit2, &SmoothFilterSynchroCheck,
+                    &FiltSmoothDir,    &FiltMedianXEdit, &FiltMedianYEdit,  &FiltEchoXEdit,   &FiltEchoYEdit,
+                    &FiltEchoNum,      &FiltEchoFade,    &FiltEnvDirection};
 }
 
 void TForm1::RestoreSettings()

@@ -85,7 +85,8 @@ void TForm1::CreateConversion()
     const std::string caption = ActiveCaption();
     // The window composes the Stereo tab's result without one.
     const TTab* tab = FindTab(caption);
-    if (tab && tab->Composed) return;
+    if (tab && tab->Composed)
+        return;
     Processor = CreateConversionFor(caption, SourceSignal.get(), ResultSignal.get(), ConversionInputs());
 }
 
@@ -93,7 +94,8 @@ void TForm1::ReplaceSource(std::unique_ptr<TSignalBase> Source)
 {
     Processor.reset();
     SourceSignal = std::move(Source);
-    if (ResultSignal) CreateConversion();
+    if (ResultSignal)
+        CreateConversion();
 }
 
 void TForm1::ReplaceResult(std::unique_ptr<TSignalBase> Result)
@@ -101,12 +103,14 @@ void TForm1::ReplaceResult(std::unique_ptr<TSignalBase> Result)
     StopResultPlayback(*this);
     Processor.reset();
     ResultSignal = std::move(Result);
-    if (ResultSignal) CreateConversion();
+    if (ResultSignal)
+        CreateConversion();
 }
 
 std::unique_ptr<WaveSignal> TForm1::TakeSoundResult()
 {
-    if (!dynamic_cast<WaveSignal*>(ResultSignal.get())) return nullptr;
+    if (!dynamic_cast<WaveSignal*>(ResultSignal.get()))
+        return nullptr;
     StopResultPlayback(*this);
     Processor.reset();
     std::unique_ptr<WaveSignal> sound(static_cast<WaveSignal*>(ResultSignal.release()));

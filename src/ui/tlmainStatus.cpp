@@ -32,16 +32,15 @@ std::string SourceLine(TForm1& form)
     TSignalBase* source = form.ShownSource();
     if (!HoldsData(source))
         return "Source: none";
-    std::string line = "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " +
-                       SignalFacts(source);
+    std::string line =
+        "Source: " + (form.SourceName.empty() ? std::string("[Source]") : form.SourceName) + ", " + SignalFacts(source);
     if (auto* sound = dynamic_cast<WaveSignal*>(source); sound && !sound->LoadNote().empty())
         line += "; " + sound->LoadNote();
     auto* picture = dynamic_cast<PictureSignal*>(source);
     if (tab && tab->SizeList && picture && picture->GetBitmap()) {
         try {
             line += SizeNote(picture->GetBitmap()->Height(), StrToInt(tab->SizeList(form.ConversionInputs()).Text()));
-        } catch (const EConvertError&) {
-        }
+        } catch (const EConvertError&) {}
     }
     return line;
 }

@@ -59,7 +59,10 @@ void TForm1::VibrLogCheckBoxClick(TObject*)
     ShowRange(VibrLogCheckBox, VibrRangeEdit, VibrRangeUpDown, VibrRangeLabel);
 }
 
-void TForm1::EnvLogCheckBoxClick(TObject*) { EnvRangeEdit.SetEnabled(EnvLogCheckBox.Checked()); }
+void TForm1::EnvLogCheckBoxClick(TObject*)
+{
+    EnvRangeEdit.SetEnabled(EnvLogCheckBox.Checked());
+}
 
 void TForm1::InvFouriePhaseChange(TObject*)
 {
@@ -100,10 +103,22 @@ void TForm1::SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner)
     SmoothFilterSynchroCheck.SetChecked(true);
 }
 
-void TForm1::FrontSmoothEdit1Change(TObject*) { SynchroniseSmoothing(FrontSmoothEdit1, FrontSmoothEdit2); }
+void TForm1::FrontSmoothEdit1Change(TObject*)
+{
+    SynchroniseSmoothing(FrontSmoothEdit1, FrontSmoothEdit2);
+}
 
-void TForm1::FrontSmoothEdit2Change(TObject*) { SynchroniseSmoothing(FrontSmoothEdit2, FrontSmoothEdit1); }
+void TForm1::FrontSmoothEdit2Change(TObject*)
+{
+    SynchroniseSmoothing(FrontSmoothEdit2, FrontSmoothEdit1);
+}
 
-void TForm1::BackSmoothEdit1Change(TObject*) { SynchroniseSmoothing(BackSmoothEdit1, BackSmoothEdit2); }
+void TForm1::BackSmoothEdit1Change(TObject*)
+{
+    SynchroniseSmoothing(BackSmoothEdit1, BackSmoothEdit2);
+}
 
-void TForm1::BackSmoothEdit2Change(TObject*) { SynchroniseSmoothing(BackSmoothEdit2, BackSmoothEdit1); }
+void TForm1::BackSmoothEdit2Change(TObject*)
+{
+    SynchroniseSmoothing(BackSmoothEdit2, BackSmoothEdit1);
+}

@@ -12,9 +12,12 @@ namespace {
 
 TSignalKind KindOf(const TSignalBase* signal)
 {
-    if (dynamic_cast<const DblPictureSignal*>(signal)) return skPicturePair;
-    if (dynamic_cast<const PictureSignal*>(signal)) return skPicture;
-    if (dynamic_cast<const WaveSignal*>(signal)) return skWave;
+    if (dynamic_cast<const DblPictureSignal*>(signal))
+        return skPicturePair;
+    if (dynamic_cast<const PictureSignal*>(signal))
+        return skPicture;
+    if (dynamic_cast<const WaveSignal*>(signal))
+        return skWave;
     return skNone;
 }
 
@@ -25,7 +28,8 @@ void DrawPreview(TSignalBase* signal, TSignalKind kind, TImage& first, TImage& s
         signal->Draw();
     } else {
         DrawEmptyPreview(*first.Canvas());
-        if (kind == skPicturePair) DrawEmptyPreview(*second.Canvas());
+        if (kind == skPicturePair)
+            DrawEmptyPreview(*second.Canvas());
     }
     first.SetShowHint(false);
     second.SetShowHint(false);
@@ -41,21 +45,26 @@ bool TForm1::SourceFitsTab()
         return false;
     // A stereo sound is a source only where the tab reads it as stereo.
     return !dynamic_cast<StereoWaveSignal*>(SourceSignal.get()) ||
-           (tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs()));
+        (tab->StereoSide == stSource && tab->WantsStereo(ConversionInputs()));
 }
 
 TSignalBase* TForm1::ShownSource()
 {
-    if (!SourceSignal) return nullptr;
+    if (!SourceSignal)
+        return nullptr;
     return ResultTab == ActiveCaption() || SourceFitsTab() ? SourceSignal.get() : nullptr;
 }
 
-TSignalBase* TForm1::ShownResult() { return ResultTab == ActiveCaption() ? ResultSignal.get() : nullptr; }
+TSignalBase* TForm1::ShownResult()
+{
+    return ResultTab == ActiveCaption() ? ResultSignal.get() : nullptr;
+}
 
 void TForm1::ShowTabSignals()
 {
     const TTab* tab = ActiveTab();
-    if (!tab) return;
+    if (!tab)
+        return;
     ArrangePreviews(*tab);
     DrawPreview(ShownSource(), tab->Source, SrcImage, SrcImageTwo);
     DrawPreview(ShownResult(), tab->Result, ResImage, ResImageTwo);
@@ -67,7 +76,8 @@ void TForm1::ReuseSource()
     std::unique_ptr<TSignalBase> source = std::move(SourceSignal);
     const std::string name = SourceName;
     PrepareSignals();
-    if (!SourceSignal) return;
+    if (!SourceSignal)
+        return;
     ReplaceSource(std::move(source));
     SourceName = name;
     SourceSignal->Draw();

@@ -30,19 +30,24 @@ std::vector<QJsonObject> JsonLines(const std::string& out)
     return objects;
 }
 
-std::string Text(const QJsonObject& object, const char* key) { return object[key].toString().toStdString(); }
+std::string Text(const QJsonObject& object, const char* key)
+{
+    return object[key].toString().toStdString();
+}
 
 std::vector<std::string> Strings(const QJsonValue& value)
 {
     std::vector<std::string> strings;
-    for (const QJsonValue& item : value.toArray()) strings.push_back(item.toString().toStdString());
+    for (const QJsonValue& item : value.toArray())
+        strings.push_back(item.toString().toStdString());
     return strings;
 }
 
 std::vector<std::string> FolderNames(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -60,21 +65,28 @@ TEST_F(CliTest, BatchSourcesComeFromAListFileOrStandardInput)
         std::string List;
         bool FromStdin;
     } cases[] = {
-        {"lines of a file, one empty, one from Windows", {"--files-from", Path("list.txt")}, a + "\n\n" + b + "\r\n" + c, false},
+        {"lines of a file, one empty, one from Windows",
+         {"--files-from", Path("list.txt")},
+         a + "\n\n" + b + "\r\n" + c,
+         false},
         {"lines on standard input", {"--files-from", "-"}, a + "\n" + b + "\n" + c + "\n", true},
         {"NUL-separated, as find -print0", {"--files-from", "-", "--null"}, a + '\0' + b + '\0' + c + '\0', true},
         {"the list after a source of the command line", {a, "--files-from", Path("list.txt")}, b + "\n" + c, false},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.Name);
-        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) fs::remove(Path(name));
-        { std::ofstream(Path("list.txt"), std::ios::binary) << t.List; }
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            fs::remove(Path(name));
+        {
+            std::ofstream(Path("list.txt"), std::ios::binary) << t.List;
+        }
         std::vector<std::string> args{"--tab", "Fourie", "--batch"};
         args.insert(args.end(), t.Args.begin(), t.Args.end());
         const TCliResult run = Run(args, t.FromStdin ? Path("list.txt") : "");
         ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_NE(run.Err.find("3 done, 0 failed"), std::string::npos) << run.Err;
-        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) EXPECT_FALSE(Picture(Path(name)).isNull()) << name;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            EXPECT_FALSE(Picture(Path(name)).isNull()) << name;
     }
 
     const TCliResult missing = Run({"--tab", "Fourie", "--batch", "--files-from", Path("none.txt")});
@@ -112,7 +124,9 @@ TEST_F(CliTest, AResumedRunConvertsOnlyWhatIsMissingAndSaysSoInJson)
     std::vector<std::string> args{"--tab", "Fourie", "--batch", "--out-dir", Path("out"), "--summary", "json"};
     args.insert(args.end(), sources.begin(), sources.end());
     ASSERT_EQ(Run(args).Status, 0);
-    { std::ofstream(Path("out/a.bmp")) << "kept"; }
+    {
+        std::ofstream(Path("out/a.bmp")) << "kept";
+    }
     fs::remove(Path("out/b_L.bmp"));
     fs::remove(Path("out/b_R.bmp"));
 
@@ -163,9 +177,9 @@ TEST_F(CliTest, CtrlCStopsTheRunningFileLeavesNothingOfItAndExits130)
     const std::vector<std::int16_t> minute = Sine(44100 * 60, 50.0);
     const std::string running = Wav("running.wav", Interleave(minute, minute), 44100, 2);
     const std::string last = Wav("last.wav", Sine(8192, 10.0));
-    const std::vector<std::string> args{"--tab",     "Fourie", "--set",     "FourieSizes=32", "--threads",
-                                        "1",         "--batch", "--out-dir", Path("out"),      "--summary",
-                                        "json",      first,     running,     last};
+    const std::vector<std::string> args{"--tab",   "Fourie",    "--set",     "FourieSizes=32", "--threads", "1",
+                                        "--batch", "--out-dir", Path("out"), "--summary",      "json",      first,
+                                        running,   last};
     const pid_t pid = Start(args);
     ASSERT_NE(pid, 0);
     // The signal goes a moment after the first file is reported, while the

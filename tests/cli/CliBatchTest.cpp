@@ -23,7 +23,9 @@ TEST_F(CliTest, BatchNamesEachResultAfterItsSourceAndEveryChannel)
 TEST_F(CliTest, BatchOverwritesOnlyWithYesAndRefusesClashes)
 {
     const std::string sound = Wav("a.wav", Sine(8192, 50.0));
-    { std::ofstream(Path("a.bmp")) << "mine"; }
+    {
+        std::ofstream(Path("a.bmp")) << "mine";
+    }
     const TCliResult no = Run({"--tab", "Fourie", "--batch", sound});
     EXPECT_EQ(no.Status, 1);
     EXPECT_NE(no.Err.find("Warning: The following files exist and will be overwritten:\n\n" + Path("a.bmp")),

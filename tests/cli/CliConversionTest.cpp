@@ -13,7 +13,8 @@ double MeanGrey(const QImage& picture)
 {
     double sum = 0.0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) sum += qGray(picture.pixel(x, y));
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
     return sum / (static_cast<double>(picture.width()) * picture.height());
 }
 
@@ -48,7 +49,10 @@ TEST_F(CliTest, AnyNumberOfThreadsWritesTheSameFiles)
     for (const char* threads : {"1", "3"}) {
         const std::string picture = Path(std::string("sine") + threads + ".bmp");
         ASSERT_EQ(Run({"--tab", "Fourie", "--threads", threads, sound, "--out", picture}).Status, 0);
-        ASSERT_EQ(Run({"--tab", "Inverse Fourie", "--threads", threads, picture, "--out", Path(std::string("back") + threads + ".wav")}).Status, 0);
+        ASSERT_EQ(Run({"--tab", "Inverse Fourie", "--threads", threads, picture, "--out",
+                       Path(std::string("back") + threads + ".wav")})
+                      .Status,
+                  0);
     }
     EXPECT_EQ(ReadText(Path("sine1.bmp")), ReadText(Path("sine3.bmp")));
     EXPECT_EQ(ReadText(Path("back1.wav")), ReadText(Path("back3.wav")));
@@ -62,8 +66,8 @@ TEST_F(CliTest, SetSelectsAListItemByItsTextOrByItsIndex)
         int Rows;
     } cases[] = {{"256", 256}, {"#2", 128}, {"#0", 32}};
     for (const auto& c : cases) {
-        const TCliResult run = Run({"--tab", "Fourie", "--set", std::string("FourieSizes=") + c.Value, sound, "--out",
-                                    Path("sizes.bmp")});
+        const TCliResult run =
+            Run({"--tab", "Fourie", "--set", std::string("FourieSizes=") + c.Value, sound, "--out", Path("sizes.bmp")});
         ASSERT_EQ(run.Status, 0) << c.Value << ": " << run.Err;
         EXPECT_EQ(Picture(Path("sizes.bmp")).height(), c.Rows) << c.Value;
     }
@@ -90,7 +94,8 @@ TEST_F(CliTest, SetTicksACheckBoxAndTogglesTheNegativeButton)
 TEST_F(CliTest, ChannelChoosesTheSideOfAStereoFileWithoutAsking)
 {
     // Silence on the left, a sine on the right.
-    const std::string sound = Wav("sides.wav", Interleave(std::vector<std::int16_t>(8192, 0), Sine(8192, 50.0)), 44100, 2);
+    const std::string sound =
+        Wav("sides.wav", Interleave(std::vector<std::int16_t>(8192, 0), Sine(8192, 50.0)), 44100, 2);
     const TCliResult right = Run({"--tab", "Fourie", "--channel", "right", sound, "--out", Path("right.bmp")});
     EXPECT_EQ(right.Status, 0) << right.Err;
     EXPECT_EQ(right.Err, "");
@@ -114,7 +119,8 @@ TEST_F(CliTest, ChannelChoosesTheSideOfAStereoFileWithoutAsking)
     const QImage picture = Picture(Path("colour.bmp"));
     bool blue = false;
     for (int y = 0; y < picture.height() && !blue; ++y)
-        for (int x = 0; x < picture.width() && !blue; ++x) blue = qBlue(picture.pixel(x, y)) > 128;
+        for (int x = 0; x < picture.width() && !blue; ++x)
+            blue = qBlue(picture.pixel(x, y)) > 128;
     EXPECT_TRUE(blue) << "the right channel gives the blue";
 
     // A mono sound in colour mode converts in grey, and the tool says why.
@@ -132,7 +138,6 @@ TEST_F(CliTest, AFailedConversionExitsOneWithItsMessage)
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find("Tonalux: Not enough data: 100 samples only.\n"), std::string::npos) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("short.bmp")));
-
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitOne)
@@ -230,8 +235,8 @@ TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile)
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const pid_t tool = Start({"--tab", "Models", "--set", "ModelSizes=400000", "--set", "ModelTimes=100", "--out",
-                                  Path("big.wav")});
+        const pid_t tool = Start(
+            {"--tab", "Models", "--set", "ModelSizes=400000", "--set", "ModelTimes=100", "--out", Path("big.wav")});
         ASSERT_GT(tool, 0);
         bool seen = false;
         while (!seen && !Finished(tool))
@@ -268,8 +273,8 @@ TEST_F(CliTest, SettingsAreRestoredFromTheGivenFileAndNoFileIsWritten)
     EXPECT_NE(listed.Out.find("SpeedButton1\tTSpeedButton\t0\n"), std::string::npos) << listed.Out;
 
     // --set comes after the settings.
-    const TCliResult run = Run({"--tab", "Fourie", "--settings", ini, "--set", "FourieSizes=#3", sound, "--out",
-                                Path("set.bmp")});
+    const TCliResult run =
+        Run({"--tab", "Fourie", "--settings", ini, "--set", "FourieSizes=#3", sound, "--out", Path("set.bmp")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Picture(Path("set.bmp")).height(), 256);
 
@@ -316,5 +321,6 @@ TEST_F(CliTest, AFlacRecordingBecomesAPngWithTheBmpsPixels)
     const QImage fromPng(QString::fromStdString(Path("sine.png")), "PNG");
     ASSERT_FALSE(fromPng.isNull());
     EXPECT_EQ(fromPng.height(), 1024);
-    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), Picture(Path("sine.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32),
+              Picture(Path("sine.bmp")).convertToFormat(QImage::Format_RGB32));
 }

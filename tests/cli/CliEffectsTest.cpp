@@ -15,7 +15,10 @@ std::string CurveFile(const std::string& path, const std::vector<double>& values
     return path;
 }
 
-int GreyAt(const QImage& image, int x, int y) { return qBlue(image.pixel(x, y)); }
+int GreyAt(const QImage& image, int x, int y)
+{
+    return qBlue(image.pixel(x, y));
+}
 
 } // namespace
 
@@ -36,14 +39,15 @@ TEST_F(CliTest, FilterPageIsChosenByCaptionOrIndex)
     EXPECT_EQ(GreyAt(m, 0, 2), 0);
     EXPECT_EQ(GreyAt(m, 1, 2), 0) << "a single row is no majority of 3 x 3";
 
-    const TCliResult smooth = Run({"--tab", "Filters", "--set", "FiltersPageControl=#0", "--set",
-                                   "FrontSmoothEdit1=0", "--set", "FrontSmoothEdit2=0", row, "--out", Path("s.bmp")});
+    const TCliResult smooth = Run({"--tab", "Filters", "--set", "FiltersPageControl=#0", "--set", "FrontSmoothEdit1=0",
+                                   "--set", "FrontSmoothEdit2=0", row, "--out", Path("s.bmp")});
     ASSERT_EQ(smooth.Status, 0) << smooth.Err;
     const QImage s = Picture(Path("s.bmp"));
     EXPECT_EQ(GreyAt(s, 0, 2), 254);
     EXPECT_EQ(GreyAt(s, 2, 2), 254);
 
-    const TCliResult refused = Run({"--tab", "Filters", "--set", "FiltersPageControl=Blur", row, "--out", Path("x.bmp")});
+    const TCliResult refused =
+        Run({"--tab", "Filters", "--set", "FiltersPageControl=Blur", row, "--out", Path("x.bmp")});
     EXPECT_EQ(refused.Status, 2);
     EXPECT_NE(refused.Err.find("\"Blur\" is not a value for FiltersPageControl"), std::string::npos) << refused.Err;
     EXPECT_FALSE(std::filesystem::exists(Path("x.bmp")));
@@ -53,7 +57,8 @@ TEST_F(CliTest, CurvesComeFromBlockFiles)
 {
     // A ramp from 0 on the left to 1 on the right along time.
     std::vector<double> ramp(100);
-    for (int k = 0; k < 100; ++k) ramp[k] = 5.0 + k;
+    for (int k = 0; k < 100; ++k)
+        ramp[k] = 5.0 + k;
     const std::string curve = CurveFile(Path("ramp.env"), ramp);
     const std::string white = Bmp("white.bmp", 10, 1, 0);
     const TCliResult profile = Run({"--tab", "Filters", "--set", "FiltersPageControl=Profile", "--curve",

@@ -15,8 +15,8 @@ TEST_F(CliTest, EnvelopesWriteTwoPicturesThatInverseEnvelopesTakeAsTwoSources)
     EXPECT_NEAR(qGray(frequency.pixel(10, 40)), 112, 2);
     EXPECT_GT(qGray(magnitude.pixel(10, 40)), 240);
 
-    const TCliResult synthesised = Run({"--tab", "Inverse Envelopes", Path("magnitude.bmp"), Path("frequency.bmp"),
-                                        "--out", Path("back.wav")});
+    const TCliResult synthesised =
+        Run({"--tab", "Inverse Envelopes", Path("magnitude.bmp"), Path("frequency.bmp"), "--out", Path("back.wav")});
     ASSERT_EQ(synthesised.Status, 0) << synthesised.Err;
     const TWavContents back = ReadWav(Path("back.wav"));
     EXPECT_EQ(back.Rate, 44100);
@@ -46,8 +46,10 @@ TEST_F(CliTest, PacksThatLeaveNoPixelOrNoSampleAreRefusedAndWriteNothing)
         // With the block size 256 a row holds 512 samples.
         {{"--tab", "Envelopes", "--set", "EnvPackEdit=513", sound, "--out2", Path("f.bmp")},
          "Pack must be in the range from 1 to 512\n"},
-        {{"--tab", "Musical", "--set", "MusicalPack=0", picture}, "Block size must be in the range from 1 to 2147483647\n"},
-        {{"--tab", "Musical", "--set", "MusicalPack=-4", picture}, "Block size must be in the range from 1 to 2147483647\n"},
+        {{"--tab", "Musical", "--set", "MusicalPack=0", picture},
+         "Block size must be in the range from 1 to 2147483647\n"},
+        {{"--tab", "Musical", "--set", "MusicalPack=-4", picture},
+         "Block size must be in the range from 1 to 2147483647\n"},
         {{"--tab", "Inverse Envelopes", "--set", "InvEnvPackEdit=0", picture, picture},
          "Pack must be in the range from 1 to 2147483647\n"},
     };

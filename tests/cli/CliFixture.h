@@ -37,10 +37,7 @@ struct TWavContents {
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(Path("home/.config"));
-    }
+    void SetUp() override { std::filesystem::create_directories(Path("home/.config")); }
 
     std::string Path(const std::string& name) const { return folder.Path(name); }
 
@@ -63,7 +60,8 @@ protected:
         std::vector<std::string> env{"HOME=" + Path("home"), "XDG_CONFIG_HOME=" + Path("home/.config")};
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(entry);
+            if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0)
+                env.push_back(entry);
         }
         std::vector<std::string> argv{TONALUX_CLI};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -73,8 +71,8 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, OutPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
-                                        Pointers(env).data());
+        const int spawned =
+            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(env).data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -94,7 +92,8 @@ protected:
     TCliResult Wait(pid_t pid) const
     {
         TCliResult result;
-        if (pid <= 0) return result;
+        if (pid <= 0)
+            return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -118,7 +117,8 @@ protected:
     static std::vector<std::int16_t> Sine(int n, double period)
     {
         std::vector<std::int16_t> samples(n);
-        for (int i = 0; i < n; ++i) samples[i] = static_cast<std::int16_t>(10000.0 * std::sin(2.0 * M_PI * i / period));
+        for (int i = 0; i < n; ++i)
+            samples[i] = static_cast<std::int16_t>(10000.0 * std::sin(2.0 * M_PI * i / period));
         return samples;
     }
 
@@ -138,13 +138,16 @@ protected:
     {
         const std::string bytes = ReadText(path);
         TWavContents wav;
-        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0) return wav;
+        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0)
+            return wav;
         auto u16 = [&](std::size_t at) {
-            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+            return static_cast<int>(static_cast<unsigned char>(bytes[at]) |
+                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
         };
         wav.Channels = u16(22);
         wav.Rate = u16(24) | u16(26) << 16;
-        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) wav.Samples.push_back(static_cast<std::int16_t>(u16(at)));
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
+            wav.Samples.push_back(static_cast<std::int16_t>(u16(at)));
         return wav;
     }
 
@@ -153,7 +156,8 @@ protected:
     {
         int crossings = 0;
         for (std::size_t i = 1; i < samples.size(); ++i)
-            if ((samples[i - 1] < 0) != (samples[i] < 0)) ++crossings;
+            if ((samples[i - 1] < 0) != (samples[i] < 0))
+                ++crossings;
         return crossings;
     }
 
@@ -162,7 +166,8 @@ protected:
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::black);
-        for (int x = 0; x < width; ++x) image.setPixel(x, whiteRow, 0xFFFFFFFFu);
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, whiteRow, 0xFFFFFFFFu);
         image.save(QString::fromStdString(Path(name)), "BMP");
         return Path(name);
     }
@@ -175,7 +180,8 @@ private:
     static std::vector<char*> Pointers(std::vector<std::string>& strings)
     {
         std::vector<char*> pointers;
-        for (std::string& s : strings) pointers.push_back(s.data());
+        for (std::string& s : strings)
+            pointers.push_back(s.data());
         pointers.push_back(nullptr);
         return pointers;
     }

@@ -10,7 +10,8 @@ namespace {
 int Peak(const std::vector<std::int16_t>& samples)
 {
     int peak = 0;
-    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (std::int16_t s : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
 }
 
@@ -27,9 +28,9 @@ TEST_F(CliTest, ModelsWriteTheirSoundWithoutASource)
     EXPECT_EQ(std::vector<std::int16_t>(sine.Samples.begin(), sine.Samples.begin() + 4),
               (std::vector<std::int16_t>{0, -46, -93, -140}));
 
-    const TCliResult custom = Run({"--tab", "Models", "--set", "ModelTypes=Custom", "--set",
-                                   "FormulaeEdit=sin(2*pi*i/100)", "--set", "ModelSizes=100", "--set", "ModelTimes=3",
-                                   "--out", Path("custom.wav")});
+    const TCliResult custom =
+        Run({"--tab", "Models", "--set", "ModelTypes=Custom", "--set", "FormulaeEdit=sin(2*pi*i/100)", "--set",
+             "ModelSizes=100", "--set", "ModelTimes=3", "--out", Path("custom.wav")});
     ASSERT_EQ(custom.Status, 0) << custom.Err;
     const TWavContents formula = ReadWav(Path("custom.wav"));
     ASSERT_EQ(formula.Samples.size(), 300u);

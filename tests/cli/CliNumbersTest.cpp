@@ -6,7 +6,8 @@ namespace {
 std::uint64_t Fnv1a(const std::string& bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
+    for (const unsigned char byte : bytes)
+        hash = (hash ^ byte) * 0x100000001b3ull;
     return hash;
 }
 
@@ -34,7 +35,8 @@ TEST_F(CliTest, RatesAndRangesThatWouldBreakAFileAreRefusedAndNothingIsWritten)
         {"Fourie", "FourieRange=-5", sound, "g.bmp", ranges},
         {"Inverse Fourie", "InvFourieSampling=abc", bmp, "h.wav",
          "Tonalux: Sampling, Hz (InvFourieSampling): 'abc' is not a valid floating point value\n"},
-        {"Fourie", "FourieRange=12x", sound, "i.bmp", "Tonalux: Range, dB (FourieRange): '12x' is not a valid floating point value\n"},
+        {"Fourie", "FourieRange=12x", sound, "i.bmp",
+         "Tonalux: Range, dB (FourieRange): '12x' is not a valid floating point value\n"},
     };
     for (const auto& c : cases) {
         const TCliResult run = Run({"--tab", c.Tab, "--set", c.Set, c.Source, "--out", Path(c.Out)});
@@ -52,9 +54,11 @@ TEST_F(CliTest, OutputFilesMustFitTheResultAndBeNoSource)
         std::vector<std::string> Args;
         std::string Reason;
     } cases[] = {
-        {{"--tab", "Fourie", sound, "--out", Path("x.wav")}, "the \"Fourie\" tab makes a picture, written to a file ending in .bmp or .png"},
+        {{"--tab", "Fourie", sound, "--out", Path("x.wav")},
+         "the \"Fourie\" tab makes a picture, written to a file ending in .bmp or .png"},
         {{"--tab", "Fourie", sound, "--out", Path("x")}, "ending in .bmp or .png"},
-        {{"--tab", "Inverse Fourie", bmp, "--out", Path("x.bmp")}, "the \"Inverse Fourie\" tab makes a sound, written to a file ending in .wav"},
+        {{"--tab", "Inverse Fourie", bmp, "--out", Path("x.bmp")},
+         "the \"Inverse Fourie\" tab makes a sound, written to a file ending in .wav"},
         {{"--tab", "Models", "--out", Path("x.jpg")}, "makes a sound"},
         {{"--tab", "Envelopes", sound, "--out", Path("m.bmp"), "--out2", Path("f.wav")}, "--out2 " + Path("f.wav")},
         {{"--tab", "Inverse Fourie", bmp, "--out", bmp}, "is one of the sources"},
@@ -122,7 +126,8 @@ TEST_F(CliTest, AnOutputThatIsAFileTheCommandReadsIsAUsageError)
 TEST_F(CliTest, APictureThatFillsEveryRowGivesTheSameSoundAsBefore)
 {
     const std::string bmp = Bmp("row.bmp", 16, 64, 40);
-    const TCliResult run = Run({"--tab", "Inverse Fourie", "--set", "InvFourieSizes=64", bmp, "--out", Path("row.wav")});
+    const TCliResult run =
+        Run({"--tab", "Inverse Fourie", "--set", "InvFourieSizes=64", bmp, "--out", Path("row.wav")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string bytes = ReadText(Path("row.wav"));
     EXPECT_EQ(bytes.size(), 2092u);

@@ -25,7 +25,8 @@ TTerminalRun RunOnTerminal(std::vector<std::string> argv)
     posix_spawn_file_actions_addopen(&actions, 2, ptsname(master), O_RDWR | O_NOCTTY, 0);
     posix_spawn_file_actions_addclose(&actions, master);
     std::vector<char*> pointers;
-    for (std::string& arg : argv) pointers.push_back(arg.data());
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
     pointers.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
@@ -37,7 +38,8 @@ TTerminalRun RunOnTerminal(std::vector<std::string> argv)
     }
     // Reading ends when the last holder of the terminal has gone.
     char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) run.Text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        run.Text.append(buffer, static_cast<std::size_t>(n));
     close(master);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -50,8 +52,8 @@ TTerminalRun RunOnTerminal(std::vector<std::string> argv)
 TEST_F(CliTest, AProgressFigureFollowsTheConversionOnATerminalAndIsClearedAfterIt)
 {
     const std::string sound = Wav("long.wav", Sine(44100 * 4, 50.0));
-    const TTerminalRun run = RunOnTerminal({TONALUX_CLI, "--tab", "Fourie", "--set", "FourieSizes=32", sound, "--out",
-                                            Path("long.bmp")});
+    const TTerminalRun run =
+        RunOnTerminal({TONALUX_CLI, "--tab", "Fourie", "--set", "FourieSizes=32", sound, "--out", Path("long.bmp")});
     ASSERT_EQ(run.Status, 0) << run.Text;
     EXPECT_NE(run.Text.find("\rConverting: 50%"), std::string::npos) << run.Text;
     EXPECT_NE(run.Text.find("\rConverting: 100%"), std::string::npos) << run.Text;
@@ -59,8 +61,8 @@ TEST_F(CliTest, AProgressFigureFollowsTheConversionOnATerminalAndIsClearedAfterI
 
     // A message during the conversion starts on a clear line.
     const std::string silence = Wav("silence.wav", std::vector<std::int16_t>(44100 * 4, 0));
-    const TTerminalRun empty = RunOnTerminal({TONALUX_CLI, "--tab", "Fourie", "--set", "FourieSizes=32", silence,
-                                              "--out", Path("silence.bmp")});
+    const TTerminalRun empty = RunOnTerminal(
+        {TONALUX_CLI, "--tab", "Fourie", "--set", "FourieSizes=32", silence, "--out", Path("silence.bmp")});
     EXPECT_EQ(empty.Status, 1);
     EXPECT_NE(empty.Text.find("%\r\033[KError: Empty data!"), std::string::npos) << empty.Text;
 }

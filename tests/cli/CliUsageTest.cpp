@@ -19,23 +19,27 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheirReasonAndAPointerToTheHelp)
         {{"--tab", "Stereo", sound, "--out", out}, "the \"Stereo\" tab takes two source files"},
         {{"--tab", "Models", sound, "--out", out}, "takes no source file, not 1"},
         {{"--tab", "Fourie", "--channel", "middle", sound, "--out", out}, "--channel takes left or right"},
-        {{"--tab", "Fourie", "--threads", "0", sound, "--out", out}, "--threads takes a number from 1 to 1024, not \"0\""},
+        {{"--tab", "Fourie", "--threads", "0", sound, "--out", out},
+         "--threads takes a number from 1 to 1024, not \"0\""},
         {{"--tab", "Fourie", "--threads", "2x", sound, "--out", out}, "--threads takes a number from 1 to 1024"},
         {{"--tab", "Fourie", sound, "--out", out, "--out2", out}, "--out2 is only for the \"Envelopes\" tab"},
         {{"--tab", "Fourie", "--set", "FourieSizes", sound, "--out", out}, "--set needs NAME=VALUE"},
         {{"--tab", "Fourie", "--set", "NoSuchControl=1", sound, "--out", out}, "unknown control \"NoSuchControl\""},
         {{"--tab", "Fourie", "--set", "FourieLog=Yes", sound, "--out", out}, "\"Yes\" is not a value for FourieLog"},
-        {{"--tab", "Fourie", "--set", "FourieSizes=1000", sound, "--out", out}, "\"1000\" is not a value for FourieSizes"},
+        {{"--tab", "Fourie", "--set", "FourieSizes=1000", sound, "--out", out},
+         "\"1000\" is not a value for FourieSizes"},
         {{"--tab", "Fourie", "--set", "FourieSizes=#10", sound, "--out", out}, "FourieSizes has no item #10"},
         {{"--tab", "Fourie", "--set", "SpeedButton1=down", sound, "--out", out}, "not a value for SpeedButton1"},
         {{"--tab", "Stereo", "--set", "ModeRadio=2", sound, sound, "--out", soundOut}, "not a value for ModeRadio"},
         {{"--tab", "Threads", "--set", "ThreadFreqBar=11", sound, "--out", soundOut}, "not a value for ThreadFreqBar"},
-        {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out}, "FourieRangeLabel (TLabel) cannot be set"},
+        {{"--tab", "Fourie", "--set", "FourieRangeLabel=1", sound, "--out", out},
+         "FourieRangeLabel (TLabel) cannot be set"},
         {{"--tab", "Vibrations", "--set", "ThreadRangeEdit=0", sound, "--out", soundOut},
          "ThreadRangeEdit is a control of the \"Threads\" tab, not of \"Vibrations\""},
         {{"--tab", "Fourie", "--set", "FiltMedianXEdit=3", sound, "--out", out},
          "FiltMedianXEdit is a control of the \"Filters\" tab, not of \"Fourie\""},
-        {{"--tab", "Fourie", "--batch", "--set", "MusicalPack=10", sound}, "MusicalPack is a control of the \"Musical\" tab"},
+        {{"--tab", "Fourie", "--batch", "--set", "MusicalPack=10", sound},
+         "MusicalPack is a control of the \"Musical\" tab"},
         {{"--list-controls", "Stereo", "--set", "FourieSizes=512"}, "FourieSizes is a control of the \"Fourie\" tab"},
         {{"--list-tabs", "--tab", "Fourie"}, "cannot be combined"},
         {{"--tab", "Morphing", "--batch", sound}, "the \"Morphing\" tab has no batch"},
@@ -68,8 +72,8 @@ TEST_F(CliTest, HelpPrintsTheUsageAndVersionTheBuildsVersion)
     EXPECT_EQ(help.Err, "");
 
     // Whatever else the line holds, as a user adds it to a command that fails.
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
-                                                 std::vector<std::string>{"--tab", "Nowhere", "--version"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, std::vector<std::string>{"--tab", "Nowhere", "--version"}}) {
         const TCliResult version = Run(args);
         EXPECT_EQ(version.Status, 0) << version.Err;
         EXPECT_EQ(version.Out, std::string("tonalux-cli ") + TONALUX_PROJECT_VERSION + "\n");
@@ -81,8 +85,9 @@ TEST_F(CliTest, ListingsShowTheTabsAndTheControlsOfATab)
 {
     const TCliResult tabs = Run({"--list-tabs"});
     ASSERT_EQ(tabs.Status, 0) << tabs.Err;
-    EXPECT_EQ(tabs.Out, "Fourie\nInverse Fourie\nMusical\nStereo\nFilters\nThreads\nVibrations\nMorphing\n"
-                        "Convolution\nModels\nPhysical Models\nShuffle\nEnvelopes\nInverse Envelopes\n");
+    EXPECT_EQ(tabs.Out,
+              "Fourie\nInverse Fourie\nMusical\nStereo\nFilters\nThreads\nVibrations\nMorphing\n"
+              "Convolution\nModels\nPhysical Models\nShuffle\nEnvelopes\nInverse Envelopes\n");
 
     const TCliResult stereo = Run({"--list-controls", "Stereo", "--set", "ModeRadio=Add silence"});
     ASSERT_EQ(stereo.Status, 0) << stereo.Err;
@@ -99,8 +104,8 @@ TEST_F(CliTest, SetRunsTheHandlersOfAUsersChangeInTheOrderGiven)
     ASSERT_EQ(synchro.Status, 0) << synchro.Err;
     EXPECT_NE(synchro.Out.find("FrontSmoothEdit2\tTEdit\t0.3\n"), std::string::npos) << synchro.Out;
 
-    const TCliResult apart = Run({"--list-controls", "Filters", "--set", "SmoothFilterSynchroCheck=no", "--set",
-                                  "FrontSmoothEdit1=0.7"});
+    const TCliResult apart =
+        Run({"--list-controls", "Filters", "--set", "SmoothFilterSynchroCheck=no", "--set", "FrontSmoothEdit1=0.7"});
     ASSERT_EQ(apart.Status, 0) << apart.Err;
     EXPECT_NE(apart.Out.find("FrontSmoothEdit1\tTEdit\t0.7\n"), std::string::npos) << apart.Out;
     EXPECT_NE(apart.Out.find("FrontSmoothEdit2\tTEdit\t0.1\n"), std::string::npos) << apart.Out;

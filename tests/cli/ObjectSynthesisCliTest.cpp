@@ -8,9 +8,8 @@ TEST_F(CliTest, ThreadsAndVibrationsWriteTheSoundOfAPicture)
 {
     // One white row of 64: row 23 from the bottom sounds at 23/128 of the rate.
     const std::string picture = Bmp("row.bmp", 16, 64, 40);
-    const TCliResult threads =
-        Run({"--tab", "Threads", "--set", "ThreadSizes=64", "--set", "ThreadSampleEdit=22050", picture, "--out",
-             Path("threads.wav")});
+    const TCliResult threads = Run({"--tab", "Threads", "--set", "ThreadSizes=64", "--set", "ThreadSampleEdit=22050",
+                                    picture, "--out", Path("threads.wav")});
     ASSERT_EQ(threads.Status, 0) << threads.Err;
     const TWavContents sung = ReadWav(Path("threads.wav"));
     EXPECT_EQ(sung.Channels, 1);
@@ -19,9 +18,8 @@ TEST_F(CliTest, ThreadsAndVibrationsWriteTheSoundOfAPicture)
     const std::vector<std::int16_t> steady(sung.Samples.begin() + 512, sung.Samples.end());
     EXPECT_NEAR(ZeroCrossings(steady), 2 * 512 * 23 / 128.0, 4);
 
-    const TCliResult vibrations =
-        Run({"--tab", "Vibrations", "--set", "VibrSizes=256", "--set", "VibrPeriodEdit=50", picture, "--out",
-             Path("vibrations.wav")});
+    const TCliResult vibrations = Run({"--tab", "Vibrations", "--set", "VibrSizes=256", "--set", "VibrPeriodEdit=50",
+                                       picture, "--out", Path("vibrations.wav")});
     ASSERT_EQ(vibrations.Status, 0) << vibrations.Err;
     EXPECT_EQ(ReadWav(Path("vibrations.wav")).Samples.size(), 16u * 256);
 }

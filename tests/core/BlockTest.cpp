@@ -130,7 +130,7 @@ TEST(Block, FillAndCopyRanges)
     target.Copy(source, 2, 4, 1);
     EXPECT_EQ(Values(target), (std::vector<double>{0, 12, 13, 14, 0, 0}));
     EXPECT_EQ(target.m_eDomain, dmComp); // header untouched
-    target.Copy(source);                 // the default range is this block's
+    target.Copy(source); // the default range is this block's
     EXPECT_EQ(Values(target), (std::vector<double>{10, 11, 12, 13, 14, 15}));
 }
 

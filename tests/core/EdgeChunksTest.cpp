@@ -60,13 +60,13 @@ TEST_P(EdgeChunksCases, EveryUnitJoinedOnceToItsPredecessorsEdge)
     TUnitRecord record(c.count);
     std::vector<int> chunkEnds;
     bool joinedBeforeAfterChunk = true;
-    const int done = ParallelForWithEdges(pool, c.count, c.chunk, EdgeSize, record.Work(c.chunk, c.runLength),
-                                          [&](int first, int end) {
-                                              for (int unit = first; unit < end; ++unit)
-                                                  joinedBeforeAfterChunk = joinedBeforeAfterChunk && record.joins[unit] == 1;
-                                              chunkEnds.push_back(end);
-                                              return true;
-                                          });
+    const int done = ParallelForWithEdges(
+        pool, c.count, c.chunk, EdgeSize, record.Work(c.chunk, c.runLength), [&](int first, int end) {
+            for (int unit = first; unit < end; ++unit)
+                joinedBeforeAfterChunk = joinedBeforeAfterChunk && record.joins[unit] == 1;
+            chunkEnds.push_back(end);
+            return true;
+        });
     EXPECT_EQ(done, c.count);
     EXPECT_TRUE(joinedBeforeAfterChunk);
     EXPECT_TRUE(record.slotsRight);

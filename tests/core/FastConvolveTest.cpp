@@ -79,9 +79,8 @@ TEST_P(FastConvolveSizeTest, MatchesTheDirectSumWithinOneStep)
 INSTANTIATE_TEST_SUITE_P(Sizes, FastConvolveSizeTest,
                          ::testing::Values(SizeCase{220500, 64}, SizeCase{220500, 128}, SizeCase{220500, 256},
                                            SizeCase{220500, 512}, SizeCase{220500, 1024}, SizeCase{220500, 2048},
-                                           SizeCase{220500, 4096}, SizeCase{220500, 8192},
-                                           SizeCase{220500, 16384}, SizeCase{1000, 4096}, SizeCase{70001, 129},
-                                           SizeCase{99, 16384}));
+                                           SizeCase{220500, 4096}, SizeCase{220500, 8192}, SizeCase{220500, 16384},
+                                           SizeCase{1000, 4096}, SizeCase{70001, 129}, SizeCase{99, 16384}));
 
 TEST(FastConvolve, SilenceStaysSilence)
 {

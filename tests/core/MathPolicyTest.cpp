@@ -74,10 +74,26 @@ std::int64_t UlpDistance(double a, double b)
 
 TEST(MathPolicy, LnBlockMatchesStdLogAcrossTheRange)
 {
-    std::vector<double> x = {std::numeric_limits<double>::denorm_min(), 3e-320, 1e-310, DBL_MIN, 1e-300, 1e-10,
-                             0.5, 0.70710678118654746, 0.70710678118654757, 0.99999999999999989, 1.0,
-                             1.0000000000000002, 1.4142135623730949, 1.4142135623730951, 2.0, 10.0, 123456.789,
-                             1e38, 1e300, DBL_MAX};
+    std::vector<double> x = {std::numeric_limits<double>::denorm_min(),
+                             3e-320,
+                             1e-310,
+                             DBL_MIN,
+                             1e-300,
+                             1e-10,
+                             0.5,
+                             0.70710678118654746,
+                             0.70710678118654757,
+                             0.99999999999999989,
+                             1.0,
+                             1.0000000000000002,
+                             1.4142135623730949,
+                             1.4142135623730951,
+                             2.0,
+                             10.0,
+                             123456.789,
+                             1e38,
+                             1e300,
+                             DBL_MAX};
     // Dense sweeps near 1, over the decibel range of the analysis, and across every binade.
     for (int i = 1; i <= 2000; ++i) {
         x.push_back(1.0 + (i - 1000) * 1e-6);

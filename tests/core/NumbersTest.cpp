@@ -68,8 +68,8 @@ TEST_F(NumbersTest, ReadFloatFallsBackToTheLeadingNumber)
         float value;
     };
     const Case point[] = {
-        {"2,5", 2.0f}, {"abc", 0.0f}, {"1e3", 1000.0f}, {"0.1", 0.1f}, {" 7.25xyz", 7.25f},
-        {"-3.5 dB", -3.5f}, {"", 0.0f}, {"1e", 1.0f}, {".5.5", 0.5f}, {"1e-50", 0.0f},
+        {"2,5", 2.0f},      {"abc", 0.0f}, {"1e3", 1000.0f}, {"0.1", 0.1f},  {" 7.25xyz", 7.25f},
+        {"-3.5 dB", -3.5f}, {"", 0.0f},    {"1e", 1.0f},     {".5.5", 0.5f}, {"1e-50", 0.0f},
     };
     for (const Case& c : point)
         EXPECT_EQ(ReadFloat(c.text), c.value) << c.text;

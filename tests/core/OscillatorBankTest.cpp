@@ -68,7 +68,6 @@ TEST_P(OscillatorBankTest, GivesTheSequentialSumBitForBitAcrossSlices)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OscillatorBankTest,
                          ::testing::Values(BankCase{0, 5}, BankCase{1, 1}, BankCase{3, 7}, BankCase{8, 4},
-                                           BankCase{9, 13}, BankCase{17, 64}, BankCase{207, 1027},
-                                           BankCase{5, 0}));
+                                           BankCase{9, 13}, BankCase{17, 64}, BankCase{207, 1027}, BankCase{5, 0}));
 
 } // namespace

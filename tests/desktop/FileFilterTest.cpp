@@ -19,11 +19,10 @@ TEST_P(FileFilterTest, ClassicFilterBecomesQtNameFilters)
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, FileFilterTest,
-    testing::Values(
-        TFilterCase{"Sound files|*.wav;*.mp3", {"Sound files (*.wav *.WAV *.mp3 *.MP3)"}},
-        // The description's own parentheses give way to the full list; an empty pattern is dropped.
-        TFilterCase{"Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg",
-                    {"Bitmaps (*.bmp *.BMP)", "JPEG Images (*.jpg *.JPG *.jpeg *.JPEG)"}},
-        TFilterCase{"All|*.*", {"All (*.*)"}}, TFilterCase{"", {}}, TFilterCase{"Nothing|", {}}));
+    testing::Values(TFilterCase{"Sound files|*.wav;*.mp3", {"Sound files (*.wav *.WAV *.mp3 *.MP3)"}},
+                    // The description's own parentheses give way to the full list; an empty pattern is dropped.
+                    TFilterCase{"Bitmaps (*.bmp)|*.bmp;|JPEG Images (*.jpg)|*.jpg;*.jpeg",
+                                {"Bitmaps (*.bmp *.BMP)", "JPEG Images (*.jpg *.JPG *.jpeg *.JPEG)"}},
+                    TFilterCase{"All|*.*", {"All (*.*)"}}, TFilterCase{"", {}}, TFilterCase{"Nothing|", {}}));
 
 } // namespace

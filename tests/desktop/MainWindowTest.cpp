@@ -69,7 +69,8 @@ protected:
     {
         TTabRows* bar = TabRows();
         for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) != caption) continue;
+            if (bar->tabText(i) != caption)
+                continue;
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
             return;
         }
@@ -91,10 +92,12 @@ protected:
         QRect area = window->MirrorOf(&parent)->ChildHost()->rect();
         std::vector<TControl*> shown;
         for (TControl* child : parent.Controls())
-            if (child->Visible()) shown.push_back(child);
+            if (child->Visible())
+                shown.push_back(child);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             QRect r = WidgetOf(*shown[i])->geometry();
-            if (!area.contains(r) || r.isEmpty()) faults.push_back(shown[i]->Name() + " outside " + parent.Name());
+            if (!area.contains(r) || r.isEmpty())
+                faults.push_back(shown[i]->Name() + " outside " + parent.Name());
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 if (r.intersects(WidgetOf(*shown[j])->geometry()))
                     faults.push_back(shown[i]->Name() + " overlaps " + shown[j]->Name());
@@ -133,7 +136,8 @@ TEST_F(MainWindowTest, AllFourteenTabCaptionsAreInSightAtTheDefaultSize)
         const QStyleOptionTab option = bar->tabOption(i);
         const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
         EXPECT_GE(text.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
-        for (int j = i + 1; j < bar->count(); ++j) EXPECT_FALSE(tab.intersects(bar->tabRect(j)));
+        for (int j = i + 1; j < bar->count(); ++j)
+            EXPECT_FALSE(tab.intersects(bar->tabRect(j)));
     }
     // The page below the rows keeps room for its controls.
     EXPECT_GT(WidgetOf(Form1->PageControl1)->height() - bar->height(), 150);
@@ -193,7 +197,8 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     QImage shown = WidgetOf(Form1->ResImage)->grab().toImage();
     std::set<QRgb> colours;
     for (int y = 0; y < shown.height(); y += 3)
-        for (int x = 0; x < shown.width(); x += 3) colours.insert(shown.pixel(x, y));
+        for (int x = 0; x < shown.width(); x += 3)
+            colours.insert(shown.pixel(x, y));
     EXPECT_GT(colours.size(), 10u);
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
@@ -205,7 +210,8 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
 {
     QTemporaryDir dir;
-    const std::string name = "a_recording_with_a_name_far_too_long_for_the_status_line_" + std::string(120, 'x') + ".wav";
+    const std::string name =
+        "a_recording_with_a_name_far_too_long_for_the_status_line_" + std::string(120, 'x') + ".wav";
     WriteSweep(dir.filePath(QString::fromStdString(name)).toStdString(), 11025, 11025);
     ClickTab("Fourie");
     Drop(dir.filePath(QString::fromStdString(name)).toStdString());
@@ -219,7 +225,8 @@ TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
     EXPECT_TRUE(lines[0].contains("Hz, mono")) << "the end of the line stays";
     EXPECT_TRUE(lines[1].startsWith("Result: [Result]")) << lines[1].toStdString();
     const QFontMetrics metrics(label->font());
-    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
     EXPECT_GE(label->height(), 2 * metrics.height()) << "both lines in sight";
     EXPECT_NE(label->toolTip().toStdString().find(name), std::string::npos);
 
@@ -326,7 +333,8 @@ TEST_F(MainWindowTest, TheBatchDialogConvertsTwoAddedFilesAfterTwoSelectedOnesAr
         TFormWindow& dialog = platform.WindowOf(*BatchForm);
         QTest::mouseClick(dialog.MirrorOf(&BatchForm->AddBtn)->Widget(), Qt::LeftButton);
         auto* list = static_cast<QListWidget*>(dialog.MirrorOf(&BatchForm->FilesListBox)->Widget());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(1)).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(3)).center());
         EXPECT_EQ(BatchForm->FilesListBox.SelCount(), 2);
@@ -404,9 +412,10 @@ TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
     QWidget* exit = WidgetOf(Form1->ExitBtn);
     QPointF at(exit->width() / 2.0, exit->height() / 2.0);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(exit, new QMouseEvent(type, at, exit->mapToGlobal(at), Qt::LeftButton,
-                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                          Qt::NoModifier));
+        QCoreApplication::postEvent(exit,
+                                    new QMouseEvent(type, at, exit->mapToGlobal(at), Qt::LeftButton,
+                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
     QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
 
     QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);

@@ -38,9 +38,10 @@ void PostClick(QWidget* widget)
     QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QPointF global = widget->mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(widget, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(widget,
+                                    new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
 }
 
 void PostKey(QWidget* widget, int key, const QString& text)

@@ -13,9 +13,15 @@ void EnsureQtApplication()
     (void)app;
 }
 
-TRecordingQtPlatform::TRecordingQtPlatform() { SetPlatform(this); }
+TRecordingQtPlatform::TRecordingQtPlatform()
+{
+    SetPlatform(this);
+}
 
-TRecordingQtPlatform::~TRecordingQtPlatform() { SetPlatform(nullptr); }
+TRecordingQtPlatform::~TRecordingQtPlatform()
+{
+    SetPlatform(nullptr);
+}
 
 int TRecordingQtPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {

@@ -35,7 +35,8 @@ struct TSmallForm : TForm {
         Button.SetCaption("&Go");
         Combo.SetParent(&Panel);
         Combo.SetStyle(csDropDownList);
-        for (const char* item : {"64", "128", "256"}) Combo.Items().Add(item);
+        for (const char* item : {"64", "128", "256"})
+            Combo.Items().Add(item);
         Combo.SetItemIndex(0);
         Pages.SetParent(&Panel);
         Pages.SetHeight(90);

@@ -24,11 +24,7 @@ protected:
         form.Show();
         window = &platform.WindowOf(form);
     }
-    template <class W>
-    W* WidgetOf(TControl& control)
-    {
-        return dynamic_cast<W*>(window->MirrorOf(&control)->Widget());
-    }
+    template <class W> W* WidgetOf(TControl& control) { return dynamic_cast<W*>(window->MirrorOf(&control)->Widget()); }
     TRecordingQtPlatform platform;
     TSmallForm form;
     TFormWindow* window = nullptr;
@@ -96,10 +92,12 @@ TEST_F(ViewTest, RowsKeepALabelBesideItsFieldAndNothingOverlaps)
 
     QRect panel = window->MirrorOf(&form.Panel)->Widget()->rect();
     std::vector<QRect> placed;
-    for (TControl* child : form.Panel.Controls()) placed.push_back(window->MirrorOf(child)->Widget()->geometry());
+    for (TControl* child : form.Panel.Controls())
+        placed.push_back(window->MirrorOf(child)->Widget()->geometry());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         EXPECT_TRUE(panel.contains(placed[i])) << form.Panel.Controls()[i]->ClassName();
-        for (std::size_t j = i + 1; j < placed.size(); ++j) EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " " << j;
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " " << j;
     }
     // The model learns where its controls are.
     EXPECT_EQ(form.Edit.Width(), edit.width());

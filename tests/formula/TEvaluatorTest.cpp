@@ -53,7 +53,7 @@ const std::vector<Case> pointCases = {
     {"2*3+4*5-6/3", 24},
     // unary signs
     {"2*-t", -2 * T},
-    {"-t^2", T * T},
+    {"-t^2", T* T},
     {"-2^2", 4},
     {"2^-1", 0.5},
     {"2--t", 2 + T},

@@ -63,8 +63,7 @@ protected:
     std::vector<double> WindowValues(const ConvProc& proc) const
     {
         const Block* window = proc.Window();
-        return window ? std::vector<double>(window->Data(), window->Data() + window->GetSize())
-                      : std::vector<double>();
+        return window ? std::vector<double>(window->Data(), window->Data() + window->GetSize()) : std::vector<double>();
     }
     // The reference: the direct convolution of the source, stopped at the
     // given call, normalised and truncated.
@@ -143,8 +142,8 @@ TEST_P(ConvClickTest, ClickInTheLoudestBlockShiftsTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ConvClickTest,
-                         ::testing::Values(ClickCase{64, 0}, ClickCase{64, 32}, ClickCase{64, 63},
-                                           ClickCase{512, 3}, ClickCase{4096, 4000}));
+                         ::testing::Values(ClickCase{64, 0}, ClickCase{64, 32}, ClickCase{64, 63}, ClickCase{512, 3},
+                                           ClickCase{4096, 4000}));
 
 TEST_F(ConvProcTest, WindowOfExactlyTheBlockSizeIsThatBlock)
 {

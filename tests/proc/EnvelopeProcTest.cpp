@@ -70,7 +70,8 @@ TEST_P(EnvelopeSizeTest, RowsAreHopsAndPixelsEveryPackSamples)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnvelopeSizeTest,
-                         ::testing::Values(SizeCase{"256", "16", Rate, 32, 85, 85}, SizeCase{"32", "1", 1000, 64, 14, 14},
+                         ::testing::Values(SizeCase{"256", "16", Rate, 32, 85, 85},
+                                           SizeCase{"32", "1", 1000, 64, 14, 14},
                                            SizeCase{"256", "512", Rate, 1, 85, 85}));
 
 class EnvelopeSineTest : public EnvelopeProcTest, public ::testing::WithParamInterface<double> {};

@@ -18,7 +18,7 @@ constexpr std::size_t Window = 4096;
 
 struct Sound {
     std::string name;
-    std::function<double(double)> hz;        // at t seconds
+    std::function<double(double)> hz; // at t seconds
     std::function<double(double)> amplitude; // at t seconds
 };
 
@@ -55,8 +55,9 @@ TEST_P(EnvelopeRoundTripTest, SoundComesBackInPitchAndLevel)
 
     std::vector<double> levels;
     for (std::size_t from = 1024; from + Window + 512 <= back.size(); from += Window) {
-        const double cents = 1200 * std::log2(CrossingFrequency(back, Rate, from, from + Window) /
-                                              CrossingFrequency(original, Rate, from, from + Window));
+        const double cents = 1200 *
+            std::log2(CrossingFrequency(back, Rate, from, from + Window) /
+                      CrossingFrequency(original, Rate, from, from + Window));
         EXPECT_LT(std::fabs(cents), 35) << "window from " << from;
         levels.push_back(20 * std::log10(Rms(back, from, from + Window) / Rms(original, from, from + Window)));
     }
@@ -69,12 +70,11 @@ TEST_P(EnvelopeRoundTripTest, SoundComesBackInPitchAndLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     Sounds, EnvelopeRoundTripTest,
-    ::testing::Values(Sound{"SteadySine", [](double) { return 440.0; }, [](double) { return 12000.0; }},
-                      Sound{"Glide", [](double t) { return 200.0 * std::pow(4.0, t / Seconds); },
-                            [](double) { return 12000.0; }},
-                      Sound{"VibratoAndTremolo",
-                            [](double t) { return 440.0 * (1 + 0.03 * std::sin(2 * std::numbers::pi * 5 * t)); },
-                            [](double t) { return 9000.0 * (1 + 0.3 * std::sin(2 * std::numbers::pi * 5 * t)); }}),
+    ::testing::Values(
+        Sound{"SteadySine", [](double) { return 440.0; }, [](double) { return 12000.0; }},
+        Sound{"Glide", [](double t) { return 200.0 * std::pow(4.0, t / Seconds); }, [](double) { return 12000.0; }},
+        Sound{"VibratoAndTremolo", [](double t) { return 440.0 * (1 + 0.03 * std::sin(2 * std::numbers::pi * 5 * t)); },
+              [](double t) { return 9000.0 * (1 + 0.3 * std::sin(2 * std::numbers::pi * 5 * t)); }}),
     [](const ::testing::TestParamInfo<Sound>& info) { return info.param.name; });
 
 } // namespace

@@ -298,8 +298,7 @@ TEST_F(FilterProcTest, EscStopsTheEchoBetweenCopies)
 TEST_F(FilterProcTest, EmptySourceGivesNoResult)
 {
     source = std::make_unique<PictureSignal>(nullptr);
-    for (TTabSheet* page : {&filter.SmoothTabSheet, &filter.MedianTabSheet, &filter.EchoFiltSheet,
-                            &filter.TabSheet1}) {
+    for (TTabSheet* page : {&filter.SmoothTabSheet, &filter.MedianTabSheet, &filter.EchoFiltSheet, &filter.TabSheet1}) {
         platform.Messages.clear();
         EXPECT_FALSE(Run(*page));
         EXPECT_EQ(LastMessage(), "Error: Empty data!");

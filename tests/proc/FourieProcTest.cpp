@@ -45,7 +45,8 @@ TEST_P(FourieBlockCountTest, HalfOverlappingBlocksBecomeColumns)
     const bool made = Run(*sound);
     if (c.columns == 0) {
         EXPECT_FALSE(made);
-        EXPECT_EQ(platform.LastMessage()->Text, "Not enough data: " + std::to_string(sound->GetCount()) + " samples only.");
+        EXPECT_EQ(platform.LastMessage()->Text,
+                  "Not enough data: " + std::to_string(sound->GetCount()) + " samples only.");
         EXPECT_EQ(picture.GetBitmap(), nullptr);
         return;
     }

@@ -38,7 +38,10 @@ protected:
     WaveSignal sound{nullptr};
 };
 
-std::vector<std::vector<int>> Row(int width, int grey) { return {std::vector<int>(width, grey)}; }
+std::vector<std::vector<int>> Row(int width, int grey)
+{
+    return {std::vector<int>(width, grey)};
+}
 
 struct ToneCase {
     int grey;

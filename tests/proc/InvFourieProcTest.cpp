@@ -108,7 +108,7 @@ TEST_F(InvFourieProcTest, OfATallPictureTheTopRowsAreUsed)
 {
     auto picture = MakePicture(8, 2 * n, Black);
     PaintRowFromBottom(*picture, n + 20, White); // row n-1-20 from the top: bin 20
-    PaintRowFromBottom(*picture, 7, White);      // below the rows used
+    PaintRowFromBottom(*picture, 7, White); // below the rows used
     const std::vector<double> out = RunMono(*picture);
     EXPECT_EQ(PeakBin(PowerSpectrumOf(out, 2 * n, 2 * n)), 20);
 }

@@ -82,7 +82,9 @@ protected:
     {
         const TBitmap& a = *wanted.GetBitmap();
         const TBitmap& b = *got.GetBitmap();
-        const auto magnitude = [](std::uint32_t pixel) { return std::pow(10.0, 6.0 * (ScanPixelIntensity(pixel) - 1.0)); };
+        const auto magnitude = [](std::uint32_t pixel) {
+            return std::pow(10.0, 6.0 * (ScanPixelIntensity(pixel) - 1.0));
+        };
         double difference = 0.0, total = 0.0;
         for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
             for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) {
@@ -129,7 +131,9 @@ TEST_P(InvFourieRecordingTest, ReconstructedPhasesMatchThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, InvFourieRecordingTest, ::testing::Values("speech.wav", "drums.wav"),
-                         [](const auto& info) { return std::string(info.param).substr(0, std::strlen(info.param) - 4); });
+                         [](const auto& info) {
+                             return std::string(info.param).substr(0, std::strlen(info.param) - 4);
+                         });
 
 // Chunks of 16 kept columns: across their seams a steady tone has no step
 // larger than in one piece, and the spectrogram is as near the picture.
@@ -165,7 +169,8 @@ TEST_F(InvFourieReconstructedTest, EscKeepsTheLastWholeRound)
     auto picture = MakePicture(40, 64, 0);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 40; ++x)
-            picture->GetBitmap()->ScanLine(y)[x] = 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) * 0x010101u;
+            picture->GetBitmap()->ScanLine(y)[x] =
+                0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) * 0x010101u;
     invFourie.InvFourieIterations.SetText("3");
     SetRandomState(1);
     WaveSignal three(nullptr);
@@ -229,7 +234,8 @@ TEST_P(InvFourieReconstructedThreadsTest, AnyNumberOfThreadsGivesTheSameSamples)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvFourieReconstructedThreadsTest,
-                         ::testing::Values(ThreadsCase{"Mono", false, false, 0}, ThreadsCase{"StereoChunked", true, true, 0},
+                         ::testing::Values(ThreadsCase{"Mono", false, false, 0},
+                                           ThreadsCase{"StereoChunked", true, true, 0},
                                            ThreadsCase{"EscInTheSecondChunk", false, true, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 

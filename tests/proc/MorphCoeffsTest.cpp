@@ -83,9 +83,12 @@ TEST_F(MorphCoeffsTest, ClickSetsThePointUnderItFromItsHeight)
         const char* text;
     };
     const Click clicks[] = {
-        {238, 0, 10, "1.00"}, {0, 64, 0, "0.00"}, {22, 32, 1, "0.50"},
+        {238, 0, 10, "1.00"},
+        {0, 64, 0, "0.00"},
+        {22, 32, 1, "0.50"},
         // Outside the graph: clamped to its edges.
-        {-40, 500, 0, "0.00"}, {900, -7, 10, "1.00"},
+        {-40, 500, 0, "0.00"},
+        {900, -7, 10, "1.00"},
     };
     for (const Click& c : clicks) {
         MorphCoeffs curve(11, 0.25, &graph, &grid);
@@ -108,8 +111,11 @@ TEST_F(MorphCoeffsTest, ApplyClampsOrReplacesUnreadableCells)
         const char* shown; // the cell afterwards
     };
     const Typed cases[] = {
-        {"2", 1.0, "1.00"},   {"-1", 0.0, "0.00"},   {"abc", 0.0, "abc"},
-        {"1e40", 0.5, "0.50"}, {"0.25", 0.25, "0.25"},
+        {"2", 1.0, "1.00"},
+        {"-1", 0.0, "0.00"},
+        {"abc", 0.0, "abc"},
+        {"1e40", 0.5, "0.50"},
+        {"0.25", 0.25, "0.25"},
         // The lenient reader takes the 0 before the comma; nothing was replaced.
         {"0,3", 0.0, "0,3"},
     };

@@ -95,11 +95,12 @@ TEST_F(MorphProcTest, WeightFollowsTheTallerPictureAndShorterOneFillsItsRows)
     morph.MorphInterpolCheckBox.SetChecked(false);
     ASSERT_TRUE(Run(0, 0.5));
     // Bottom rows: (128 + 255) / 2; rows above the shorter picture: 128 / 2.
-    EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{85, 85, 85, 85}, {85, 85, 85, 85},
-                                                             {255, 255, 255, 255}, {255, 255, 255, 255}}));
+    EXPECT_EQ(ResultLevels(),
+              (std::vector<std::vector<int>>{
+                  {85, 85, 85, 85}, {85, 85, 85, 85}, {255, 255, 255, 255}, {255, 255, 255, 255}}));
     ASSERT_TRUE(Run(1, 0.5));
-    EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{0, 0, 0, 0}, {0, 0, 0, 0},
-                                                             {255, 255, 255, 255}, {255, 255, 255, 255}}));
+    EXPECT_EQ(ResultLevels(),
+              (std::vector<std::vector<int>>{{0, 0, 0, 0}, {0, 0, 0, 0}, {255, 255, 255, 255}, {255, 255, 255, 255}}));
 
     morph.MorphInterpolCheckBox.SetChecked(true);
     ASSERT_TRUE(Run(0, 0.0));

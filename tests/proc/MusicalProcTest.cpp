@@ -163,8 +163,8 @@ TEST_P(MusicalShapeTest, IntensityMapsToAmplitudeByLogAndPolarity)
     musical.MusicalPack.SetText("44100");
     auto picture = OneRow(1, 7, 6);
     const std::vector<double> samples = RunMono(*picture);
-    const double ratio = ToneAmplitude(samples, 55, Rate, 0, samples.size()) /
-                         ToneAmplitude(samples, 110, Rate, 0, samples.size());
+    const double ratio =
+        ToneAmplitude(samples, 55, Rate, 0, samples.size()) / ToneAmplitude(samples, 110, Rate, 0, samples.size());
     EXPECT_NEAR(ratio / c.ratio, 1.0, 0.03);
 }
 

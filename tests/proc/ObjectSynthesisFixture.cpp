@@ -76,7 +76,10 @@ std::vector<float> PlainObjectWalk(PictureSignal& picture, const TPlainWalk& how
     return sound;
 }
 
-void SelectSize(TComboBox& sizes, int size) { sizes.SetItemIndex(sizes.Items().IndexOf(std::to_string(size))); }
+void SelectSize(TComboBox& sizes, int size)
+{
+    sizes.SetItemIndex(sizes.Items().IndexOf(std::to_string(size)));
+}
 
 void PaintFromBottom(PictureSignal& picture, int x, int y, std::uint32_t colour)
 {

@@ -19,7 +19,7 @@ protected:
 struct TPlainWalk {
     int N;
     bool rowsByBlock; // Threads: the top N rows, N = rows; Vibrations: every row
-    float sweepStep;  // 0: rows drawn at random
+    float sweepStep; // 0: rows drawn at random
     bool colours;
     bool quint;
 };

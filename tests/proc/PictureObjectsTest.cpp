@@ -160,8 +160,8 @@ TEST(PictureObjects, SnapToNoteTakesTheNearestEntryAndClamps)
 {
     const float last = static_cast<float>(1.71875 * std::pow(2.0, 99 / 12.0));
     const std::vector<std::pair<float, float>> cases = {
-        {27.6f, 27.5f},  {27.5f, 27.5f},  {0.0f, 1.71875f}, {-5.0f, 1.71875f},
-        {10000.0f, last}, {523.0f, last}, {55.1f, 55.0f},    {440.0f, 440.0f},
+        {27.6f, 27.5f},   {27.5f, 27.5f}, {0.0f, 1.71875f}, {-5.0f, 1.71875f},
+        {10000.0f, last}, {523.0f, last}, {55.1f, 55.0f},   {440.0f, 440.0f},
     };
     for (const auto& [x, note] : cases)
         EXPECT_EQ(SnapToNote(x), note) << x;
@@ -178,7 +178,8 @@ TEST(PictureObjects, AccordRatiosAndSmoothingTemplates)
     EXPECT_FLOAT_EQ(MajorThirdRatio(), 1.2599211f);
     EXPECT_FLOAT_EQ(MinorThirdRatio(), 1.1892071f);
     EXPECT_FLOAT_EQ(FifthRatio(), 1.4983071f);
-    for (const auto& [position, feedback] : std::vector<std::pair<int, float>>{{1, 0.63222f}, {5, 0.99336f}, {7, 0.99919f}}) {
+    for (const auto& [position, feedback] :
+         std::vector<std::pair<int, float>>{{1, 0.63222f}, {5, 0.99336f}, {7, 0.99919f}}) {
         const Filter f = SmoothingTemplate(position);
         EXPECT_NEAR(f.feedback, feedback, 1e-5f) << position;
         EXPECT_EQ(f.gain, 1.0f - f.feedback);

@@ -23,11 +23,12 @@ TEST_P(PixelMagnitudeTest, AgreesWithTheValueOfEveryKindOfPixel)
     const MagnitudeCase c = GetParam();
     const float range = 60.0f;
     const TPixelMagnitude magnitude(c.component, c.negative, c.decibels, range);
-    for (std::uint32_t pixel : {0x000000u, 0xFFFFFFu, 0x808080u, 0xFF0000u, 0x00FF00u, 0x0000FFu, 0x123456u, 0xFEDCBAu}) {
+    for (std::uint32_t pixel :
+         {0x000000u, 0xFFFFFFu, 0x808080u, 0xFF0000u, 0x00FF00u, 0x0000FFu, 0x123456u, 0xFEDCBAu}) {
         const double r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-        double x = c.component == pcRed    ? r / 255
-                   : c.component == pcBlue ? b / 255
-                                           : (0.299 * r + 0.587 * g + 0.114 * b) / 256;
+        double x = c.component == pcRed ? r / 255
+            : c.component == pcBlue     ? b / 255
+                                        : (0.299 * r + 0.587 * g + 0.114 * b) / 256;
         if (c.negative)
             x = 1 - x;
         const double expected = c.decibels ? std::pow(10.0, range * (x - 1) / 10) : x;
@@ -40,7 +41,8 @@ TEST_P(PixelMagnitudeTest, AgreesWithTheValueOfEveryKindOfPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PixelMagnitudeTest,
-                         ::testing::Values(MagnitudeCase{pcIntensity, false, false}, MagnitudeCase{pcIntensity, true, true},
+                         ::testing::Values(MagnitudeCase{pcIntensity, false, false},
+                                           MagnitudeCase{pcIntensity, true, true},
                                            MagnitudeCase{pcIntensity, false, true}, MagnitudeCase{pcRed, false, true},
                                            MagnitudeCase{pcRed, true, false}, MagnitudeCase{pcBlue, true, true}));
 

@@ -111,8 +111,9 @@ struct SpinnerCase {
 
 TEST_F(ProcTest, RangeSpinnersStepByTenWithinTheirLimits)
 {
-    for (const SpinnerCase& c : {SpinnerCase{&fourie.FourieUpDown, &fourie.FourieRange, "120", "10", "140"},
-                                 SpinnerCase{&invFourie.InvFourieUpDown, &invFourie.InvFourieRange, "60", "10", "100"}}) {
+    for (const SpinnerCase& c :
+         {SpinnerCase{&fourie.FourieUpDown, &fourie.FourieRange, "120", "10", "140"},
+          SpinnerCase{&invFourie.InvFourieUpDown, &invFourie.InvFourieRange, "60", "10", "100"}}) {
         EXPECT_EQ(c.edit->Text(), c.start);
         for (int i = 0; i < 20; ++i)
             c.spinner->ClickButton(btNext);
@@ -135,12 +136,13 @@ TEST_F(ProcTest, WaitCursorIsPutBackOnEveryExit)
     try {
         TWaitCursor wait(window);
         throw std::runtime_error("stopped");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(window.Waiting);
     // A nested wait leaves the outer one's cursor.
     TWaitCursor outer(window);
-    { TWaitCursor inner(window); }
+    {
+        TWaitCursor inner(window);
+    }
     EXPECT_TRUE(window.Waiting);
 }
 

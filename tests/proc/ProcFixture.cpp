@@ -55,7 +55,10 @@ TConversionInputs ProcTest::Inputs()
             .ProfileCurve = *profileCurve};
 }
 
-void ProcTest::TearDown() { SetPlatform(nullptr); }
+void ProcTest::TearDown()
+{
+    SetPlatform(nullptr);
+}
 
 std::string ProcTest::LastMessage() const
 {
@@ -127,10 +130,22 @@ void PaintRowFromBottom(PictureSignal& picture, int y, std::uint32_t colour)
     std::fill(row, row + bitmap->Width(), 0xFF000000u | colour);
 }
 
-std::uint32_t PixelAt(PictureSignal& picture, int x, int y) { return picture.GetBitmap()->ScanLine(y)[x] & 0xFFFFFFu; }
-int Red(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF); }
-int Green(std::uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xFF); }
-int Blue(std::uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
+std::uint32_t PixelAt(PictureSignal& picture, int x, int y)
+{
+    return picture.GetBitmap()->ScanLine(y)[x] & 0xFFFFFFu;
+}
+int Red(std::uint32_t pixel)
+{
+    return static_cast<int>((pixel >> 16) & 0xFF);
+}
+int Green(std::uint32_t pixel)
+{
+    return static_cast<int>((pixel >> 8) & 0xFF);
+}
+int Blue(std::uint32_t pixel)
+{
+    return static_cast<int>(pixel & 0xFF);
+}
 
 std::vector<double> PowerSpectrumOf(const std::vector<double>& samples, int offset, int N)
 {

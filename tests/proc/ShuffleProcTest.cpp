@@ -166,12 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"1", "2", "1", "-3", 1000, DurationMessage.c_str()},
                       RefusedCase{"1", "2", "1", "none", 1000, DurationMessage.c_str()},
                       RefusedCase{"1", "2", "1", "0,00001", 1000, DurationMessage.c_str()},
-                      RefusedCase{"1", "2", "1", "48700", 1000,
-                                  TooLongMessage.c_str()},
-                      RefusedCase{"1", "2", "1", "1e30", 1000,
-                                  TooLongMessage.c_str()},
+                      RefusedCase{"1", "2", "1", "48700", 1000, TooLongMessage.c_str()},
+                      RefusedCase{"1", "2", "1", "1e30", 1000, TooLongMessage.c_str()},
                       RefusedCase{"1", "2", "1", "30", 0, "Error: The source has no samples to shuffle"},
-                      RefusedCase{"0", "0,00002", "0", "30", 1000, ""},
-                      RefusedCase{"0", "x", "0", "30", 1000, ""}));
+                      RefusedCase{"0", "0,00002", "0", "30", 1000, ""}, RefusedCase{"0", "x", "0", "30", 1000, ""}));
 
 } // namespace

@@ -38,8 +38,7 @@ protected:
         ProcTest::TearDown();
     }
     // run's bytes in every way equal those of one thread keeping its values.
-    template <class Run>
-    void ExpectTheSameBytesEveryWay(Run run)
+    template <class Run> void ExpectTheSameBytesEveryWay(Run run)
     {
         SetThreadCount(1);
         SetKeptValuesLimit(std::numeric_limits<std::size_t>::max());
@@ -94,9 +93,9 @@ std::vector<double> Mixture(int count)
     SetRandomState(7);
     std::vector<double> samples(count);
     for (int t = 0; t < count; ++t)
-        samples[t] = t > count / 3 && t < count / 2 ? 0.0
-                                                   : 9000 * std::sin(0.3 * t) + 2000 * std::sin(0.001 * t * t / count) +
-                                                         (Random31() % 4001) - 2000;
+        samples[t] = t > count / 3 && t < count / 2
+            ? 0.0
+            : 9000 * std::sin(0.3 * t) + 2000 * std::sin(0.001 * t * t / count) + (Random31() % 4001) - 2000;
     return samples;
 }
 
@@ -116,8 +115,8 @@ TEST_P(FourieThreadCountTest, EveryWayGivesTheSamePixels)
     fourie.FourieLog.SetChecked(c.decibels);
     // 301 blocks: more than one chunk, and not a whole number of tiles or chunks.
     const int frames = 151 * 64 + 17;
-    auto sound = MakeSound(c.stereo ? Interleave(Mixture(frames), Mixture(frames + 5)) : Mixture(frames), 8000,
-                           c.stereo);
+    auto sound =
+        MakeSound(c.stereo ? Interleave(Mixture(frames), Mixture(frames + 5)) : Mixture(frames), 8000, c.stereo);
     ExpectTheSameBytesEveryWay([&] {
         if (c.escAfter)
             PressEscAfter(c.escAfter);

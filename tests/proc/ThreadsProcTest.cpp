@@ -32,7 +32,8 @@ protected:
     {
         const std::vector<double> samples = Samples();
         const int N = 2048;
-        const std::vector<int> peaks = PeaksWithin(WindowedPowerOf(samples, static_cast<int>(samples.size()) - N, N), 40);
+        const std::vector<int> peaks =
+            PeaksWithin(WindowedPowerOf(samples, static_cast<int>(samples.size()) - N, N), 40);
         std::vector<double> ratios;
         for (const int bin : peaks)
             ratios.push_back(bin / (row * N / (2.0 * L)));
@@ -314,8 +315,13 @@ TEST_F(ThreadsProcTest, OddShapesAndNoiseRunToTheEnd)
         int width, height;
         bool binary;
     };
-    for (const ShapeCase& c : std::vector<ShapeCase>{{1, 1, false}, {1, 7, true}, {1, 300, false}, {300, 1, true},
-                                                      {60, 129, false}, {60, 128, true}, {33, 65, true}}) {
+    for (const ShapeCase& c : std::vector<ShapeCase>{{1, 1, false},
+                                                     {1, 7, true},
+                                                     {1, 300, false},
+                                                     {300, 1, true},
+                                                     {60, 129, false},
+                                                     {60, 128, true},
+                                                     {33, 65, true}}) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         auto picture = c.height == 1 ? MakePicture(c.width, 1, White) : StrokePicture(c.width, c.height, c.binary);
         threads.ThreadShowCheckBox.SetChecked(c.binary);

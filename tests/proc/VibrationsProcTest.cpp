@@ -84,7 +84,8 @@ TEST_F(VibrationsProcTest, KeepsTheSweepsAndSumsOfThePlainWalk)
     vibrations.VibrPeriodEdit.SetText("-7");
     vibrations.VibrShowCheckBox.SetChecked(false);
     ASSERT_TRUE(RunVibrations(*picture));
-    ExpectSamplesOf(PlainObjectWalk(*picture, TPlainWalk{64, false, static_cast<float>(std::numbers::pi / -7), true, false}));
+    ExpectSamplesOf(
+        PlainObjectWalk(*picture, TPlainWalk{64, false, static_cast<float>(std::numbers::pi / -7), true, false}));
 }
 
 TEST_F(VibrationsProcTest, BadPeriodsRaiseAndKeepTheResult)

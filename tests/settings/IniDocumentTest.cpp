@@ -6,22 +6,21 @@ namespace {
 
 // A file as a user might edit it: a byte-order mark, CRLF line ends, odd
 // spacing, comments, a repeated section and lines that mean nothing.
-const std::string kHandEdited =
-    "\xEF\xBB\xBF"
-    "Orphan=before any section\r\n"
-    "  [ fourie ]   ; the analysis\r\n"
-    "  FourieRange   =   120  \r\n"
-    "; FourieLog=no\r\n"
-    "# FourColors=yes\r\n"
-    "a line without an equals sign\r\n"
-    "=no key\r\n"
-    "\tFormula = a=b ; not a comment \r\n"
-    "Empty=\r\n"
-    "\r\n"
-    "[Misc]\r\n"
-    "PauseEdit=3\r\n"
-    "[FOURIE]\r\n"
-    "FourieSizes=7\r\n";
+const std::string kHandEdited = "\xEF\xBB\xBF"
+                                "Orphan=before any section\r\n"
+                                "  [ fourie ]   ; the analysis\r\n"
+                                "  FourieRange   =   120  \r\n"
+                                "; FourieLog=no\r\n"
+                                "# FourColors=yes\r\n"
+                                "a line without an equals sign\r\n"
+                                "=no key\r\n"
+                                "\tFormula = a=b ; not a comment \r\n"
+                                "Empty=\r\n"
+                                "\r\n"
+                                "[Misc]\r\n"
+                                "PauseEdit=3\r\n"
+                                "[FOURIE]\r\n"
+                                "FourieSizes=7\r\n";
 
 TEST(IniDocument, FindsKeysInAHandEditedFile)
 {

@@ -67,8 +67,7 @@ TEST(IniFile, WriteFailureIsReportedAndKeepsTheFile)
         WriteIniText(blocker + "/tonalux.ini", "[Misc]\n");
         FAIL() << "no exception";
     } catch (const Exception& e) {
-        EXPECT_NE(e.Message().find("Cannot write the settings file \"" + blocker + "/tonalux.ini\""),
-                  std::string::npos)
+        EXPECT_NE(e.Message().find("Cannot write the settings file \"" + blocker + "/tonalux.ini\""), std::string::npos)
             << e.Message();
     }
     EXPECT_EQ(TempFolder::Read(blocker), "not a folder");

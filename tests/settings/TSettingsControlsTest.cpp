@@ -64,8 +64,9 @@ protected:
 TEST_F(TSettingsControlsTest, WriteGroupStoresEachKindInItsOrder)
 {
     store.WriteGroup(All(), "Fourie");
-    EXPECT_EQ(TempFolder::Read(path),
-              "[Fourie]\nFourieLog=yes\nFourieRange=120\nFourieSizes=5\nModeRadio=0\nThreadFreqBar=5\nSpeedButton1=1\n");
+    EXPECT_EQ(
+        TempFolder::Read(path),
+        "[Fourie]\nFourieLog=yes\nFourieRange=120\nFourieSizes=5\nModeRadio=0\nThreadFreqBar=5\nSpeedButton1=1\n");
 
     check.SetChecked(false);
     edit.SetText("");
@@ -141,10 +142,9 @@ TEST_F(TSettingsControlsTest, AValueTheControlCannotShowLeavesItsDefault)
         bool down;
     };
     const Case cases[] = {
-        {"3", 3, 0, 3, true},        {" 1 ", 1, 1, 1, true},      {"0", 0, 0, 0, false},
-        {"999", 5, 0, 5, true},      {"-1", 5, 0, 5, true},       {"2", 2, 0, 2, true},
-        {"3 (256)", 5, 0, 5, true},  {"abc", 5, 0, 5, true},      {"", 5, 0, 5, true},
-        {"11", 5, 0, 5, true},       {"99999999999", 5, 0, 5, true},
+        {"3", 3, 0, 3, true},  {" 1 ", 1, 1, 1, true}, {"0", 0, 0, 0, false},          {"999", 5, 0, 5, true},
+        {"-1", 5, 0, 5, true}, {"2", 2, 0, 2, true},   {"3 (256)", 5, 0, 5, true},     {"abc", 5, 0, 5, true},
+        {"", 5, 0, 5, true},   {"11", 5, 0, 5, true},  {"99999999999", 5, 0, 5, true},
     };
     for (const Case& c : cases) {
         combo.SetItemIndex(5);
@@ -152,7 +152,8 @@ TEST_F(TSettingsControlsTest, AValueTheControlCannotShowLeavesItsDefault)
         bar.SetPosition(5);
         button.SetDown(true);
         const std::string v = c.stored;
-        Given("[Fourie]\nFourieSizes=" + v + "\nModeRadio=" + v + "\nThreadFreqBar=" + v + "\nSpeedButton1=" + v + "\n");
+        Given("[Fourie]\nFourieSizes=" + v + "\nModeRadio=" + v + "\nThreadFreqBar=" + v + "\nSpeedButton1=" + v +
+              "\n");
         store.ReadGroup({&combo, &radio, &bar, &button}, "Fourie");
         EXPECT_EQ(combo.ItemIndex(), c.index) << "'" << v << "'";
         EXPECT_EQ(combo.Text(), combo.Items()[c.index]) << "'" << v << "'";

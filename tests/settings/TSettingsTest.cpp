@@ -124,8 +124,9 @@ TEST_F(TSettingsTest, AHandEditedFileKeepsItsCommentsAndSpacingThroughAWrite)
     Given("; my settings\n[ misc ]\n  PauseEdit = 7   \n# keep me\n\n[Fourie]\nFourieRange=90\n");
     EXPECT_EQ(store.ReadInt("PauseEdit", "Misc", 0), 7);
     store.WriteString("AutoPlayCheckBox", "Misc", "yes");
-    EXPECT_EQ(TempFolder::Read(path),
-              "; my settings\n[ misc ]\n  PauseEdit = 7   \nAutoPlayCheckBox=yes\n# keep me\n\n[Fourie]\nFourieRange=90\n");
+    EXPECT_EQ(
+        TempFolder::Read(path),
+        "; my settings\n[ misc ]\n  PauseEdit = 7   \nAutoPlayCheckBox=yes\n# keep me\n\n[Fourie]\nFourieRange=90\n");
 }
 
 TEST_F(TSettingsTest, ALineBreakInATextCannotAddKeys)

@@ -13,7 +13,7 @@ namespace {
 
 using Colours = std::vector<TColor>;
 
-const Colours kEight = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),   RGB(255, 255, 255),
+const Colours kEight = {RGB(255, 0, 0), RGB(0, 255, 0),   RGB(0, 0, 255),     RGB(255, 255, 255),
                         RGB(0, 0, 0),   RGB(255, 255, 0), RGB(128, 128, 128), RGB(0, 128, 255)};
 
 Colours Twenty()
@@ -54,8 +54,8 @@ TEST_F(PictureFilesTest, BitmapsOfEveryDepthLoadWithTheirColours)
         int height;
         Colours colours;
     } cases[] = {
-        {"bits1.bmp", 3, 2, kBlackWhite},  {"bits4.bmp", 4, 2, kEight},    {"bits8.bmp", 5, 4, Twenty()},
-        {"bits8rle.bmp", 5, 4, Twenty()},   {"bits24.bmp", 4, 2, kEight},   {"bits32.bmp", 4, 2, kEight},
+        {"bits1.bmp", 3, 2, kBlackWhite}, {"bits4.bmp", 4, 2, kEight},  {"bits8.bmp", 5, 4, Twenty()},
+        {"bits8rle.bmp", 5, 4, Twenty()}, {"bits24.bmp", 4, 2, kEight}, {"bits32.bmp", 4, 2, kEight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -104,9 +104,10 @@ TEST_F(PictureFilesTest, WithoutTheModuleOtherPicturesCanNotBeLoaded)
     PictureSignal picture(nullptr);
     const std::string path = DataFile("halves.jpg");
     picture.LoadFromFile(path);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
-                                                   "\nno decoder for PNG and JPEG pictures (tonalux_picture_decoder.so "
-                                                   "is missing)"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Can not load " + path +
+                                       "\nno decoder for PNG and JPEG pictures (tonalux_picture_decoder.so "
+                                       "is missing)"});
     EXPECT_EQ(picture.GetBitmap(), nullptr);
 
     // A library without the decoder's functions is refused as well.
@@ -126,7 +127,9 @@ std::size_t PngChunk(const Bytes& png, const char* type)
 {
     std::size_t pos = 8;
     while (pos + 8 <= png.size() && std::memcmp(&png[pos + 4], type, 4) != 0)
-        pos += 12 + (std::size_t(png[pos]) << 24 | std::size_t(png[pos + 1]) << 16 | std::size_t(png[pos + 2]) << 8 | png[pos + 3]);
+        pos += 12 +
+            (std::size_t(png[pos]) << 24 | std::size_t(png[pos + 1]) << 16 | std::size_t(png[pos + 2]) << 8 |
+             png[pos + 3]);
     EXPECT_LT(pos, png.size()) << type;
     return pos;
 }
@@ -198,7 +201,8 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadSaysWhyAndChangesNothing)
     PictureSignal missing(nullptr);
     missing.LoadFromFile(PathOf("missing.bmp"));
     EXPECT_EQ(missing.GetBitmap(), nullptr);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + PathOf("missing.bmp") + "\nfile not found"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Can not load " + PathOf("missing.bmp") + "\nfile not found"});
 }
 
 // The kind comes from the first bytes, whatever the name says.
@@ -264,9 +268,9 @@ TEST_F(PictureFilesTest, HugeSizesInAPictureHeaderAreRefused)
         PictureSignal picture(nullptr);
         picture.LoadFromFile(path);
         EXPECT_EQ(picture.GetBitmap(), nullptr);
-        const std::string expected = c.message ? "Error: " + path + c.message
-                                               : "Error: Can not load " + path + "\ndamaged at byte " +
-                                                     std::to_string(JpegMarker(jpeg, 0xDA));
+        const std::string expected = c.message
+            ? "Error: " + path + c.message
+            : "Error: Can not load " + path + "\ndamaged at byte " + std::to_string(JpegMarker(jpeg, 0xDA));
         EXPECT_EQ(Messages(), std::vector<std::string>{expected});
     }
 }
@@ -308,9 +312,9 @@ TEST_F(PictureFilesTest, BmpSizesAreBoundedByMemoryAndByTheFile)
         picture.LoadFromFile(path);
         EXPECT_EQ(picture.GetBitmap(), nullptr);
         // An uncompressed one whose rows the file cannot hold is damaged where it ends.
-        const std::string expected = c.message ? "Error: " + path + c.message
-                                               : "Error: Can not load " + path + "\ndamaged at byte " +
-                                                     std::to_string(c.bytes.size());
+        const std::string expected = c.message
+            ? "Error: " + path + c.message
+            : "Error: Can not load " + path + "\ndamaged at byte " + std::to_string(c.bytes.size());
         EXPECT_EQ(Messages(), std::vector<std::string>{expected});
     }
 }
@@ -360,7 +364,8 @@ TEST_F(PictureFilesTest, SavedPictureIsAnUncompressed24BitBmp)
 {
     PictureSignal picture(nullptr);
     auto bitmap = std::make_unique<TBitmap>(3, 2);
-    const std::uint32_t pixels[2][3] = {{0xFF010203u, 0xFF040506u, 0xFF070809u}, {0xFF0A0B0Cu, 0xFF0D0E0Fu, 0xFF101112u}};
+    const std::uint32_t pixels[2][3] = {{0xFF010203u, 0xFF040506u, 0xFF070809u},
+                                        {0xFF0A0B0Cu, 0xFF0D0E0Fu, 0xFF101112u}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             bitmap->ScanLine(y)[x] = pixels[y][x];

@@ -40,9 +40,8 @@ void WriteWithLibpng(const std::string& path, const Pixels& pixels, int width, i
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, 0, filter);
     png_write_info(png, info);
     const int passes = png_set_interlace_handling(png);
@@ -96,8 +95,8 @@ TEST_F(PngFilesTest, EveryFilterOfGreyAndColourRowsLoadsExactly)
         const char* name;
         int filter;
         bool interlaced;
-    } filters[] = {{"none", PNG_FILTER_NONE, false}, {"sub", PNG_FILTER_SUB, false},
-                   {"up", PNG_FILTER_UP, false},     {"average", PNG_FILTER_AVG, false},
+    } filters[] = {{"none", PNG_FILTER_NONE, false},   {"sub", PNG_FILTER_SUB, false},
+                   {"up", PNG_FILTER_UP, false},       {"average", PNG_FILTER_AVG, false},
                    {"paeth", PNG_FILTER_PAETH, false}, {"interlaced", PNG_ALL_FILTERS, true}};
     for (const bool grey : {true, false})
         for (const auto& f : filters) {

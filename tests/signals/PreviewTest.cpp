@@ -19,7 +19,10 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kGrey = 0xFF808080u;
 
-std::uint32_t At(TBitmap& b, int x, int y) { return b.ScanLine(y)[x]; }
+std::uint32_t At(TBitmap& b, int x, int y)
+{
+    return b.ScanLine(y)[x];
+}
 
 // Rows of column x that hold the colour.
 std::set<int> RowsOf(TBitmap& b, int x, std::uint32_t colour)
@@ -176,8 +179,8 @@ TEST_F(PreviewTest, LongSoundsDrawTheSamePixelsAsFromEverySample)
         int channels;
     } cases[] = {{300000 + 37, 237, 1}, {100003, 499, 1}, {513, 300, 1}, {256 * 64, 64, 1}, {200001, 173, 2}};
     for (const Case& k : cases) {
-        std::unique_ptr<WaveSignal> wave = k.channels == 2 ? std::make_unique<StereoWaveSignal>(nullptr)
-                                                           : std::make_unique<WaveSignal>(nullptr);
+        std::unique_ptr<WaveSignal> wave =
+            k.channels == 2 ? std::make_unique<StereoWaveSignal>(nullptr) : std::make_unique<WaveSignal>(nullptr);
         FillNoise(*wave, k.frames * k.channels, static_cast<std::uint32_t>(k.frames));
         // Quiet, with loud frames at the first and last frame of every column
         // (louder in every other column) and here and there in between.
@@ -365,7 +368,7 @@ TEST_F(PlotBlockTest, GridLinesAndTheFrame)
     PlotBlock(block, &image, 0.0, 1.0, 4, 2);
     const int m = Margin();
     const int band = 100 - 2 * m;
-    EXPECT_EQ(At(Pixels(), 110, m + band / 4), kWhite);    // inside, no silver fill
+    EXPECT_EQ(At(Pixels(), 110, m + band / 4), kWhite); // inside, no silver fill
     EXPECT_EQ(At(Pixels(), 0, m + band / 4), 0xFFC0C0C0u); // the frame
     for (int x : {50, 100, 150})
         EXPECT_GT(RowsOf(Pixels(), x, kGrey).size(), 4u) << x; // dotted vertical lines

@@ -12,9 +12,15 @@ namespace {
 
 using Values = std::vector<std::int16_t>;
 
-Values SamplesOf(const WaveSignal& s) { return Values(s.Data(), s.Data() + s.GetCount()); }
+Values SamplesOf(const WaveSignal& s)
+{
+    return Values(s.Data(), s.Data() + s.GetCount());
+}
 
-std::vector<double> ValuesOf(const Block& b) { return std::vector<double>(b.Data(), b.Data() + b.GetSize()); }
+std::vector<double> ValuesOf(const Block& b)
+{
+    return std::vector<double>(b.Data(), b.Data() + b.GetSize());
+}
 
 // A bitmap whose pixel (x, y) has the grey level 10 * y + x (for small sizes).
 std::unique_ptr<TBitmap> GreyRamp(int width, int height)
@@ -28,7 +34,10 @@ std::unique_ptr<TBitmap> GreyRamp(int width, int height)
     return bitmap;
 }
 
-double Grey(int level) { return PixelIntensity(level, level, level); }
+double Grey(int level)
+{
+    return PixelIntensity(level, level, level);
+}
 
 class SignalModelTest : public SignalsTest {};
 

@@ -14,8 +14,7 @@ void SignalsTest::SetUp()
     SetPlatform(&platform);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("tonalux-signals-" + std::to_string(getpid())) /
-                                         (std::string(info->test_suite_name()) + "." + info->name());
+        ("tonalux-signals-" + std::to_string(getpid())) / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(folder);
     m_folder = folder.string();
 }

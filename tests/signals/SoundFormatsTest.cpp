@@ -19,7 +19,10 @@ namespace {
 
 using Values = std::vector<int>;
 
-Values SamplesOf(const WaveSignal& wave) { return Values(wave.Data(), wave.Data() + wave.GetCount()); }
+Values SamplesOf(const WaveSignal& wave)
+{
+    return Values(wave.Data(), wave.Data() + wave.GetCount());
+}
 
 int MaxDifference(const WaveSignal& a, const WaveSignal& b)
 {
@@ -62,9 +65,9 @@ TEST_F(SoundFormatsTest, MadeFilesLoadWithTheirRateLengthAndSamples)
 {
     const struct {
         const char* name;
-        const char* options;   // sox's output options
+        const char* options; // sox's output options
         const char* extension;
-        int tolerance;         // largest difference from the 16-bit reference
+        int tolerance; // largest difference from the 16-bit reference
     } cases[] = {
         {"pcm-24", "-b 24 -e signed-integer", ".wav", 0},
         {"pcm-32", "-b 32 -e signed-integer", ".wav", 0},
@@ -156,9 +159,8 @@ TEST_F(SoundFormatsTest, ConversionToSixteenBitsRoundsAndClips)
         double in;
         int out;
     } cases[] = {
-        {0.0, 0},         {0.5, 16384},      {-1.0, -32768},    {1.0, 32767},
-        {2.5, 32767},     {-7.0, -32768},    {0.4 / 32768, 0},  {0.6 / 32768, 1},
-        {-0.6 / 32768, -1}, {INFINITY, 32767}, {-INFINITY, -32768}, {NAN, 0},
+        {0.0, 0},         {0.5, 16384},     {-1.0, -32768},     {1.0, 32767},      {2.5, 32767},        {-7.0, -32768},
+        {0.4 / 32768, 0}, {0.6 / 32768, 1}, {-0.6 / 32768, -1}, {INFINITY, 32767}, {-INFINITY, -32768}, {NAN, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SampleTo16(c.in), c.out) << c.in;
@@ -197,7 +199,8 @@ TEST_F(SoundFormatsTest, BadFilesSayWhyAndChangeNothing)
         wave.SetLength(2);
         wave.Data()[0] = 9;
         wave.LoadFromFile(path);
-        const std::string expected = c.reason.empty() ? "Strange kind of data!" : "Can not load " + path + "\n" + c.reason;
+        const std::string expected =
+            c.reason.empty() ? "Strange kind of data!" : "Can not load " + path + "\n" + c.reason;
         EXPECT_EQ(Messages(), std::vector<std::string>{"Error: " + expected});
         EXPECT_EQ(SamplesOf(wave), (Values{9, 0}));
         EXPECT_EQ(wave.m_Format.nSamplesPerSec, 1234u);
@@ -206,7 +209,8 @@ TEST_F(SoundFormatsTest, BadFilesSayWhyAndChangeNothing)
     platform.Messages.clear();
     WaveSignal missing(nullptr);
     missing.LoadFromFile(PathOf("missing.flac"));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + PathOf("missing.flac") + "\nfile not found"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Can not load " + PathOf("missing.flac") + "\nfile not found"});
 }
 
 TEST_F(SoundFormatsTest, TruncatedFileReadsWhatIsThere)
@@ -220,13 +224,15 @@ TEST_F(SoundFormatsTest, TruncatedFileReadsWhatIsThere)
         const std::string path = PathOf(std::string("whole") + extension);
         Sox(whole16 + " -b 24 " + path);
         const Bytes whole = ReadFile(path);
-        const std::string cut = WriteFile(std::string("cut") + extension, Bytes(whole.begin(), whole.begin() + whole.size() / 2));
+        const std::string cut =
+            WriteFile(std::string("cut") + extension, Bytes(whole.begin(), whole.begin() + whole.size() / 2));
         WaveSignal wave(nullptr);
         wave.LoadFromFile(cut);
         EXPECT_TRUE(platform.Messages.empty());
         EXPECT_GT(wave.GetCount(), 4000);
         EXPECT_LT(wave.GetCount(), 22050);
-        EXPECT_EQ(wave.LoadNote(), "truncated: " + FloatToStrF(wave.GetCount() / 22050.0, ffFixed, 18, 3) + " s of 1.000 s");
+        EXPECT_EQ(wave.LoadNote(),
+                  "truncated: " + FloatToStrF(wave.GetCount() / 22050.0, ffFixed, 18, 3) + " s of 1.000 s");
     }
 }
 
@@ -253,9 +259,10 @@ TEST_F(SoundFormatsTest, AClaimedLengthBeyondOneSoundIsRefusedBeforeDecoding)
     const std::string path = WriteFile("claims-long.flac", FlacClaiming(ReadFile(whole), std::uint64_t(1) << 33));
     WaveSignal wave(nullptr);
     wave.LoadFromFile(path);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
-                                                   "\ntoo long: 108:12:46 (8589934592 samples), one sound holds at "
-                                                   "most 2147483647"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Can not load " + path +
+                                       "\ntoo long: 108:12:46 (8589934592 samples), one sound holds at "
+                                       "most 2147483647"});
     EXPECT_EQ(wave.GetCount(), 0);
 }
 

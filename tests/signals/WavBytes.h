@@ -5,16 +5,25 @@
 #include <initializer_list>
 #include <string>
 
-inline void Append(Bytes& to, const Bytes& more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Bytes& to, const Bytes& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
-inline Bytes Le16(unsigned v) { return {std::uint8_t(v), std::uint8_t(v >> 8)}; }
+inline Bytes Le16(unsigned v)
+{
+    return {std::uint8_t(v), std::uint8_t(v >> 8)};
+}
 
 inline Bytes Le32(std::uint32_t v)
 {
     return {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
 }
 
-inline Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+inline Bytes Text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
 
 inline Bytes Samples16(std::initializer_list<int> values)
 {

@@ -12,7 +12,10 @@ namespace {
 
 using Values = std::vector<std::int16_t>;
 
-Values SamplesOf(const WaveSignal& s) { return Values(s.Data(), s.Data() + s.GetCount()); }
+Values SamplesOf(const WaveSignal& s)
+{
+    return Values(s.Data(), s.Data() + s.GetCount());
+}
 
 class WavFileTest : public SignalsTest {
 protected:
@@ -176,12 +179,14 @@ TEST_F(WavFileTest, ChunksBeforeTheDataAreSkipped)
         {"long-header-chunk", Riff({fmt, Chunk("JUNK", Bytes(10000, 'd')), data})},
         {"odd-size-chunk-padded", Riff({fmt, Chunk("note", Text("abc")), data})},
         {"list-before-format", Riff({Chunk("LIST", listWithDataText), fmt, Chunk("fact", Le32(3)), data})},
-        {"format-chunk-with-extra-bytes", Riff({Chunk("fmt ", [] {
-                                                    Bytes b = FormatBody(1, 1, 8000, 16);
-                                                    Append(b, Le16(0));
-                                                    return b;
-                                                }()),
-                                                data})},
+        {"format-chunk-with-extra-bytes",
+         Riff({Chunk("fmt ",
+                     [] {
+                         Bytes b = FormatBody(1, 1, 8000, 16);
+                         Append(b, Le16(0));
+                         return b;
+                     }()),
+               data})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +224,8 @@ TEST_F(WavFileTest, EverySampleKindAReaderTakesIsAccepted)
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         WaveSignal wave(nullptr);
-        wave.LoadFromFile(WriteFile(std::string(c.name) + ".wav", Riff({Chunk("fmt ", c.format), Chunk("data", data)})));
+        wave.LoadFromFile(
+            WriteFile(std::string(c.name) + ".wav", Riff({Chunk("fmt ", c.format), Chunk("data", data)})));
         if (c.count) {
             EXPECT_TRUE(platform.Messages.empty());
             EXPECT_EQ(wave.GetCount(), c.count);
@@ -270,8 +276,9 @@ TEST_F(WavFileTest, ShortMissingAndEmptyPaths)
     wave.LoadFromFile("a.wa");
     const std::string missing = PathOf("missing.wav");
     wave.LoadFromFile(missing);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing + "\nfile not found"}));
+    EXPECT_EQ(
+        Messages(),
+        (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing + "\nfile not found"}));
 }
 
 // The file's contents decide, not its extension: other names go through libsndfile.
@@ -297,7 +304,8 @@ TEST_F(WavFileTest, EightAndSixteenBitFilesStayWithOurReader)
     EXPECT_EQ(SamplesOf(mono), (Values{7, -7}));
 
     StereoWaveSignal four(nullptr);
-    four.LoadFromFile(WriteFile("four.wav", Riff({Chunk("fmt ", FormatBody(1, 4, 8000, 8)), Chunk("data", {0x80, 0xFF, 0x00, 0x81})})));
+    four.LoadFromFile(WriteFile(
+        "four.wav", Riff({Chunk("fmt ", FormatBody(1, 4, 8000, 8)), Chunk("data", {0x80, 0xFF, 0x00, 0x81})})));
     EXPECT_EQ(four.m_Format.nChannels, 4);
     EXPECT_EQ(SamplesOf(four), (Values{0, 32512, -32768, 256}));
     EXPECT_TRUE(platform.Messages.empty());
@@ -336,8 +344,7 @@ TEST_F(WavFileTest, RatesOutsideTheWritableRangeAreRefused)
             mono.LoadFromFile(path);
             stereo.LoadFromFile(path);
             const std::string expected = "Error: Can not load " + path +
-                                         "\nSampling rate must be in the range from 1 to 1073741823; the file says " +
-                                         std::to_string(rate);
+                "\nSampling rate must be in the range from 1 to 1073741823; the file says " + std::to_string(rate);
             EXPECT_EQ(Messages(), (std::vector<std::string>{expected, expected}));
             EXPECT_EQ(mono.GetCount(), 0);
             EXPECT_EQ(mono.m_Format.nSamplesPerSec, 1234u);
@@ -405,9 +412,10 @@ TEST_F(WavFileTest, ASoundLongerThanOneSoundHoldsIsRefusedByItsLength)
     std::filesystem::resize_file(path, 44 + std::uintmax_t(dataBytes));
     WaveSignal wave(nullptr);
     wave.LoadFromFile(path);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path +
-                                                   "\ntoo long: 149:07:50 (4294967280 samples), one sound holds at "
-                                                   "most 2147483647"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error: Can not load " + path +
+                                       "\ntoo long: 149:07:50 (4294967280 samples), one sound holds at "
+                                       "most 2147483647"});
     EXPECT_EQ(wave.GetCount(), 0);
 }
 

@@ -25,7 +25,8 @@ inline std::vector<std::uint8_t> PlainMedianLevels(PictureSignal& picture, int X
             std::size_t n = 0;
             for (int r = y - Y / 2; r <= y + Y / 2; ++r)
                 for (int c = x - X / 2; c <= x + X / 2; ++c)
-                    window[n++] = r < 0 || r >= H || c < 0 || c >= W ? 0.0 : values[static_cast<std::size_t>(r) * W + c];
+                    window[n++] =
+                        r < 0 || r >= H || c < 0 || c >= W ? 0.0 : values[static_cast<std::size_t>(r) * W + c];
             std::sort(window.begin(), window.end());
             const double level = window[window.size() / 2] * 255.0;
             levels[static_cast<std::size_t>(y) * W + x] = static_cast<std::uint8_t>(level > 0.0 ? level : 0.0);

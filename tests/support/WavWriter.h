@@ -10,7 +10,8 @@ inline void WriteWav16(const std::string& path, const std::vector<std::int16_t>&
 {
     std::ofstream file(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            file.put(static_cast<char>((v >> (8 * i)) & 0xFF));
     };
     auto u16 = [&](std::uint16_t v) {
         file.put(static_cast<char>(v & 0xFF));
@@ -29,5 +30,6 @@ inline void WriteWav16(const std::string& path, const std::vector<std::int16_t>&
     u16(16);
     file.write("data", 4);
     u32(dataBytes);
-    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    for (std::int16_t s : samples)
+        u16(static_cast<std::uint16_t>(s));
 }

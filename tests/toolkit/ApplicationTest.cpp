@@ -20,7 +20,8 @@ TEST_F(ApplicationTest, MessageBoxesCarryTheirTitlesAndButtons)
 {
     ShowMessage("Empty data!");
     Application->ShowError("Strange kind of data!");
-    EXPECT_FALSE(Application->AskYesNo("An external application is currently working.\nDo you want to cancel it?", "Busy"));
+    EXPECT_FALSE(
+        Application->AskYesNo("An external application is currently working.\nDo you want to cancel it?", "Busy"));
     ASSERT_EQ(platform.Messages.size(), 3u);
     EXPECT_EQ(platform.Messages[0].Title, "Tonalux");
     EXPECT_EQ(platform.Messages[0].Flags & MB_BUTTONMASK, MB_OK);
@@ -89,7 +90,8 @@ TEST_F(ApplicationTest, EscPollRemovesOneKeyPerCall)
 
     platform.PressEscAtPoll(3);
     std::vector<bool> polls;
-    for (int i = 0; i < 5; ++i) polls.push_back(Application->PollEscape());
+    for (int i = 0; i < 5; ++i)
+        polls.push_back(Application->PollEscape());
     EXPECT_EQ(polls, (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(platform.Polls, 8);
 }

@@ -35,7 +35,8 @@ std::vector<std::string> Picture(TBitmap& bmp, TColor ink)
     std::vector<std::string> rows;
     for (int y = 0; y < bmp.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < bmp.Width(); ++x) row += bmp.Canvas()->Pixels(x, y) == ink ? '#' : '.';
+        for (int x = 0; x < bmp.Width(); ++x)
+            row += bmp.Canvas()->Pixels(x, y) == ink ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
@@ -107,12 +108,7 @@ TEST(Canvas, LinesLeaveTheirEndPointAndRectanglesTheirRightAndBottomEdges)
     c.LineTo(5, 0);
     c.LineTo(5, 4);
     // The corner is the start of the second line.
-    EXPECT_EQ(Picture(bmp, clBlack), (std::vector<std::string>{
-        "######",
-        ".....#",
-        ".....#",
-        ".....#",
-        "......"}));
+    EXPECT_EQ(Picture(bmp, clBlack), (std::vector<std::string>{"######", ".....#", ".....#", ".....#", "......"}));
     EXPECT_EQ(c.PenPos().x, 5);
     EXPECT_EQ(c.PenPos().y, 4);
 
@@ -120,12 +116,7 @@ TEST(Canvas, LinesLeaveTheirEndPointAndRectanglesTheirRightAndBottomEdges)
     box.Canvas()->Pen.Color = clRed;
     box.Canvas()->Brush.Color = clBlue;
     box.Canvas()->Rectangle(1, 1, 5, 5);
-    EXPECT_EQ(Picture(box, clRed), (std::vector<std::string>{
-        "......",
-        ".####.",
-        ".#..#.",
-        ".#..#.",
-        ".####."}));
+    EXPECT_EQ(Picture(box, clRed), (std::vector<std::string>{"......", ".####.", ".#..#.", ".#..#.", ".####."}));
     EXPECT_EQ(Picture(box, clBlue)[2], "..##..");
 }
 
@@ -169,7 +160,8 @@ TEST(Canvas, EllipseTextAndStretchDrawPaintInsideTheirBoxes)
     t.TextOut(2, 2, "Signal 1");
     int dark = 0;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 60; ++x) dark += t.Pixels(x, y) != clWhite;
+        for (int x = 0; x < 60; ++x)
+            dark += t.Pixels(x, y) != clWhite;
     EXPECT_GT(dark, 5);
     EXPECT_EQ(t.PenPos().x, 2 + t.TextWidth("Signal 1"));
 
@@ -317,13 +309,15 @@ TEST(Canvas, StretchDrawOfAVeryLargePictureShowsThePixelUnderEachCentre)
         const bool wide = c.sourceWidth > c.sourceHeight;
         TBitmap source(c.sourceWidth, c.sourceHeight);
         for (int y = 0; y < c.sourceHeight; ++y)
-            for (int x = 0; x < c.sourceWidth; ++x) source.ScanLine(y)[x] = 0xFF000000u | (wide ? x : y);
+            for (int x = 0; x < c.sourceWidth; ++x)
+                source.ScanLine(y)[x] = 0xFF000000u | (wide ? x : y);
         TBitmap target(c.targetWidth, c.targetHeight);
         target.Canvas()->StretchDraw(Rect(0, 0, c.targetWidth, c.targetHeight), source);
         const int along = wide ? c.targetWidth : c.targetHeight;
         const int sourceAlong = wide ? c.sourceWidth : c.sourceHeight;
         for (int t = 0; t < along; t += 7) {
-            const std::uint32_t pixel = wide ? target.ScanLine(c.targetHeight - 1)[t] : target.ScanLine(t)[c.targetWidth - 1];
+            const std::uint32_t pixel =
+                wide ? target.ScanLine(c.targetHeight - 1)[t] : target.ScanLine(t)[c.targetWidth - 1];
             ASSERT_EQ(pixel & 0xFFFFFFu, static_cast<std::uint32_t>((2LL * t + 1) * sourceAlong / (2LL * along))) << t;
         }
     }

@@ -40,7 +40,8 @@ TEST(ControlClassNames, EachControlReportsItsClassName)
     cases.emplace_back(std::make_unique<TPanel>(), "TPanel");
     cases.emplace_back(std::make_unique<TGroupBox>(), "TGroupBox");
     cases.emplace_back(std::make_unique<TForm>(), "TForm");
-    for (auto& [control, name] : cases) EXPECT_EQ(control->ClassName(), name);
+    for (auto& [control, name] : cases)
+        EXPECT_EQ(control->ClassName(), name);
 }
 
 TEST(ControlEvents, EditFiresOnChangeOnlyWhenItsTextChanges)
@@ -117,7 +118,12 @@ TEST(ControlEvents, SelectionPositionAndDownFireNothingFromCodeButDoFromTheUser)
     pages.OnChange = [&](TObject*) { ++pageChanges; };
 
     std::vector<SilentCase> cases = {
-        {"combo", [&] { combo.SetItemIndex(1); combo.SetText("256"); }, [&] { combo.Select(1); }, &comboChanges},
+        {"combo",
+         [&] {
+             combo.SetItemIndex(1);
+             combo.SetText("256");
+         },
+         [&] { combo.Select(1); }, &comboChanges},
         {"list", [&] { list.SetItemIndex(1); }, [&] { list.Select(0); }, &listClicks},
         {"track", [&] { track.SetPosition(7); }, [&] { track.Move(3); }, &trackChanges},
         {"speed", [&] { speed.SetDown(true); }, [&] { speed.Click(); }, &speedClicks},
@@ -196,7 +202,8 @@ TEST(SpeedButton, GroupKeepsAtMostOneDown)
 {
     TPanel panel;
     TSpeedButton a, b, loose;
-    for (TSpeedButton* button : {&a, &b, &loose}) button->SetParent(&panel);
+    for (TSpeedButton* button : {&a, &b, &loose})
+        button->SetParent(&panel);
     a.SetGroupIndex(1);
     b.SetGroupIndex(1);
     a.Click();
@@ -279,7 +286,8 @@ TEST(ProgressBar, ARangeBeyondSixteenBitsCountsFullyAndIsShownScaled)
     bar.SetMin(0);
     bar.SetMax(200000);
     bar.SetStep(1);
-    for (int i = 0; i < 150000; ++i) bar.StepIt();
+    for (int i = 0; i < 150000; ++i)
+        bar.StepIt();
     EXPECT_EQ(bar.Position(), 150000);
     EXPECT_EQ(bar.DisplayMax(), 65535);
     EXPECT_EQ(bar.DisplayPosition(), 150000LL * 65535 / 200000);

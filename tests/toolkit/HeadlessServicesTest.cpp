@@ -32,7 +32,8 @@ TEST_F(HeadlessServices, RealLaunchRunsTheProgram)
     platform.SetRealLaunch(true);
     auto p = Platform()->Launch({"sh", "-c", "exit 5"});
     ASSERT_TRUE(p);
-    for (int i = 0; i < 500 && p->Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && p->Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(p->ExitCode(), 5);
 }
 

@@ -12,7 +12,8 @@ std::vector<int> SelectedItems(const TListBox& list)
 {
     std::vector<int> selected;
     for (int i = 0; i < list.Items().Count(); ++i)
-        if (list.Selected(i)) selected.push_back(i);
+        if (list.Selected(i))
+            selected.push_back(i);
     return selected;
 }
 
@@ -102,7 +103,8 @@ TEST_F(ListBoxFixture, DeleteSelectedTakesEverySelectedItemAndLeavesNoneSelected
         list.SetMultiSelect(c.multi);
         list.Items().Assign({"a.wav", "b.wav", "c.wav", "d.wav"});
         list.SetItemIndex(-1);
-        for (int i : c.select) list.SetSelected(i, true);
+        for (int i : c.select)
+            list.SetSelected(i, true);
         list.DeleteSelected();
         EXPECT_EQ(list.Items().Items(), c.left) << c.multi << " " << c.select.size();
         EXPECT_EQ(list.SelCount(), 0);
@@ -131,8 +133,8 @@ TEST_F(ListBoxFixture, EveryChangeOfTheSelectionReachesTheView)
     list.SetMultiSelect(true);
     list.SetView(&view);
     const std::vector<std::function<void()>> steps = {
-        [&] { list.SetSelected(1, true); }, [&] { list.SetSelected(2, true); },
-        [&] { list.SelectItems({2}, 2); }, [&] { list.SetSelected(2, false); }};
+        [&] { list.SetSelected(1, true); }, [&] { list.SetSelected(2, true); }, [&] { list.SelectItems({2}, 2); },
+        [&] { list.SetSelected(2, false); }};
     for (const auto& step : steps) {
         const int before = view.changes;
         step();

@@ -22,7 +22,8 @@ TDecoded DecodeWithLibpng(const std::string& path)
 {
     TDecoded out;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return out;
+    if (!file)
+        return out;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -134,4 +135,4 @@ TEST_F(PngWriterTest, AFolderThatIsNotThereIsAFailure)
     EXPECT_FALSE(WritePng(Picture(4, 4, true), "/nonexistent-folder/x.png"));
 }
 
-}
+} // namespace

@@ -15,7 +15,8 @@ namespace {
 
 int WaitForExit(TProcess& process)
 {
-    for (int i = 0; i < 500 && process.Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && process.Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return process.ExitCode();
 }
 
@@ -51,12 +52,16 @@ long ReadNumber(const std::string& file)
     long number = 0;
     for (int i = 0; i < 500 && number == 0; ++i) {
         std::istringstream(TempFolder::Read(file)) >> number;
-        if (number == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (number == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return number;
 }
 
-bool ProcessEntryExists(long pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
+bool ProcessEntryExists(long pid)
+{
+    return std::filesystem::exists("/proc/" + std::to_string(pid));
+}
 
 TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardDescriptors)
 {
@@ -64,7 +69,8 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
     const std::string report = folder.Path("report");
     const std::string status = folder.Path("status");
     // Ignored and blocked here; the child must start with neither.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGUSR1, &ignore, &previous);
     sigset_t blocked, mask;
@@ -74,8 +80,10 @@ TEST(PosixProcess, ChildLeadsAGroupOfItsOwnWithDefaultSignalsAndOnlyTheStandardD
     const int inherited = open("/dev/null", O_RDONLY); // without close-on-exec
     ASSERT_GE(inherited, 3);
     const std::string script = "{ cut -d' ' -f5 /proc/$$/stat;"
-                               " [ -e /proc/$$/fd/" + std::to_string(inherited) + " ] && echo open || echo closed;"
-                               " [ -e /proc/$$/fd/2 ] && echo stderr; echo $$; } > \"$0\"";
+                               " [ -e /proc/$$/fd/" +
+        std::to_string(inherited) +
+        " ] && echo open || echo closed;"
+        " [ -e /proc/$$/fd/2 ] && echo stderr; echo $$; } > \"$0\"";
     auto p = TPosixProcess::Launch({"sh", "-c", script, report});
     // The shell clears its signal mask when it starts, so sed, which leaves it
     // alone, reports the signals the child started with (cp refuses a /proc
@@ -134,7 +142,8 @@ TEST(PosixProcess, TerminateAsksTheGroupFirstAndKillsWhatIgnoresIt)
         // The sleep got the signal as a member of the group (it may be left for init to reap).
         for (int i = 0; i < 200 && ProcessEntryExists(sleeper); ++i) {
             std::string stat = TempFolder::Read("/proc/" + std::to_string(sleeper) + "/stat");
-            if (stat.find(") Z") != std::string::npos) break;
+            if (stat.find(") Z") != std::string::npos)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         const std::string stat = TempFolder::Read("/proc/" + std::to_string(sleeper) + "/stat");

@@ -130,8 +130,10 @@ TEST_F(SafeFilesTest, ASignalDuringASaveRemovesItsTemporaryFile)
             RemovePendingFilesOnSignals({SIGINT, SIGTERM, SIGHUP});
             WriteThroughTemporary(path, [&](const std::string& temporary) {
                 TempFolder::Write(temporary, std::string(1 << 24, 'y'));
-                if (write(ready[1], "!", 1) != 1) _exit(3);
-                for (;;) pause();
+                if (write(ready[1], "!", 1) != 1)
+                    _exit(3);
+                for (;;)
+                    pause();
                 return true;
             });
             _exit(4);

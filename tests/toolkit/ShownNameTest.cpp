@@ -26,7 +26,8 @@ TEST(ShownName, AControlIsNamedByItsCaptionOrTheLabelJustBeforeIt)
     log.SetName("FourieLog");
     range.SetText("120");
     // In the parent's order: a label names the next control only.
-    for (TControl* control : std::initializer_list<TControl*>{&sizeLabel, &sizes, &unitLabel, &range, &button, &after, &log})
+    for (TControl* control :
+         std::initializer_list<TControl*>{&sizeLabel, &sizes, &unitLabel, &range, &button, &after, &log})
         control->SetParent(&panel);
 
     EXPECT_EQ(NamedForUser(sizes), "Size (FourieSizes)");

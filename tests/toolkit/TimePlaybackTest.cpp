@@ -36,7 +36,8 @@ TEST_F(SimulatedTime, AnErrorInATimerHandlerIsShownAndTimeGoesOn)
     timer.SetInterval(100);
     int ticks = 0;
     timer.OnTimer = [&](TObject*) {
-        if (++ticks == 1) throw Exception("tick failed");
+        if (++ticks == 1)
+            throw Exception("tick failed");
     };
     platform.AdvanceTime(300);
     EXPECT_EQ(ticks, 3);

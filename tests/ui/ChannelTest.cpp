@@ -13,10 +13,7 @@ namespace {
 class ChannelDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { SetPlatform(&platform); }
-    void TearDown() override
-    {
-        SetPlatform(nullptr);
-    }
+    void TearDown() override { SetPlatform(nullptr); }
     // The user's action inside the next showing of the dialog.
     void WhenAsked(std::function<void(TChannelForm&)> action)
     {
@@ -57,8 +54,7 @@ TEST_F(ChannelDialogTest, TheOfferedChannelIsTheFocusedDefault)
     int last = 0;
     bool leftOffered = false;
     WhenAsked([&](TChannelForm& d) {
-        leftOffered = d.LeftButton.Default() && !d.RightButton.Default() &&
-                      d.ActiveControl() == &d.LeftButton;
+        leftOffered = d.LeftButton.Default() && !d.RightButton.Default() && d.ActiveControl() == &d.LeftButton;
         d.RightButton.Click();
     });
     dialog.AskChannel("first.wav", last);
@@ -67,8 +63,7 @@ TEST_F(ChannelDialogTest, TheOfferedChannelIsTheFocusedDefault)
 
     bool rightOffered = false;
     WhenAsked([&](TChannelForm& d) {
-        rightOffered = d.RightButton.Default() && !d.LeftButton.Default() &&
-                       d.ActiveControl() == &d.RightButton;
+        rightOffered = d.RightButton.Default() && !d.LeftButton.Default() && d.ActiveControl() == &d.RightButton;
     });
     dialog.AskChannel("second.wav", last);
     EXPECT_TRUE(rightOffered);

@@ -32,7 +32,10 @@ std::unique_ptr<TBitmap> GreyPicture(int width, int height, const std::function<
     return bitmap;
 }
 
-bool IsBlue(TColor c) { return c == clBlue; }
+bool IsBlue(TColor c)
+{
+    return c == clBlue;
+}
 
 class ImageViewTest : public ::testing::Test {
 protected:
@@ -90,9 +93,9 @@ TEST_F(ImageViewTest, TheWindowIsMaximisedAndModalWithTheEnvelopeDialog)
 
 struct CursorCase {
     const char* name;
-    int W, H;   // picture
-    int w, h;   // Image1 on screen
-    int x, y;   // mouse
+    int W, H; // picture
+    int w, h; // Image1 on screen
+    int x, y; // mouse
     const char* coordinates; // "" when only the size shows
 };
 
@@ -143,7 +146,8 @@ TEST_F(ImageViewTest, TheReadoutGivesTimeFrequencyPixelAndGreyLevel)
     // An analysis of blocks of 1024 at 44100 Hz: columns 512 frames apart.
     auto bitmap = GreyPicture(640, 480, [](int x, int y) { return x == 100 && y == 480 - 50 - 1 ? 128 : 0; });
     std::string scaled, plain;
-    Show(std::move(bitmap), 640, 480, [&] { scaled = Readout(100, 429); }, 512.0 / 44100, 44100.0 / 1024);
+    Show(
+        std::move(bitmap), 640, 480, [&] { scaled = Readout(100, 429); }, 512.0 / 44100, 44100.0 / 1024);
     EXPECT_EQ(scaled, "640 X 480    1.161 sec    2153 Hz  [100,50]  grey 128");
     Show(GreyPicture(640, 480, [](int, int) { return 0; }), 640, 480, [&] { plain = Readout(100, 429); });
     EXPECT_EQ(plain, "640 X 480  [100,50]  grey 0") << "a picture from a file has no scales";
@@ -241,7 +245,8 @@ TEST_P(EnvelopeSaveTest, TheRowOrColumnUnderTheMouseIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(Commands, EnvelopeSaveTest,
                          ::testing::Values(EnvelopeCase{"TimeEnvelopeIsTheRowFromTheLeft", 1, {32, 96, 160}},
-                                           EnvelopeCase{"FrequencyEnvelopeIsTheColumnBottomFirst", 2, {64, 80, 96, 112}}),
+                                           EnvelopeCase{
+                                               "FrequencyEnvelopeIsTheColumnBottomFirst", 2, {64, 80, 96, 112}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageViewTest, ACancelledMenuOrDialogWritesNothing)

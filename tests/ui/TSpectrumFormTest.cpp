@@ -157,7 +157,8 @@ TEST_F(SpectrumViewTest, AStereoSoundShowsItsLeftItsRightOrBothChannels)
         platform.PushModal([&](TForm&) {
             panel = view->ChannelPanel.Visible();
             peak = view->Averaged->MinMax().iMax;
-            if (view->SecondAveraged) secondPeak = view->SecondAveraged->MinMax().iMax;
+            if (view->SecondAveraged)
+                secondPeak = view->SecondAveraged->MinMax().iMax;
             const TBitmap& plot = view->Image1.Picture();
             for (int y = 0; y < plot.Height(); ++y) {
                 redAtLeftTone += plot.ScanLine(y)[23] == (0xFF000000u | 0xFF0000u);
@@ -270,15 +271,15 @@ TEST_P(SpectrumEmptyTest, NoCurveAndTheReasonInTheReadout)
     EXPECT_EQ(view->Image1.Canvas()->Pixels(n / 2, 150), clWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, SpectrumEmptyTest,
-    ::testing::Values(EmptyCase{"Silent", std::vector<std::int16_t>(4 * N, 0), "Silent sound: no spectrum to show",
-                                "Aver. level: silence"},
-                      EmptyCase{"OnlyDC", std::vector<std::int16_t>(4 * N, 1234), "Silent sound: no spectrum to show",
-                                "Aver. level: silence"},
-                      EmptyCase{"ShorterThanABlockAndAHop", std::vector<std::int16_t>(N + N / 2 - 1, 500),
-                                "The sound is too short for blocks of 1024", "Level"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, SpectrumEmptyTest,
+                         ::testing::Values(EmptyCase{"Silent", std::vector<std::int16_t>(4 * N, 0),
+                                                     "Silent sound: no spectrum to show", "Aver. level: silence"},
+                                           EmptyCase{"OnlyDC", std::vector<std::int16_t>(4 * N, 1234),
+                                                     "Silent sound: no spectrum to show", "Aver. level: silence"},
+                                           EmptyCase{"ShorterThanABlockAndAHop",
+                                                     std::vector<std::int16_t>(N + N / 2 - 1, 500),
+                                                     "The sound is too short for blocks of 1024", "Level"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpectrumViewTest, AShorterSoundAfterALongerOneKeepsNothingOfIt)
 {

@@ -175,8 +175,9 @@ TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
 TEST_F(ExtAppTest, ProgramsGetExactlyTheirPathAndThePrivateFile)
 {
     PictureResult();
-    const Words programs{Program("my editor"), Program("it's \"quoted\""), Program("a;b"), Program("$(touch x)"),
-                         Program("-rf"), "-editor"};
+    const Words programs{Program("my editor"), Program("it's \"quoted\""),
+                         Program("a;b"),       Program("$(touch x)"),
+                         Program("-rf"),       "-editor"};
     Applications(imageApps, programs);
     TExtAppForm& d = Open();
     for (std::size_t i = 0; i < programs.size(); ++i) {
@@ -271,8 +272,9 @@ TEST_F(ExtAppTest, AProgramThatEndsWithoutChangingTheFileLeavesItForLoadBack)
     d.ExecBitBtn.Click();
     platform.FinishProcesses(0);
     platform.AdvanceTime(500);
-    EXPECT_TRUE(platform.HasMessage(Application->Title(), "The program ended without changing " + ImageFile() +
-                                                              ".\nPress \"Load back\" once the file holds your edit."));
+    EXPECT_TRUE(platform.HasMessage(Application->Title(),
+                                    "The program ended without changing " + ImageFile() +
+                                        ".\nPress \"Load back\" once the file holds your edit."));
     EXPECT_TRUE(StampOf(ImageFile())) << "kept for the program that edits it";
     EXPECT_EQ(form->ActiveCaption(), "Fourie");
     EXPECT_TRUE(dynamic_cast<WaveSignal*>(form->SourceSignal.get())) << "the old source stays";
@@ -366,8 +368,9 @@ TEST_F(ExtAppTest, ClosingSaysSoWhenAnEditCannotBeKept)
 
     platform.PushAnswer(IDYES);
     ASSERT_TRUE(form->Close());
-    EXPECT_TRUE(platform.HasMessage("Error", "The edited file " + ImageFile() + " could not be moved to " + missing +
-                                                 " and goes with the temporary folder."));
+    EXPECT_TRUE(platform.HasMessage("Error",
+                                    "The edited file " + ImageFile() + " could not be moved to " + missing +
+                                        " and goes with the temporary folder."));
     EXPECT_FALSE(PathExists(missing));
 }
 
@@ -443,7 +446,8 @@ TEST_F(ExtAppTest, AddAndRemoveKeepTheKeysInListOrder)
     platform.PushFile(Path("notes.txt"));
     platform.PushAnswer(IDNO);
     d.AddBitBtn.Click();
-    EXPECT_TRUE(platform.HasMessage("Warning", Path("notes.txt") + " is not an executable program.\nAdd it all the same?"));
+    EXPECT_TRUE(
+        platform.HasMessage("Warning", Path("notes.txt") + " is not an executable program.\nAdd it all the same?"));
     platform.PushFile(Path("notes.txt"));
     platform.PushAnswer(IDYES);
     d.AddBitBtn.Click();

@@ -17,7 +17,10 @@ std::string Contents(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 class BatchTest : public WorkflowTest {
 protected:
@@ -57,7 +60,8 @@ protected:
     std::vector<std::string> MessageTexts() const
     {
         std::vector<std::string> texts;
-        for (const TRecordedMessage& m : platform.Messages) texts.push_back(m.Text);
+        for (const TRecordedMessage& m : platform.Messages)
+            texts.push_back(m.Text);
         return texts;
     }
 
@@ -71,7 +75,8 @@ protected:
 
     std::size_t FolderEntries() const
     {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.Path(".")), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder.Path(".")), fs::directory_iterator()));
     }
 
     std::unique_ptr<TBatchForm> batch;
@@ -109,8 +114,9 @@ TEST_F(BatchTest, ColoursFromStereoAndMonoFilesSkippedWithoutASourceDialog)
     EXPECT_FALSE(fs::exists(Path("talk_L.bmp")));
     EXPECT_FALSE(fs::exists(Path("mono.bmp")));
     EXPECT_FALSE(AskedForAFile());
-    EXPECT_EQ(platform.Messages.back().Text, "Batch processing: 1 done, 0 failed, 1 skipped.\nSkipped: " +
-                                                 Path("mono.wav") + ": colours need a stereo sound");
+    EXPECT_EQ(platform.Messages.back().Text,
+              "Batch processing: 1 done, 0 failed, 1 skipped.\nSkipped: " + Path("mono.wav") +
+                  ": colours need a stereo sound");
 }
 
 TEST_F(BatchTest, EnvelopesOfAStereoFileGiveFourPictures)
@@ -124,8 +130,7 @@ TEST_F(BatchTest, AddMergesOneFileByItsRealPathAndKeepsCase)
 {
     const std::string x = Sound("x.wav");
     batch->AddFiles({x, folder.Path(".") + "/x.wav", Sound("Take1.wav"), Sound("take1.wav"), x});
-    EXPECT_EQ(batch->FilesListBox.Items().Items(),
-              (std::vector<std::string>{x, Path("Take1.wav"), Path("take1.wav")}));
+    EXPECT_EQ(batch->FilesListBox.Items().Items(), (std::vector<std::string>{x, Path("Take1.wav"), Path("take1.wav")}));
 }
 
 TEST_F(BatchTest, ClashesInsideTheRunRefuseToStartAndListTheNames)
@@ -151,7 +156,8 @@ TEST_F(BatchTest, ClashesInsideTheRunRefuseToStartAndListTheNames)
         EXPECT_EQ(FolderEntries(), entries);
         ASSERT_EQ(platform.Messages.size(), 1u);
         for (const std::string& name : clash.Listed)
-            EXPECT_NE(platform.Messages[0].Text.find("\n" + name + "\n"), std::string::npos) << platform.Messages[0].Text;
+            EXPECT_NE(platform.Messages[0].Text.find("\n" + name + "\n"), std::string::npos)
+                << platform.Messages[0].Text;
         EXPECT_EQ(batch->FilesListBox.Items().Items(), clash.Files);
     }
 }
@@ -169,8 +175,9 @@ TEST_F(BatchTest, NoToTheOverwriteQuestionWritesNothingAndKeepsTheList)
     ASSERT_EQ(platform.Messages.size(), 1u);
     EXPECT_EQ(platform.Messages[0].Title, "Warning");
     EXPECT_EQ(platform.Messages[0].Flags, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_EQ(platform.Messages[0].Text, "The following files exist and will be overwritten:\n\n" + Path("a.wav") + "\n" +
-                                             Path("b.wav") + "\n\nWould you like to proceed?");
+    EXPECT_EQ(platform.Messages[0].Text,
+              "The following files exist and will be overwritten:\n\n" + Path("a.wav") + "\n" + Path("b.wav") +
+                  "\n\nWould you like to proceed?");
     EXPECT_EQ(Contents(Path("a.wav")), "mine");
     EXPECT_EQ(batch->FilesListBox.Items().Count(), 2);
 }
@@ -183,8 +190,9 @@ TEST_F(BatchTest, FailedConversionKeepsTheOldFileAndTheBatchGoesOn)
     RunBatch(form->FourieTabSheet, {shortSound, Sound("long.wav")});
     EXPECT_EQ(Contents(Path("short.bmp")), "mine");
     EXPECT_TRUE(fs::exists(Path("long.bmp")));
-    EXPECT_EQ(platform.Messages.back().Text, "Batch processing: 1 done, 1 failed, 0 skipped.\nFailed: " + shortSound +
-                                                 ": the conversion produced no result");
+    EXPECT_EQ(platform.Messages.back().Text,
+              "Batch processing: 1 done, 1 failed, 0 skipped.\nFailed: " + shortSound +
+                  ": the conversion produced no result");
 }
 
 TEST_F(BatchTest, UnwritableResultIsReportedAndTheBatchGoesOn)

@@ -9,9 +9,15 @@
 
 namespace {
 
-PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
+PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal)
+{
+    return dynamic_cast<PictureSignal*>(signal.get());
+}
 
-int GreyAt(PictureSignal& picture, int x, int y) { return static_cast<int>(picture.GetBitmap()->ScanLine(y)[x] & 0xFF); }
+int GreyAt(PictureSignal& picture, int x, int y)
+{
+    return static_cast<int>(picture.GetBitmap()->ScanLine(y)[x] & 0xFF);
+}
 
 class PictureEffectsTest : public WorkflowTest {
 protected:
@@ -122,7 +128,8 @@ TEST_F(PictureEffectsTest, UseResultChainsTheFilters)
     EXPECT_EQ(form->SourceSignal.get(), loaded) << "no result yet: nothing changes";
 
     form->FiltersPageControl.Select(&form->SmoothTabSheet);
-    for (TEdit* edit : {&form->FrontSmoothEdit1, &form->BackSmoothEdit1, &form->FrontSmoothEdit2, &form->BackSmoothEdit2})
+    for (TEdit* edit :
+         {&form->FrontSmoothEdit1, &form->BackSmoothEdit1, &form->FrontSmoothEdit2, &form->BackSmoothEdit2})
         edit->SetText("0");
     Convert();
     TSignalBase* smoothed = form->ResultSignal.get();

@@ -22,7 +22,8 @@ std::unique_ptr<TBitmap> Plain(int width, int height, std::uint32_t colour)
 {
     auto bitmap = std::make_unique<TBitmap>(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap->ScanLine(y)[x] = colour;
+        for (int x = 0; x < width; ++x)
+            bitmap->ScanLine(y)[x] = colour;
     return bitmap;
 }
 
@@ -53,7 +54,8 @@ protected:
     int PlayingDevices() const
     {
         int playing = 0;
-        for (const THeadlessAudioDevice* device : platform.AudioDevices()) playing += device->Playing() ? 1 : 0;
+        for (const THeadlessAudioDevice* device : platform.AudioDevices())
+            playing += device->Playing() ? 1 : 0;
         return playing;
     }
 
@@ -61,7 +63,8 @@ protected:
     int Duration() const
     {
         const WaveSignal& sound = *ResultSound();
-        return static_cast<int>(1000LL * sound.GetCount() / sound.m_Format.nChannels / sound.m_Format.nSamplesPerSec) + 10;
+        return static_cast<int>(1000LL * sound.GetCount() / sound.m_Format.nChannels / sound.m_Format.nSamplesPerSec) +
+            10;
     }
 };
 

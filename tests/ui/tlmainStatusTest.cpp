@@ -88,7 +88,10 @@ TEST_F(StatusTest, ACutSourceSaysHowMuchOfItIsThere)
 }
 
 // Dark at (x, y) of an axis: a tick or a number.
-bool Dark(const TImage& axis, int x, int y) { return (axis.Picture().ScanLine(y)[x] & 0xFFFFFF) == 0; }
+bool Dark(const TImage& axis, int x, int y)
+{
+    return (axis.Picture().ScanLine(y)[x] & 0xFFFFFF) == 0;
+}
 
 bool Blank(const TImage& axis)
 {

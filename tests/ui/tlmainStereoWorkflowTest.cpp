@@ -24,7 +24,8 @@ std::unique_ptr<WaveSignal> Sound(const std::vector<std::int16_t>& samples, int 
 std::vector<std::int16_t> Channel(const WaveSignal& stereo, int channel)
 {
     std::vector<std::int16_t> values;
-    for (int i = channel; i < stereo.GetCount(); i += 2) values.push_back(stereo.Data()[i]);
+    for (int i = channel; i < stereo.GetCount(); i += 2)
+        values.push_back(stereo.Data()[i]);
     return values;
 }
 
@@ -64,8 +65,19 @@ TEST_F(ComposerTest, ShorterSoundIsPaddedOrLoopedAndEqualLengthsAreCopied)
     const ComposeCase cases[] = {
         {"silence after the shorter left", {1, 2, 3}, {4, 5, 6, 7, 8}, false, 0.0, {1, 2, 3, 0, 0}, {4, 5, 6, 7, 8}},
         {"silence after the shorter right", {1, 2, 3, 4}, {5, 6}, false, 2.0, {1, 2, 3, 4}, {5, 6, 0, 0}},
-        {"left loops from the first frame", {10, 20}, {1, 2, 3, 4, 5}, true, 0.0, {10, 20, 10, 20, 10}, {1, 2, 3, 4, 5}},
-        {"right loops from the first frame", {1, 2, 3, 4, 5, 6, 7}, {7, 8, 9}, true, 0.0, {1, 2, 3, 4, 5, 6, 7},
+        {"left loops from the first frame",
+         {10, 20},
+         {1, 2, 3, 4, 5},
+         true,
+         0.0,
+         {10, 20, 10, 20, 10},
+         {1, 2, 3, 4, 5}},
+        {"right loops from the first frame",
+         {1, 2, 3, 4, 5, 6, 7},
+         {7, 8, 9},
+         true,
+         0.0,
+         {1, 2, 3, 4, 5, 6, 7},
          {7, 8, 9, 7, 8, 9, 7}},
         {"equal lengths loop unchanged", {1, -2, 3}, {4, 5, -6}, true, 5.0, {1, -2, 3}, {4, 5, -6}},
         {"equal lengths pad unchanged", {1, -2, 3}, {4, 5, -6}, false, 5.0, {1, -2, 3}, {4, 5, -6}},
@@ -95,7 +107,8 @@ TEST_F(ComposerTest, LoopRestsLastTheDrawnCountdownMinusOne)
         Fill({100, 200}, Samples16(400, 1), 10, 10);
         SetRandomState(12345);
         std::vector<int> countdowns;
-        for (int i = 0; i < 200; ++i) countdowns.push_back(Random31() % 10);
+        for (int i = 0; i < 200; ++i)
+            countdowns.push_back(Random31() % 10);
         SetRandomState(12345);
         std::unique_ptr<StereoWaveSignal> result = composer.Compose(nullptr, true, rest);
         ASSERT_NE(result, nullptr);
@@ -126,8 +139,9 @@ TEST_F(ComposerTest, DifferentRatesAskBeforeMixingAndKeepTheSamples)
     EXPECT_EQ(composer.Compose(nullptr, true, 0.0), nullptr);
     ASSERT_EQ(platform.Messages.size(), 1u);
     EXPECT_EQ(platform.Messages[0].Title, "Warning");
-    EXPECT_EQ(platform.Messages[0].Text, "Sampling frequencies of 'low.wav'\nand 'high.wav'\nare different: "
-                                         "22050 and 44100 Hz.\n\nWould you like to proceed?");
+    EXPECT_EQ(platform.Messages[0].Text,
+              "Sampling frequencies of 'low.wav'\nand 'high.wav'\nare different: "
+              "22050 and 44100 Hz.\n\nWould you like to proceed?");
     EXPECT_EQ(platform.Messages[0].Flags, MB_YESNO | MB_ICONINFORMATION);
 
     platform.PushAnswer(IDYES);
@@ -262,7 +276,8 @@ TEST_F(StereoTabTest, BrowsedFilesLoopWithTheRestReadFromPauseEdit)
         std::uint64_t state = 1;
         for (;; ++state) {
             SetRandomState(state);
-            if (Random31() % 15 >= 2) break;
+            if (Random31() % 15 >= 2)
+                break;
         }
         SetRandomState(state);
         Convert();

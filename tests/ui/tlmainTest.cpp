@@ -57,9 +57,9 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-const std::vector<std::string> kTabs = {"Fourie",      "Inverse Fourie",  "Musical", "Stereo",   "Filters",
-                                        "Threads",     "Vibrations",      "Morphing", "Convolution", "Models",
-                                        "Physical Models", "Shuffle",     "Envelopes", "Inverse Envelopes"};
+const std::vector<std::string> kTabs = {"Fourie",          "Inverse Fourie", "Musical",   "Stereo",           "Filters",
+                                        "Threads",         "Vibrations",     "Morphing",  "Convolution",      "Models",
+                                        "Physical Models", "Shuffle",        "Envelopes", "Inverse Envelopes"};
 
 void CollectNames(const TControl& control, std::vector<std::string>& names)
 {
@@ -104,11 +104,11 @@ TEST_F(MainWindowTest, ListsStartWithTheirSelections)
         TComboBox& list;
         const char* text;
     };
-    for (const Case& c : {Case{form->FourieSizes, "1024"}, Case{form->InvFourieSizes, "1024"},
-                          Case{form->ThreadSizes, "1024"}, Case{form->VibrSizes, "1024"}, Case{form->ConvSizes, "512"},
-                          Case{form->ModelSizes, "16384"}, Case{form->PhysModelSizes, "16384"},
-                          Case{form->ModelTypes, "Sinus"}, Case{form->MusicalPixels, "24"},
-                          Case{form->EnvSizeCombo, "256"}, Case{form->MorphStyleComboBox, "Add"}})
+    for (const Case& c :
+         {Case{form->FourieSizes, "1024"}, Case{form->InvFourieSizes, "1024"}, Case{form->ThreadSizes, "1024"},
+          Case{form->VibrSizes, "1024"}, Case{form->ConvSizes, "512"}, Case{form->ModelSizes, "16384"},
+          Case{form->PhysModelSizes, "16384"}, Case{form->ModelTypes, "Sinus"}, Case{form->MusicalPixels, "24"},
+          Case{form->EnvSizeCombo, "256"}, Case{form->MorphStyleComboBox, "Add"}})
         EXPECT_EQ(c.list.Text(), c.text) << c.list.Name();
     EXPECT_EQ(form->ModeRadio.ItemIndex(), 0);
     EXPECT_EQ(form->FiltersPageControl.ActivePage(), &form->EchoFiltSheet);
@@ -145,8 +145,9 @@ TEST_F(MainWindowTest, GeneratorTabMakesConvertUsableAndLoadUnusable)
     EXPECT_FALSE(form->BatchBtn.Enabled());
     EXPECT_EQ(form->DurationText.Caption(), "1.8575964 sec");
     EXPECT_EQ(form->PhysDurationText.Caption(), "1.8575964 sec");
-    EXPECT_EQ(form->FormulaeEdit.Hint(), "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
-                                         "operators: + - * / ^\nconstants: e pi\narguments: i t");
+    EXPECT_EQ(form->FormulaeEdit.Hint(),
+              "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
+              "operators: + - * / ^\nconstants: e pi\narguments: i t");
 
     // Back on a tab that needs a source, Convert goes with no source there.
     SelectTab("Fourie");
@@ -180,8 +181,8 @@ TEST_F(MainWindowTest, EveryTabHasItsRowOfTheTabTableInOrder)
 // Batch is enabled only where it can run: on a tab that has a batch and its conversion.
 TEST_F(MainWindowTest, BatchOnlyWhereABatchCanRun)
 {
-    const std::set<std::string> withoutBatch = {"Morphing", "Filters", "Stereo", "Inverse Envelopes", "Models",
-                                                "Physical Models"};
+    const std::set<std::string> withoutBatch = {"Morphing",          "Filters", "Stereo",
+                                                "Inverse Envelopes", "Models",  "Physical Models"};
     for (const std::string& caption : kTabs) {
         SelectTab(caption);
         const bool converts = TabNamed(caption).Make != nullptr;
@@ -228,19 +229,16 @@ TEST_F(MainWindowTest, PrepareSignalsMakesTheKindsOfEachTab)
     const std::type_info& wave = typeid(WaveSignal);
     const std::type_info& pic = typeid(PictureSignal);
     const std::type_info& pair = typeid(DblPictureSignal);
-    for (const Case& c : {Case{"Fourie", &wave, &pic, nullptr, nullptr},
-                          Case{"Inverse Fourie", &pic, &wave, nullptr, nullptr},
-                          Case{"Musical", &pic, &wave, nullptr, nullptr},
-                          Case{"Threads", &pic, &wave, nullptr, nullptr},
-                          Case{"Vibrations", &pic, &wave, nullptr, nullptr},
-                          Case{"Envelopes", &wave, &pair, nullptr, "Magnitude/Frequency"},
-                          Case{"Inverse Envelopes", &pair, &wave, "Magnitude/Frequency", nullptr},
-                          Case{"Morphing", &pair, &pic, "Image 1/Image 2", nullptr},
-                          Case{"Filters", &pic, &pic, nullptr, nullptr},
-                          Case{"Convolution", &wave, &wave, nullptr, nullptr},
-                          Case{"Shuffle", &wave, &wave, nullptr, nullptr},
-                          Case{"Models", nullptr, &wave, nullptr, nullptr},
-                          Case{"Physical Models", nullptr, &wave, nullptr, nullptr}}) {
+    for (const Case& c :
+         {Case{"Fourie", &wave, &pic, nullptr, nullptr}, Case{"Inverse Fourie", &pic, &wave, nullptr, nullptr},
+          Case{"Musical", &pic, &wave, nullptr, nullptr}, Case{"Threads", &pic, &wave, nullptr, nullptr},
+          Case{"Vibrations", &pic, &wave, nullptr, nullptr},
+          Case{"Envelopes", &wave, &pair, nullptr, "Magnitude/Frequency"},
+          Case{"Inverse Envelopes", &pair, &wave, "Magnitude/Frequency", nullptr},
+          Case{"Morphing", &pair, &pic, "Image 1/Image 2", nullptr}, Case{"Filters", &pic, &pic, nullptr, nullptr},
+          Case{"Convolution", &wave, &wave, nullptr, nullptr}, Case{"Shuffle", &wave, &wave, nullptr, nullptr},
+          Case{"Models", nullptr, &wave, nullptr, nullptr},
+          Case{"Physical Models", nullptr, &wave, nullptr, nullptr}}) {
         SCOPED_TRACE(c.tab);
         SelectTab(c.tab);
         form->PrepareSignals();
@@ -389,9 +387,9 @@ TEST_F(MainWindowTest, ColourAndLogBoxesShowTheControlsTheyGovern)
 
     form->ThreadLogCheckBox.Click();
     form->VibrLogCheckBox.Click();
-    for (TControl* range : std::vector<TControl*>{&form->ThreadRangeEdit, &form->ThreadRangeUpDown,
-                                                  &form->ThreadRangeLabel, &form->VibrRangeEdit,
-                                                  &form->VibrRangeUpDown, &form->VibrRangeLabel})
+    for (TControl* range :
+         std::vector<TControl*>{&form->ThreadRangeEdit, &form->ThreadRangeUpDown, &form->ThreadRangeLabel,
+                                &form->VibrRangeEdit, &form->VibrRangeUpDown, &form->VibrRangeLabel})
         EXPECT_FALSE(range->Visible()) << range->Name();
 
     form->EnvLogCheckBox.Click();

@@ -81,7 +81,8 @@ protected:
         TBitmap bitmap(width, height);
         for (int y = 0; y < height; ++y) {
             std::uint32_t* row = bitmap.ScanLine(y);
-            for (int x = 0; x < width; ++x) row[x] = y == whiteRow ? 0xFFFFFFFFu : 0xFF000000u;
+            for (int x = 0; x < width; ++x)
+                row[x] = y == whiteRow ? 0xFFFFFFFFu : 0xFF000000u;
         }
         bitmap.SaveToFile(Path(name));
         return Path(name);

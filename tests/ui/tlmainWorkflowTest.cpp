@@ -16,7 +16,10 @@ namespace {
 
 using Samples16 = std::vector<std::int16_t>;
 
-PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal) { return dynamic_cast<PictureSignal*>(signal.get()); }
+PictureSignal* Picture(const std::unique_ptr<TSignalBase>& signal)
+{
+    return dynamic_cast<PictureSignal*>(signal.get());
+}
 
 // Grey at a point off the diagonals: the picture of an empty signal.
 bool ShowsEmptySignal(TImage& image)
@@ -61,8 +64,9 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
     EXPECT_TRUE(form->FourieCopyBitBtn.Enabled());
     EXPECT_TRUE(form->FourieExtAppBitBtn.Enabled());
     EXPECT_FALSE(form->InvFourieExtAppBitBtn.Enabled());
-    EXPECT_EQ(form->ResImage.Hint(), std::to_string(result->GetWidth()) + " X " +
-                                         std::to_string(result->GetHeight()) + "\nDouble click to enlarge");
+    EXPECT_EQ(form->ResImage.Hint(),
+              std::to_string(result->GetWidth()) + " X " + std::to_string(result->GetHeight()) +
+                  "\nDouble click to enlarge");
     EXPECT_TRUE(platform.Messages.empty());
 }
 
@@ -71,11 +75,11 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
     SelectTab(form->InvFourieTabSheet);
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
-    EXPECT_EQ(platform.Dialogs[0].Filter, IsJpegAvailable()
-                                              ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|"
-                                                "Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-                                                "PNG Images (*.png)|*.png"
-                                              : "Bitmaps (*.bmp)|*.bmp");
+    EXPECT_EQ(platform.Dialogs[0].Filter,
+              IsJpegAvailable() ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|"
+                                  "Bitmaps (*.bmp)|*.bmp|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                                  "PNG Images (*.png)|*.png"
+                                : "Bitmaps (*.bmp)|*.bmp");
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
     EXPECT_EQ(dynamic_cast<StereoWaveSignal*>(form->ResultSignal.get()), nullptr);
@@ -142,7 +146,8 @@ TEST_F(LoadAndConvertTest, ColourModeConvertsAMonoSoundInGreyAndAStereoOneInColo
     for (int y = 0; y < result->GetHeight() && !redOnly; ++y)
         for (int x = 0; x < result->GetWidth(); ++x) {
             const std::uint32_t pixel = result->GetBitmap()->ScanLine(y)[x];
-            if (((pixel >> 16) & 0xFF) > 0 && (pixel & 0xFF) == 0) redOnly = true;
+            if (((pixel >> 16) & 0xFF) > 0 && (pixel & 0xFF) == 0)
+                redOnly = true;
         }
     EXPECT_TRUE(redOnly);
 
@@ -333,9 +338,11 @@ TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolite
     const std::string notASound = Path("talk.mp3");
     std::ofstream(notASound) << "ID3";
     for (const FailedLoad& c :
-         {FailedLoad{&form->FourieTabSheet, Path("missing.wav"), "Can not load " + Path("missing.wav") + "\nfile not found"},
+         {FailedLoad{&form->FourieTabSheet, Path("missing.wav"),
+                     "Can not load " + Path("missing.wav") + "\nfile not found"},
           FailedLoad{&form->FourieTabSheet, notASound, "Can not load " + notASound + "\nnot a sound file"},
-          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"), "Can not load " + Path("missing.bmp") + "\nfile not found"}}) {
+          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"),
+                     "Can not load " + Path("missing.bmp") + "\nfile not found"}}) {
         SCOPED_TRACE(c.File);
         platform.Messages.clear();
         SelectTab(*c.Tab);
@@ -368,20 +375,13 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         bool Loads;
     };
     const DropCase cases[] = {
-        {&form->FourieTabSheet, {wav}, true},
-        {&form->FourieTabSheet, {upper}, true},
-        {&form->ShuffleTabSheet, {wav}, true},
-        {&form->FourieTabSheet, {bmp}, false},
-        {&form->FourieTabSheet, {wave}, false},
-        {&form->FourieTabSheet, {flac}, true},
-        {&form->InvFourieTabSheet, {flac}, false},
-        {&form->FourieTabSheet, {wav, upper}, false},
-        {&form->InvFourieTabSheet, {bmp}, true},
-        {&form->InvFourieTabSheet, {wav}, false},
-        {&form->ModelSheet, {wav}, false},
-        {&form->StereoTabSheet, {wav}, false},
-        {&form->MorphTabSheet, {bmp}, false},
-        {&form->MorphTabSheet, {bmp, wav}, false},
+        {&form->FourieTabSheet, {wav}, true},      {&form->FourieTabSheet, {upper}, true},
+        {&form->ShuffleTabSheet, {wav}, true},     {&form->FourieTabSheet, {bmp}, false},
+        {&form->FourieTabSheet, {wave}, false},    {&form->FourieTabSheet, {flac}, true},
+        {&form->InvFourieTabSheet, {flac}, false}, {&form->FourieTabSheet, {wav, upper}, false},
+        {&form->InvFourieTabSheet, {bmp}, true},   {&form->InvFourieTabSheet, {wav}, false},
+        {&form->ModelSheet, {wav}, false},         {&form->StereoTabSheet, {wav}, false},
+        {&form->MorphTabSheet, {bmp}, false},      {&form->MorphTabSheet, {bmp, wav}, false},
         {&form->MorphTabSheet, {bmp, bmp2}, true},
     };
     for (const DropCase& c : cases) {
@@ -442,7 +442,8 @@ TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
 
     QImage image(5, 32, QImage::Format_RGB32);
     image.fill(Qt::black);
-    for (int x = 0; x < 5; ++x) image.setPixel(x, 10, 0xFFFFFFFFu);
+    for (int x = 0; x < 5; ++x)
+        image.setPixel(x, 10, 0xFFFFFFFFu);
     platform.ClipboardSetBitmap(image);
     Press(form->PasteBtn);
     PictureSignal* source = Picture(form->SourceSignal);

@@ -25,7 +25,8 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
     int subsampling = 0;
     int colorspace = 0;
     if (!tj.handle || size > 0xFFFFFFFFu ||
-        tjDecompressHeader3(tj.handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling, &colorspace) != 0)
+        tjDecompressHeader3(tj.handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
+                            &colorspace) != 0)
         return false;
     unsigned char* pixels = AllocatePixels(width, height, size, out);
     if (!pixels)

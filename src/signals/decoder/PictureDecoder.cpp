@@ -41,4 +41,7 @@ extern "C" int tl_decode_picture_data(const unsigned char* data, std::size_t siz
     return 0;
 }
 
-extern "C" void tl_free_picture(unsigned char* pixels) { std::free(pixels); }
+extern "C" void tl_free_picture(unsigned char* pixels)
+{
+    std::free(pixels);
+}

@@ -23,7 +23,8 @@ struct THeader {
 // The header, when it describes a picture of this path's kind.
 bool ReadHeader(const std::uint8_t* chunk, std::uint32_t length, THeader& header)
 {
-    if (length != 13) return false;
+    if (length != 13)
+        return false;
     header.width = Big32(chunk);
     header.height = Big32(chunk + 4);
     const int depth = chunk[8], colourType = chunk[9];
@@ -41,12 +42,15 @@ bool FindImageData(const std::uint8_t* data, std::size_t size, THeader& header, 
     bool seenHeader = false;
     while (size - at >= 12) {
         const std::uint32_t length = Big32(data + at);
-        if (length > size - at - 12) return false;
+        if (length > size - at - 12)
+            return false;
         const std::uint8_t* type = data + at + 4;
         const std::uint8_t* chunk = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != Big32(chunk + length)) return false;
+        if (libdeflate_crc32(0, type, length + 4) != Big32(chunk + length))
+            return false;
         if (!seenHeader) {
-            if (std::memcmp(type, "IHDR", 4) != 0 || !ReadHeader(chunk, length, header)) return false;
+            if (std::memcmp(type, "IHDR", 4) != 0 || !ReadHeader(chunk, length, header))
+                return false;
             seenHeader = true;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             spans.emplace_back(chunk, length);
@@ -63,11 +67,14 @@ bool FindImageData(const std::uint8_t* data, std::size_t size, THeader& header, 
 // The zlib stream of the picture: the one chunk's data, or all of them joined.
 std::pair<const std::uint8_t*, std::size_t> JoinedData(const TSpans& spans, std::vector<std::uint8_t>& joined)
 {
-    if (spans.size() == 1) return spans[0];
+    if (spans.size() == 1)
+        return spans[0];
     std::size_t total = 0;
-    for (const auto& span : spans) total += span.second;
+    for (const auto& span : spans)
+        total += span.second;
     joined.reserve(total);
-    for (const auto& span : spans) joined.insert(joined.end(), span.first, span.first + span.second);
+    for (const auto& span : spans)
+        joined.insert(joined.end(), span.first, span.first + span.second);
     return {joined.data(), joined.size()};
 }
 
@@ -75,18 +82,19 @@ int Paeth(int a, int b, int c)
 {
     const int p = a + b - c;
     const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return a;
+    if (pa <= pb && pa <= pc)
+        return a;
     return pb <= pc ? b : c;
 }
 
 // The left neighbours kept in registers: adding through memory waits for
 // each store to reach the next load.
-template <std::size_t Bpp>
-void SubUnfilter(std::uint8_t* row, std::size_t size)
+template <std::size_t Bpp> void SubUnfilter(std::uint8_t* row, std::size_t size)
 {
     std::uint8_t left[Bpp] = {};
     for (std::size_t i = 0; i + Bpp <= size; i += Bpp)
-        for (std::size_t k = 0; k < Bpp; ++k) row[i + k] = left[k] = static_cast<std::uint8_t>(row[i + k] + left[k]);
+        for (std::size_t k = 0; k < Bpp; ++k)
+            row[i + k] = left[k] = static_cast<std::uint8_t>(row[i + k] + left[k]);
 }
 
 // Undoes one row's filter in place; above is the row before, unfiltered, or
@@ -94,7 +102,8 @@ void SubUnfilter(std::uint8_t* row, std::size_t size)
 bool Unfilter(int filter, std::uint8_t* row, const std::uint8_t* above, std::size_t size, std::size_t bpp)
 {
     switch (filter) {
-    case 0: return true;
+    case 0:
+        return true;
     case 1:
         if (bpp == 1)
             SubUnfilter<1>(row, size);
@@ -102,19 +111,23 @@ bool Unfilter(int filter, std::uint8_t* row, const std::uint8_t* above, std::siz
             SubUnfilter<3>(row, size);
         return true;
     case 2:
-        for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+        for (std::size_t i = 0; i < size; ++i)
+            row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
         return true;
     case 3:
-        for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<std::uint8_t>(row[i] + (above[i] >> 1));
+        for (std::size_t i = 0; i < bpp; ++i)
+            row[i] = static_cast<std::uint8_t>(row[i] + (above[i] >> 1));
         for (std::size_t i = bpp; i < size; ++i)
             row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - bpp] + above[i]) >> 1));
         return true;
     case 4:
-        for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+        for (std::size_t i = 0; i < bpp; ++i)
+            row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
         for (std::size_t i = bpp; i < size; ++i)
             row[i] = static_cast<std::uint8_t>(row[i] + Paeth(row[i - bpp], above[i], above[i - bpp]));
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -124,12 +137,14 @@ bool DecodePlainPng(const std::uint8_t* data, std::size_t size, DecodedPicture& 
 {
     THeader header;
     TSpans spans;
-    if (!FindImageData(data, size, header, spans)) return false;
+    if (!FindImageData(data, size, header, spans))
+        return false;
     const std::size_t bpp = static_cast<std::size_t>(header.channels);
     const std::size_t rowSize = header.width * bpp;
     const std::size_t rawSize = (rowSize + 1) * header.height;
     unsigned char* pixels = AllocatePixels(header.width, header.height, size, out);
-    if (!pixels) return false;
+    if (!pixels)
+        return false;
     std::unique_ptr<unsigned char, decltype(&std::free)> owned(pixels, &std::free);
     const std::size_t pixelsSize = static_cast<std::size_t>(header.width) * header.height * 3;
 
@@ -151,12 +166,14 @@ bool DecodePlainPng(const std::uint8_t* data, std::size_t size, DecodedPicture& 
     unsigned char* target = pixels;
     for (std::uint32_t y = 0; y < header.height; ++y, raw += rowSize + 1) {
         std::memcpy(row.data(), raw + 1, rowSize);
-        if (!Unfilter(raw[0], row.data(), above.data(), rowSize, bpp)) return false;
+        if (!Unfilter(raw[0], row.data(), above.data(), rowSize, bpp))
+            return false;
         if (bpp == 3) {
             std::memcpy(target, row.data(), rowSize);
             target += rowSize;
         } else {
-            for (std::size_t x = 0; x < rowSize; ++x, target += 3) target[0] = target[1] = target[2] = row[x];
+            for (std::size_t x = 0; x < rowSize; ++x, target += 3)
+                target[0] = target[1] = target[2] = row[x];
         }
         std::swap(above, row);
     }
