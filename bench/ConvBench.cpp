@@ -4,9 +4,9 @@
 #include "core/BlockUtils.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
-#include "proc/CommonControls.h"
-#include "proc/ConvControls.h"
-#include "proc/ConvProc.h"
+#include "proc/frame/CommonControls.h"
+#include "proc/convolution/ConvControls.h"
+#include "proc/convolution/ConvProc.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
 

@@ -2,11 +2,11 @@
 // 1, 2 or all threads, beside a bare bank of as many oscillators singing as
 // many samples on one thread.
 #include "core/ThreadPool.h"
-#include "proc/CommonControls.h"
-#include "proc/ThreadsControls.h"
-#include "proc/ThreadsProc.h"
-#include "proc/VibrationsControls.h"
-#include "proc/VibrationsProc.h"
+#include "proc/frame/CommonControls.h"
+#include "proc/threads/ThreadsControls.h"
+#include "proc/threads/ThreadsProc.h"
+#include "proc/vibrations/VibrationsControls.h"
+#include "proc/vibrations/VibrationsProc.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Bitmap.h"

@@ -5,7 +5,7 @@
 #include "core/ThreadPool.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
-#include "ui/TSpectrumForm.h"
+#include "ui/tlspectr.h"
 
 #include <benchmark/benchmark.h>
 

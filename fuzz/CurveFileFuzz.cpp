@@ -2,7 +2,7 @@
 // table text: every coefficient stays within 0 .. 1, whatever the file holds.
 #include "FuzzInputFile.h"
 
-#include "proc/MorphCoeffs.h"
+#include "proc/kernels/MorphCoeffs.h"
 #include "toolkit/Grids.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/Image.h"

@@ -2,7 +2,7 @@
 
 #include "cli/CurveFiles.h"
 #include "cli/UsageError.h"
-#include "proc/TabTable.h"
+#include "proc/frame/TabTable.h"
 
 #include <cstddef>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
-#include "proc/TabTable.h"
+#include "proc/frame/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"

@@ -2,7 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/UsageError.h"
-#include "proc/TabTable.h"
+#include "proc/frame/TabTable.h"
 #include "signals/SaveFormats.h"
 #include "ui/tlmain.h"
 

@@ -1,7 +1,7 @@
 #include "ui/GivenFiles.h"
 
 #include "signals/SoundFiles.h"
-#include "proc/TabTable.h"
+#include "proc/frame/TabTable.h"
 #include "ui/tlmain.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "ui/Channel.h"
 #include "ui/TAboutForm.h"
 #include "ui/TBatchForm.h"
-#include "ui/TImageForm.h"
-#include "ui/TSpectrumForm.h"
+#include "ui/tlimage.h"
+#include "ui/tlspectr.h"
 #include "ui/tlExtApp.h"
 #include "ui/tlmain.h"
 

@@ -1,6 +1,6 @@
 #include "ui/tlExtApp.h"
 
-#include "proc/TabTable.h"
+#include "proc/frame/TabTable.h"
 #include "settings/TSettings.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"

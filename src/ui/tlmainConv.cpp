@@ -1,7 +1,7 @@
 // The window file of the "Convolution" tab: Browse and a new block size.
 #include "ui/tlmain.h"
 
-#include "proc/ConvProc.h"
+#include "proc/convolution/ConvProc.h"
 
 void TForm1::ConvBrowseButtonClick(TObject* Sender)
 {

@@ -2,7 +2,7 @@
 // and the double click on a preview.
 #include "ui/tlmain.h"
 
-#include "proc/FilterProc.h"
+#include "proc/filters/FilterProc.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
@@ -15,8 +15,8 @@
 #include "ui/Channel.h"
 #include "ui/PreviewHints.h"
 #include "ui/SignalFacts.h"
-#include "ui/TImageForm.h"
-#include "ui/TSpectrumForm.h"
+#include "ui/tlimage.h"
+#include "ui/tlspectr.h"
 
 int LastChannel = 0;
 

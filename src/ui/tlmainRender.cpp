@@ -3,7 +3,7 @@
 #include "ui/tlmain.h"
 
 #include "core/Numbers.h"
-#include "proc/ConversionFactory.h"
+#include "proc/frame/ConversionFactory.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"

@@ -1,9 +1,9 @@
-#include "ObjectSynthesisFixture.h"
+#include "proc/ObjectSynthesisFixture.h"
 
 #include "core/Block.h"
-#include "proc/PictureObjects.h"
-#include "proc/ThreadsProc.h"
-#include "proc/VibrationsProc.h"
+#include "proc/objects/PictureObjects.h"
+#include "proc/threads/ThreadsProc.h"
+#include "proc/vibrations/VibrationsProc.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>

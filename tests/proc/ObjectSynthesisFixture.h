@@ -1,6 +1,6 @@
 #pragma once
 // The surroundings of the two object syntheses, and pictures drawn for them.
-#include "ProcFixture.h"
+#include "proc/ProcFixture.h"
 
 #include <cstdint>
 #include <vector>

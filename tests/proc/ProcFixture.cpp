@@ -1,4 +1,4 @@
-#include "ProcFixture.h"
+#include "proc/ProcFixture.h"
 
 #include "core/BloFft.h"
 #include "core/Block.h"

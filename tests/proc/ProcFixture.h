@@ -2,7 +2,7 @@
 // A conversion's surroundings on the headless platform: every control set
 // described with its defaults, a window that records its cursor, and signals
 // built in memory.
-#include "proc/ConversionInputs.h"
+#include "proc/frame/ConversionInputs.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"

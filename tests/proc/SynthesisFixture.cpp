@@ -1,4 +1,4 @@
-#include "SynthesisFixture.h"
+#include "proc/SynthesisFixture.h"
 
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Bitmap.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The musical and envelope tabs' controls beside the Fourier ones.
-#include "ProcFixture.h"
-#include "proc/ConversionWindow.h"
-#include "proc/EnvelopeControls.h"
-#include "proc/InvEnvelopeControls.h"
-#include "proc/MusicalControls.h"
+#include "proc/ProcFixture.h"
+#include "proc/frame/ConversionWindow.h"
+#include "proc/envelopes/EnvelopeControls.h"
+#include "proc/invenvelopes/InvEnvelopeControls.h"
+#include "proc/musical/MusicalControls.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ToneMeasures.h"
+#include "proc/ToneMeasures.h"
 
 #include <algorithm>
 #include <cmath>

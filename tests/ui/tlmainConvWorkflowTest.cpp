@@ -1,7 +1,7 @@
 // The "Convolution" and "Shuffle" tabs driven as a user would.
 #include "tlmainWorkflowFixture.h"
 
-#include "proc/ConvProc.h"
+#include "proc/convolution/ConvProc.h"
 
 #include <algorithm>
 

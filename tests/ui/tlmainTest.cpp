@@ -1,8 +1,8 @@
 // The main window as a user meets it: its state at start, the rules of a tab
 // change, the signals each tab prepares, resizing and closing.
 #include "core/Numbers.h"
-#include "proc/FourieProc.h"
-#include "proc/InvFourieProc.h"
+#include "proc/fourie/FourieProc.h"
+#include "proc/invfourie/InvFourieProc.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"

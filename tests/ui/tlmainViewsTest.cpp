@@ -4,8 +4,8 @@
 
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
-#include "ui/TImageForm.h"
-#include "ui/TSpectrumForm.h"
+#include "ui/tlimage.h"
+#include "ui/tlspectr.h"
 
 namespace {
 

@@ -1,0 +1,261 @@
+#include "proc/filters/FilterProc.h"
+
+#include "core/Block.h"
+#include "core/Numbers.h"
+#include "core/ThreadPool.h"
+#include "proc/frame/CommonControls.h"
+#include "proc/filters/FilterControls.h"
+#include "proc/filters/LevelMedian.h"
+#include "proc/kernels/MorphCoeffs.h"
+#include "proc/frame/ParamChecks.h"
+#include "proc/frame/UnitProgress.h"
+#include "proc/filters/UpDownFilter.h"
+#include "signals/PictureSignal.h"
+#include "signals/TImageFloat.h"
+#include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int MaxMedianWindow = 999;
+
+// The grey pixel of a value: trunc(v * 255), negative values as 0.
+std::uint32_t GreyOf(double v)
+{
+    const double level = v * 255.0;
+    const std::uint32_t g = level > 0.0 ? static_cast<std::uint32_t>(std::min(level, 255.0)) : 0u;
+    return 0xFF000000u | g * 0x010101u;
+}
+
+// A line of the picture: a row read left to right, or a column read upwards.
+class TLines {
+public:
+    TLines(PictureSignal& source, TBitmap& bitmap, bool columns)
+        : m_source(source), m_bitmap(bitmap), m_columns(columns), m_line(columns ? bitmap.Height() : bitmap.Width()),
+          m_rows(bitmap.Height())
+    {
+        for (int y = 0; y < bitmap.Height(); ++y)
+            m_rows[y] = bitmap.ScanLine(y);
+    }
+
+    int Count() const { return m_columns ? m_bitmap.Width() : m_bitmap.Height(); }
+    int Length() const { return m_line.GetSize(); }
+    Block& Read(int i)
+    {
+        if (m_columns)
+            m_source.ReadColumn(m_line, i);
+        else
+            m_source.ReadRow(m_line, i);
+        return m_line;
+    }
+    // Element j of line i, where Read took it from.
+    std::uint32_t& Pixel(int i, int j) { return m_columns ? m_rows[m_rows.size() - 1 - j][i] : m_rows[i][j]; }
+
+private:
+    PictureSignal& m_source;
+    TBitmap& m_bitmap;
+    bool m_columns;
+    Block m_line;
+    std::vector<std::uint32_t*> m_rows;
+};
+
+float ReadCoefficient(const TEdit& edit)
+{
+    return ReadFloat(edit.Text());
+}
+
+// Checks a coefficient against 0 .. 1; one outside becomes the bound, shown in its edit.
+void CheckCoefficient(float& value, TEdit& edit)
+{
+    if (!CheckParamRange("Smoothing coefficient", value, 1.0, 0.0))
+        edit.SetText(FloatToStr(value));
+}
+
+} // namespace
+
+FilterProc::FilterProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TFilterControls& controls,
+                       const MorphCoeffs& profile)
+    : TProcessor(source, result), m_common(common), m_controls(controls), m_profile(profile)
+{}
+
+void FilterProc::UseResult(TSignalBase* emptyResult)
+{
+    Source = Result;
+    Result = emptyResult;
+}
+
+bool FilterProc::Process()
+{
+    PictureSignal* src = dynamic_cast<PictureSignal*>(Source);
+    PictureSignal* res = dynamic_cast<PictureSignal*>(Result);
+    TL_ASSERT(src && res);
+    if (src->GetWidth() <= 0 || src->GetHeight() <= 0) {
+        Application->ShowError("Empty data!");
+        return false;
+    }
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSizeForOverwrite(src->GetWidth(), src->GetHeight());
+    // Lines that Esc leaves out stay black.
+    for (int y = 0; y < bitmap->Height(); ++y)
+        std::fill_n(bitmap->ScanLine(y), bitmap->Width(), 0xFF000000u);
+
+    const TTabSheet* page = m_controls.FiltersPageControl.ActivePage();
+    if (page == &m_controls.SmoothTabSheet)
+        Smooth(*src, *bitmap);
+    else if (page == &m_controls.MedianTabSheet) {
+        if (!Median(*src, *bitmap))
+            return false;
+    } else if (page == &m_controls.EchoFiltSheet) {
+        if (!Echo(*src, *bitmap))
+            return false;
+    } else if (page == &m_controls.TabSheet1)
+        Profile(*src, *bitmap);
+    else
+        return false;
+    bitmap->Changed();
+    res->SetBitmapAndScales(std::move(bitmap), src->m_dTimeScale, src->m_dFreqScale);
+    return true;
+}
+
+void FilterProc::Smooth(PictureSignal& source, TBitmap& bitmap)
+{
+    float front1 = ReadCoefficient(m_controls.FrontSmoothEdit1);
+    float back1 = ReadCoefficient(m_controls.BackSmoothEdit1);
+    float front2 = ReadCoefficient(m_controls.FrontSmoothEdit2);
+    float back2 = ReadCoefficient(m_controls.BackSmoothEdit2);
+    CheckCoefficient(front1, m_controls.FrontSmoothEdit1);
+    CheckCoefficient(back1, m_controls.BackSmoothEdit1);
+    CheckCoefficient(front2, m_controls.FrontSmoothEdit2);
+    CheckCoefficient(back2, m_controls.BackSmoothEdit2);
+
+    TLines lines(source, bitmap, m_controls.FiltSmoothDir.ItemIndex() == 1);
+    const int L = lines.Count();
+    const float D = static_cast<float>(L > 1 ? L - 1 : 1);
+    const float frontStep = (front2 - front1) / D;
+    const float backStep = (back2 - back1) / D;
+    TUnitProgress progress(m_common.ProgressBar1, L);
+    for (int i = 0; i < L; ++i) {
+        UpDownFilter filter(front1 + static_cast<float>(i) * frontStep, back1 + static_cast<float>(i) * backStep);
+        const Block& line = lines.Read(i);
+        for (int j = 0; j < lines.Length(); ++j)
+            lines.Pixel(i, j) = GreyOf(filter.Step(static_cast<float>(line[j])));
+        if (progress.StepAndPollEscape())
+            break;
+    }
+}
+
+bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
+{
+    int X = ControlInt(m_controls.FiltMedianXEdit);
+    int Y = ControlInt(m_controls.FiltMedianYEdit);
+    for (int window : {X, Y}) {
+        double value = window;
+        if (!CheckParamRange("Median window", value, MaxMedianWindow, 1))
+            return false;
+    }
+    if (static_cast<std::int64_t>(X) * Y <= 1) {
+        ShowMessage("Nothing to be done.");
+        return false;
+    }
+    X |= 1;
+    Y |= 1;
+
+    const int W = bitmap.Width();
+    const int H = bitmap.Height();
+    // Levels rise with the intensities, so the median of the levels is the level of the median.
+    std::vector<std::uint8_t> levels(static_cast<std::size_t>(W) * H);
+    Block row(W);
+    for (int y = 0; y < H; ++y) {
+        source.ReadRow(row, y);
+        std::uint8_t* out = levels.data() + static_cast<std::size_t>(y) * W;
+        for (int x = 0; x < W; ++x)
+            out[x] = static_cast<std::uint8_t>(GreyOf(row[x]) & 0xFF);
+    }
+
+    // Rows are independent: one per thread at a time, Esc polled after each such chunk.
+    const TLevelMedian median(levels.data(), W, H, X, Y);
+    std::vector<std::uint32_t*> rows(H);
+    for (int y = 0; y < H; ++y)
+        rows[y] = bitmap.ScanLine(y);
+    TThreadPool& pool = ThreadPool();
+    std::vector<std::vector<std::uint8_t>> medians(pool.Threads(), std::vector<std::uint8_t>(W));
+    TUnitProgress progress(m_common.ProgressBar1, H);
+    pool.ParallelForInChunks(
+        H, pool.Threads(),
+        [&](int y, int worker) {
+            std::uint8_t* row = medians[worker].data();
+            median.Row(y, row);
+            for (int x = 0; x < W; ++x)
+                rows[y][x] = 0xFF000000u | row[x] * 0x010101u;
+        },
+        [&](int first, int end) {
+            for (int y = first + 1; y < end; ++y)
+                progress.Step();
+            return !progress.StepAndPollEscape();
+        });
+    return true;
+}
+
+bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
+{
+    const std::int64_t X = ControlInt(m_controls.FiltEchoXEdit);
+    const std::int64_t Y = ControlInt(m_controls.FiltEchoYEdit);
+    const int copies = ControlInt(m_controls.FiltEchoNum);
+    const int fade = ControlInt(m_controls.FiltEchoFade) & 0xFF;
+    // Counts beyond the spinner's range are refused: each copy is a pass over the picture.
+    double count = copies;
+    if (!CheckParamRange("Copies", count, m_controls.UpDown9.Max(), m_controls.UpDown9.Min()))
+        return false;
+
+    const TImageFloat S(*source.GetBitmap());
+    TImageFloat A(S);
+    const std::int64_t W = S.GetWidth();
+    const std::int64_t H = S.GetHeight();
+    TUnitProgress progress(m_common.ProgressBar1, copies);
+    for (int k = 1; k <= copies; ++k) {
+        if (fade != 0)
+            A.SubtractLevel(fade);
+        const std::int64_t dx = k * X;
+        const std::int64_t dy = k * Y;
+        // Only the part of the shifted copy that lies inside the picture adds to it.
+        const std::int64_t x0 = std::max<std::int64_t>(0, -dx), x1 = std::min(W, W - dx);
+        const std::int64_t y0 = std::max<std::int64_t>(0, -dy), y1 = std::min(H, H - dy);
+        // Once a copy lies wholly outside, so do all later ones: they can only
+        // fade what is left, and nothing is left to fade when all is black.
+        if ((x0 >= x1 || y0 >= y1) && (fade == 0 || A.IsBlack()))
+            break;
+        for (std::int64_t y = y0; y < y1; ++y) {
+            float* to = A.Data() + (y * W + x0);
+            const float* from = S.Data() + ((y + dy) * W + dx + x0);
+            for (std::int64_t x = 0; x < x1 - x0; ++x)
+                to[x] += from[x];
+        }
+        if (progress.StepAndPollEscape())
+            break;
+    }
+    A.Normalize();
+    A.ToBitmap(bitmap);
+    return true;
+}
+
+void FilterProc::Profile(PictureSignal& source, TBitmap& bitmap)
+{
+    TLines lines(source, bitmap, m_controls.FiltEnvDirection.ItemIndex() == 1);
+    const int n = lines.Length();
+    std::vector<double> gains(n);
+    for (int j = 0; j < n; ++j)
+        gains[j] = m_profile.ValueAt(n > 1 ? static_cast<double>(j) / (n - 1) : 0.0);
+    TUnitProgress progress(m_common.ProgressBar1, lines.Count());
+    for (int i = 0; i < lines.Count(); ++i) {
+        const Block& line = lines.Read(i);
+        for (int j = 0; j < n; ++j)
+            lines.Pixel(i, j) = GreyOf(line[j] * gains[j]);
+        if (progress.StepAndPollEscape())
+            break;
+    }
+}

@@ -1,0 +1,13 @@
+#include "proc/kernels/SampleFrames.h"
+
+#include "core/Block.h"
+#include "core/SampleKernels.h"
+
+void LoadWithoutMean(Block& block, const std::int16_t* first, int channels)
+{
+    const int N = block.GetSize();
+    const double mean = static_cast<double>(SumSamples(first, channels, N)) / N;
+    LoadSamples(block.Data(), first, channels, N, -mean);
+    block.m_eDomain = dmTime;
+    block.m_dStep = 1.0;
+}

@@ -1,0 +1,29 @@
+#include "proc/threads/ThreadsProc.h"
+
+#include "core/Assert.h"
+#include "proc/frame/CommonControls.h"
+#include "proc/objects/ObjectSynthesis.h"
+#include "proc/threads/ThreadsControls.h"
+#include "signals/PictureSignal.h"
+#include "signals/WaveSignal.h"
+
+ThreadsProc::ThreadsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TThreadsControls& controls)
+    : TProcessor(source, result), m_common(common), m_controls(controls)
+{
+    TL_ASSERT(dynamic_cast<PictureSignal*>(Source));
+    TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
+}
+
+bool ThreadsProc::Process()
+{
+    WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
+    PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
+    TL_ASSERT(wav && pic);
+    const TThreadsControls& c = m_controls;
+    TObjectSynthesisSettings settings =
+        ReadObjectSettings(c.ThreadSizes, c.ThreadColorCheckBox, c.ThreadQuintCheckBox, c.ThreadSnapCheckBox,
+                           c.ThreadShowCheckBox, m_common, c.ThreadSampleEdit, c.ThreadFreqBar, c.ThreadAmplBar);
+    settings.rowsByBlock = true;
+    settings.choice = rcRandom;
+    return SynthesizeObjects(*pic, *wav, m_common, settings);
+}
