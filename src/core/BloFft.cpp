@@ -77,19 +77,8 @@ void Spectrum(Block& block, bool bHann, bool bDecibels)
         DecibelsKernel(block.m_pData, n, block.m_iSize - n);
 }
 
-double SpectrumLevels(Block& block, bool bDecibels, double* levels)
+TPowerRange SpectrumPowers(Block& block, double* powers)
 {
     FftForward(block);
-    const int n = block.m_iSize / 2;
-    double* x = block.m_pData;
-    double largest;
-    if (HannLevelsKernel(x, n, bDecibels, levels, largest))
-        return largest;
-    // A zero, subnormal or infinite power: the floor and the checks of
-    // DecibelsKernel. The zeros after the bins in Spectrum change no level.
-    HannPowerKernel(x, n);
-    block.m_eDomain = dmPower;
-    DecibelsKernel(x, n);
-    std::copy(x, x + n, levels);
-    return *std::max_element(levels, levels + n);
+    return HannPowersKernel(block.m_pData, block.m_iSize / 2, powers);
 }

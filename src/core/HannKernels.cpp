@@ -1,13 +1,8 @@
 #include "core/HannKernels.h"
 
-#include "core/DecibelsKernel.h"
 #include "core/Simd.h"
-#include "core/VectorLn.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <limits>
 
 using namespace simd;
 
@@ -61,56 +56,30 @@ TL_INLINE void HannPowerKernelBody(double* x, int n)
         scalarAt(k);
 }
 
-// The level of each lane of a vector of powers; lanes not a positive, normal,
-// finite number are marked in unusual (decibels only).
-template <bool Decibels> TL_INLINE F64x4 Levels4(F64x4 power, I64x4& unusual)
-{
-    if constexpr (Decibels) {
-        unusual |= ~((power >= DBL_MIN) & (power <= DBL_MAX));
-        return kDecibelsPerNeper * LnOfNormal4(power, I64x4{});
-    } else {
-        return F64x4{std::sqrt(power[0]), std::sqrt(power[1]), std::sqrt(power[2]), std::sqrt(power[3])};
-    }
-}
-
-template <bool Decibels> TL_INLINE bool LevelsOf(const double* x, int n, double* levels, double& largest)
+TL_INLINE TPowerRange HannPowersKernelBody(const double* x, int n, double* powers)
 {
     const double* r = x;
     const double* s = x + n;
-    I64x4 unusual{};
-    F64x4 top = Splat<F64x4>(std::numeric_limits<double>::lowest());
+    F64x4 least = Splat<F64x4>(PowerAt(r, s, 0, n)), largest = least;
+    powers[0] = least[0];
     int k = 1;
     for (; k + 4 < n; k += 4) {
-        const F64x4 v = Levels4<Decibels>(Powers4(r, s, k), unusual);
-        Store(levels + k, v);
-        top = v > top ? v : top;
+        const F64x4 p = Powers4(r, s, k);
+        Store(powers + k, p);
+        least = p < least ? p : least;
+        largest = p > largest ? p : largest;
     }
-    // Bin 0 and the last few bins, four at a time, the vector filled up with 1.
-    int single[8] = {0};
-    int singles = n > 0 ? 1 : 0;
-    for (; k < n; ++k)
-        single[singles++] = k;
-    for (int first = 0; first < singles; first += 4) {
-        F64x4 power = Splat<F64x4>(1.0);
-        for (int lane = 0; lane < 4 && first + lane < singles; ++lane)
-            power[lane] = PowerAt(r, s, single[first + lane], n);
-        const F64x4 v = Levels4<Decibels>(power, unusual);
-        for (int lane = 0; lane < 4 && first + lane < singles; ++lane) {
-            levels[single[first + lane]] = v[lane];
-            top[0] = v[lane] > top[0] ? v[lane] : top[0];
-        }
+    for (; k < n; ++k) {
+        const double p = PowerAt(r, s, k, n);
+        powers[k] = p;
+        least[0] = std::min(least[0], p);
+        largest[0] = std::max(largest[0], p);
     }
-    largest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
-    return !AnyLane(unusual);
-}
-
-TL_INLINE bool HannLevelsKernelBody(const double* x, int n, bool decibels, double* levels, double& largest)
-{
-    return decibels ? LevelsOf<true>(x, n, levels, largest) : LevelsOf<false>(x, n, levels, largest);
+    return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
+            std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]))};
 }
 
 } // namespace
 
 TL_SIMD_KERNEL(void, HannPowerKernel, (double* x, int n), (x, n))
-TL_SIMD_KERNEL(bool, HannLevelsKernel, (const double* x, int n, bool decibels, double* levels, double& largest),
-               (x, n, decibels, levels, largest))
+TL_SIMD_KERNEL(TPowerRange, HannPowersKernel, (const double* x, int n, double* powers), (x, n, powers))

@@ -6,8 +6,11 @@
 // The powers into x[0 .. n-1].
 void HannPowerKernel(double* x, int n);
 
-// The n powers' levels into levels, x left as it is: 10 log10 of each power
-// (decibels) or its square root. Returns false, levels undefined, when a
-// decibel level needs more than the logarithm of a positive, normal, finite
-// power; otherwise sets largest to the largest level.
-bool HannLevelsKernel(const double* x, int n, bool decibels, double* levels, double& largest);
+// The smallest and the largest of some powers.
+struct TPowerRange {
+    double least;
+    double largest;
+};
+
+// The n powers into powers, x left as it is; n >= 1.
+TPowerRange HannPowersKernel(const double* x, int n, double* powers);

@@ -1,7 +1,9 @@
 #pragma once
 // The natural logarithm of four doubles at once, after fdlibm's log:
 // x = 2^k (1 + f) with 1 + f in [sqrt(2)/2, sqrt(2)), s = f / (2 + f), and
-// ln(1 + f) = f - f^2/2 + s (f^2/2 + R(s^2)). For the kernels of core only.
+// ln(1 + f) = f - f^2/2 + s (f^2/2 + R(s^2)). For kernels: inlined into
+// their bodies (TL_SIMD_KERNEL).
+#include "core/DecibelsKernel.h"
 #include "core/MathPolicy.h"
 #include "core/Simd.h"
 
@@ -57,6 +59,18 @@ TL_INLINE F64x4 Ln4(F64x4 x)
     constexpr double TwoTo54 = 18014398509481984.0;
     const I64x4 tiny = x < DBL_MIN;
     return LnOfNormal4(tiny ? x * TwoTo54 : x, tiny & 54);
+}
+
+// 10 log10 of four positive, normal, finite powers, as the decibel kernels
+// give them.
+TL_INLINE F64x4 DecibelsOfNormal4(F64x4 power)
+{
+    return kDecibelsPerNeper * LnOfNormal4(power, I64x4{});
+}
+
+TL_INLINE double DecibelsOfNormal(double power)
+{
+    return DecibelsOfNormal4(Splat<F64x4>(power))[0];
 }
 
 } // namespace simd

@@ -212,10 +212,9 @@ TEST(BloFft, SpectrumIsThePowerOfTheBinsForEverySize)
     }
 }
 
-// The levels a spectrogram takes: the first half of Spectrum with Hann, in
-// decibels or as square roots of the power, and their largest, for blocks
-// whose powers are all normal and for those that need the decibel floor.
-TEST(BloFft, SpectrumLevelsAreTheSpectrumsFirstHalf)
+// The powers a spectrogram takes: the first half of Spectrum with Hann, and
+// their smallest and largest, whatever the powers are.
+TEST(BloFft, SpectrumPowersAreTheSpectrumsFirstHalf)
 {
     struct TCase {
         const char* name;
@@ -236,21 +235,19 @@ TEST(BloFft, SpectrumLevelsAreTheSpectrumsFirstHalf)
         {"subnormal powers", 64, subnormal},
         {"silence", 64, std::vector<double>(64, 0.0)},
     };
-    for (const TCase& c : cases)
-        for (const bool decibels : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (decibels ? ", decibels" : ", linear"));
-            const int n = c.N / 2;
-            Block expected = MakeBlock(c.samples), block = MakeBlock(c.samples);
-            Spectrum(expected, true, decibels);
-            std::vector<double> levels(n + 1, -7.0);
-            const double largest = SpectrumLevels(block, decibels, levels.data());
-            for (int k = 0; k < n; ++k) {
-                const double want = decibels ? expected[k] : std::sqrt(expected[k]);
-                ASSERT_EQ(levels[k], want) << "bin " << k;
-            }
-            EXPECT_EQ(levels[n], -7.0);
-            EXPECT_EQ(largest, *std::max_element(levels.begin(), levels.begin() + n));
-        }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = c.N / 2;
+        Block expected = MakeBlock(c.samples), block = MakeBlock(c.samples);
+        Spectrum(expected, true, false);
+        std::vector<double> powers(n + 1, -7.0);
+        const TPowerRange range = SpectrumPowers(block, powers.data());
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(powers[k], expected[k]) << "bin " << k;
+        EXPECT_EQ(powers[n], -7.0);
+        EXPECT_EQ(range.least, *std::min_element(powers.begin(), powers.begin() + n));
+        EXPECT_EQ(range.largest, *std::max_element(powers.begin(), powers.begin() + n));
+    }
 }
 
 TEST(BloFft, AlternatingDirectionsAndSizesAgree)

@@ -78,12 +78,12 @@ const TCase kCases[] = {
                  Spectrum(b, hann, true);
                  Append(out, b.Data(), N);
              }
-             for (const bool decibels : {false, true}) {
-                 Block b = MakeBlock(NoiseValues(N, N + 2));
-                 std::vector<double> levels(N / 2);
-                 out.push_back(SpectrumLevels(b, decibels, levels.data()));
-                 Append(out, levels.data(), N / 2);
-             }
+             Block b = MakeBlock(NoiseValues(N, N + 2));
+             std::vector<double> powers(N / 2);
+             const TPowerRange range = SpectrumPowers(b, powers.data());
+             out.push_back(range.least);
+             out.push_back(range.largest);
+             Append(out, powers.data(), N / 2);
          }
          return out;
      }},

@@ -1,6 +1,5 @@
 #include "proc/fourie/FourieProc.h"
 
-#include "core/BloFft.h"
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
@@ -9,7 +8,8 @@
 #include "proc/fourie/FourieControls.h"
 #include "proc/kernels/KeptValues.h"
 #include "proc/frame/ParamChecks.h"
-#include "proc/kernels/SampleFrames.h"
+#include "proc/fourie/DecibelLevelTable.h"
+#include "proc/fourie/SpectrogramBlocks.h"
 #include "proc/fourie/SpectrogramColumns.h"
 #include "proc/frame/UnitProgress.h"
 #include "signals/PictureSignal.h"
@@ -25,8 +25,6 @@
 
 namespace {
 
-// Level of a silent block on the decibel scale: far below any range.
-constexpr double SilentBlockOffset = -1000.0;
 // Columns drawn together: few enough that the stored values are read as a
 // few streams; the rows' cache lines stay cached from one group to the next.
 constexpr int TileColumns = 4;
@@ -34,42 +32,6 @@ constexpr int TileColumns = 4;
 constexpr int TilesPerThreadAndChunk = 64;
 // Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
 constexpr int TilesPerDrawUnit = 4;
-// 16-bit samples in a cache line.
-constexpr std::size_t SamplesPerLine = 32;
-
-// The bin values of one block of the sound, each channel's n after the other's.
-class TBlockAnalysis {
-public:
-    TBlockAnalysis(const std::int16_t* samples, std::size_t count, int n, int channels, bool decibels)
-        : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
-    {}
-
-    // Block b into values, its channels' largest values into maxima; block
-    // is the transform's working storage, of 2 n elements.
-    void Analyse(Block& block, int b, double* values, double* maxima) const
-    {
-        // The samples that the next block has and this one has not, fetched
-        // while this one is analysed.
-        const std::size_t hop = static_cast<std::size_t>(m_n) * m_channels;
-        for (std::size_t i = (b + 2) * hop; i < std::min((b + 3) * hop, m_count); i += SamplesPerLine)
-            __builtin_prefetch(m_samples + i);
-        for (int j = 0; j < m_channels; ++j) {
-            LoadWithoutMean(block, m_samples + b * hop + j, m_channels);
-            double* bins = values + static_cast<std::size_t>(j) * m_n;
-            const double blockMax = SpectrumLevels(block, m_decibels, bins);
-            maxima[j] = blockMax;
-            if (m_decibels && blockMax == 0.0)
-                std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
-        }
-    }
-
-private:
-    const std::int16_t* m_samples;
-    std::size_t m_count;
-    int m_n;
-    int m_channels;
-    bool m_decibels;
-};
 
 // What each thread of the pool works in.
 struct TWorkerScratch {
@@ -132,28 +94,27 @@ bool FourieProc::Process()
         return keep ? store.get() + tile * TileColumns * blockStride : scratch[worker].values.data();
     };
     const int tiles = (blocks + TileColumns - 1) / TileColumns;
-    const auto analyseTile = [&](int tile, int worker, double* maxima) {
+    TBlockFacts facts(static_cast<std::size_t>(blocks) * channels);
+    const auto analyseTile = [&](int tile, int worker) {
         const int first = tile * TileColumns;
         const int columns = std::min(TileColumns, blocks - first);
         double* values = valuesOfTile(tile, worker);
         for (int t = 0; t < columns; ++t)
-            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride,
-                             maxima + static_cast<std::size_t>(first + t) * channels);
+            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride, facts);
     };
 
     // First pass: the largest value, taken block by block in order, with a
     // step and a look for Esc after each block as a loop over them gives.
-    std::vector<double> blockMaxima(static_cast<std::size_t>(blocks) * channels);
     TUnitProgress progress(m_common.ProgressBar1, blocks);
     float maximum = -1e20f;
     int analysed = 0;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk;
     pool.ParallelForInChunks(
-        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker, blockMaxima.data()); },
+        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
         [&](int, int endTile) {
             for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
                 for (int j = 0; j < channels; ++j) {
-                    const double blockMax = blockMaxima[static_cast<std::size_t>(analysed) * channels + j];
+                    const double blockMax = facts.maxima[static_cast<std::size_t>(analysed) * channels + j];
                     if (blockMax > maximum)
                         maximum = static_cast<float>(blockMax);
                 }
@@ -173,6 +134,8 @@ bool FourieProc::Process()
     }
 
     const TLevelScale level(decibels, range, maximum, negative);
+    const auto factsEnd = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(analysed) * channels;
+    const TDecibelLevelTable table(level, *std::max_element(facts.largestPowers.begin(), factsEnd));
     TBitmap& bitmap = pic->SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
     // Every pixel is drawn below; columns of blocks left out by Esc are not there.
     bitmap.SetSizeForOverwrite(analysed, n);
@@ -191,10 +154,11 @@ bool FourieProc::Process()
             for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
                  ++tile) {
                 if (!keep)
-                    analyseTile(tile, worker, blockMaxima.data());
+                    analyseTile(tile, worker);
                 const int first = tile * TileColumns;
-                DrawColumns(level, valuesOfTile(tile, worker), blockStride, std::min(TileColumns, analysed - first), n,
-                            channels, rowOfBin.data(), first);
+                DrawColumns(level, table, valuesOfTile(tile, worker), blockStride,
+                            facts.kinds.data() + static_cast<std::size_t>(first) * channels,
+                            std::min(TileColumns, analysed - first), n, channels, rowOfBin.data(), first);
             }
         },
         [&](int firstUnit, int endUnit) {

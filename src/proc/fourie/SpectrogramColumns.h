@@ -1,7 +1,10 @@
 #pragma once
-// The pixels of spectrogram columns from the levels of their bins.
+// The pixels of spectrogram columns from the values of their bins.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+class TDecibelLevelTable;
 
 // Grey levels from the levels, with the scale chosen for the run:
 // (x + offset) * scale rounded to single precision, truncated to 0 .. 255,
@@ -14,13 +17,29 @@ struct TLevelScale {
                                                                                                    : 1.0f)
     {}
 
+    // The level of x before the polarity; it never falls as x grows.
+    std::uint32_t Grey(double x) const
+    {
+        const float t = static_cast<float>((x + offset) * scale);
+        return t > 0.0f ? static_cast<std::uint32_t>(std::min(t, 255.0f)) : 0;
+    }
+    // 255 - v for a level v is v ^ Turn().
+    std::uint32_t Turn() const { return negative ? 255 : 0; }
+
     bool negative;
     double offset;
     double scale;
 };
 
+// What a channel of a column holds for its bins.
+enum class TBinValues : std::uint8_t {
+    Levels, // decibels or amplitudes, drawn by the scale
+    Powers, // positive, normal and finite: drawn by the table of decibel levels
+};
+
 // The pixels of columns first .. first + columns - 1 into the rows of their
-// bins, the n levels of the t-th column from tile + t * stride on (a stereo
-// column's right channel n values later, red and blue); grey for one channel.
-void DrawColumns(const TLevelScale& level, const double* tile, std::size_t stride, int columns, int n, int channels,
-                 std::uint32_t* const* rowOfBin, int first);
+// bins, the n values of the t-th column from tile + t * stride on (a stereo
+// column's right channel n values later, red and blue), held as
+// kinds[t * channels + channel] says; grey for one channel.
+void DrawColumns(const TLevelScale& level, const TDecibelLevelTable& table, const double* tile, std::size_t stride,
+                 const TBinValues* kinds, int columns, int n, int channels, std::uint32_t* const* rowOfBin, int first);

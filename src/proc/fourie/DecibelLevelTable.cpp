@@ -1,0 +1,78 @@
+#include "proc/fourie/DecibelLevelTable.h"
+
+#include "core/VectorLn.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace simd;
+
+namespace {
+
+// Cells in a table: some tens of kilobytes, and about one value in a hundred
+// in a boundary cell, whatever the range.
+constexpr double TargetCells = 32768;
+// Far beyond any error of the logarithm, in decibels: a cell has a level only
+// when its powers' decibels, widened by this on both sides, all have it.
+constexpr double Margin = 1e-6;
+constexpr double DecibelsPerOctave = 3.0102999566398120;
+constexpr std::int64_t SmallestNormalBits = std::bit_cast<std::int64_t>(DBL_MIN);
+
+// The decibels of the first power of each of count cells from first on.
+TL_INLINE void DecibelsOfCellsBody(std::int64_t first, int shift, std::size_t count, double* decibels)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const I64x4 cells = static_cast<std::int64_t>(first + i) + I64x4{0, 1, 2, 3};
+        Store(decibels + i, DecibelsOfNormal4(std::bit_cast<F64x4>(cells << shift)));
+    }
+    for (; i < count; ++i)
+        decibels[i] = DecibelsOfNormal(std::bit_cast<double>(static_cast<std::int64_t>(first + i) << shift));
+}
+
+TL_SIMD_KERNEL(void, DecibelsOfCells, (std::int64_t first, int shift, std::size_t count, double* decibels),
+               (first, shift, count, decibels))
+
+} // namespace
+
+TDecibelLevelTable::TDecibelLevelTable(const TLevelScale& level, double largest)
+{
+    const std::uint32_t turn = level.Turn();
+    if (!(largest >= DBL_MIN && largest <= DBL_MAX)) {
+        m_first = std::numeric_limits<std::int64_t>::max();
+        m_entries = {static_cast<std::uint16_t>(turn)};
+        return;
+    }
+    // The octaves from level 0 to 255, and one more on either side.
+    const double octaves = std::ceil(255.0 / level.scale / DecibelsPerOctave) + 2.0;
+    const int cellBits = static_cast<int>(std::clamp(std::floor(std::log2(TargetCells / octaves)), 0.0, 40.0));
+    m_shift = 52 - cellBits;
+    const std::int64_t cellsPerOctave = std::int64_t(1) << cellBits;
+    const std::int64_t lowest = SmallestNormalBits >> m_shift;
+    const std::int64_t last = std::bit_cast<std::int64_t>(largest) >> m_shift;
+
+    // Every power below the first cell has level 0.
+    m_first = std::max(lowest, last - static_cast<std::int64_t>(octaves) * cellsPerOctave);
+    while (m_first > lowest && level.Grey(DecibelsOfNormal(std::bit_cast<double>(m_first << m_shift)) + Margin) != 0)
+        m_first = std::max(lowest, m_first - cellsPerOctave);
+    if (m_first > last) {
+        m_entries = {static_cast<std::uint16_t>(turn)};
+        return;
+    }
+
+    // Bounds of each cell: its first power and the next cell's, the last
+    // cell's powers going up to largest.
+    const std::size_t cells = static_cast<std::size_t>(last - m_first) + 1;
+    std::vector<double> bounds(cells + 1);
+    DecibelsOfCells(m_first, m_shift, cells, bounds.data());
+    bounds[cells] = DecibelsOfNormal(largest);
+    m_entries.resize(cells + 1);
+    m_entries[0] = static_cast<std::uint16_t>(turn);
+    for (std::size_t c = 0; c < cells; ++c) {
+        const std::uint32_t low = level.Grey(bounds[c] - Margin);
+        m_entries[c + 1] =
+            low == level.Grey(bounds[c + 1] + Margin) ? static_cast<std::uint16_t>(low ^ turn) : Boundary;
+    }
+}

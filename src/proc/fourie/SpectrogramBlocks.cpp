@@ -1,0 +1,92 @@
+#include "proc/fourie/SpectrogramBlocks.h"
+
+#include "core/BloFft.h"
+#include "core/Block.h"
+#include "core/DecibelsKernel.h"
+#include "core/VectorLn.h"
+#include "proc/kernels/SampleFrames.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace simd;
+
+namespace {
+
+// Level of a silent block on the decibel scale: far below any range.
+constexpr double SilentBlockOffset = -1000.0;
+// 16-bit samples in a cache line.
+constexpr std::size_t SamplesPerLine = 32;
+// Powers this close to the largest may have the largest decibels, the
+// logarithm's last bits being what they are; those further below may not.
+constexpr double NearLargest = 1.0 - 1.0 / (1 << 20);
+
+// The largest decibels of n positive, normal, finite powers, largest the
+// largest of them.
+TL_INLINE double LargestDecibelsBody(const double* powers, int n, double largest)
+{
+    const double near = largest * NearLargest;
+    double top = std::numeric_limits<double>::lowest();
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const I64x4 any = (Load<F64x4>(powers + k) >= near) | (Load<F64x4>(powers + k + 4) >= near) |
+            (Load<F64x4>(powers + k + 8) >= near) | (Load<F64x4>(powers + k + 12) >= near);
+        if (!AnyLane(any))
+            continue;
+        for (int i = k; i < k + 16; i += 4) {
+            const F64x4 p = Load<F64x4>(powers + i);
+            const I64x4 candidate = p >= near;
+            const F64x4 decibels = DecibelsOfNormal4(p);
+            for (int lane = 0; lane < 4; ++lane)
+                if (candidate[lane])
+                    top = std::max(top, decibels[lane]);
+        }
+    }
+    for (; k < n; ++k)
+        if (powers[k] >= near)
+            top = std::max(top, DecibelsOfNormal(powers[k]));
+    return top;
+}
+
+TL_SIMD_KERNEL(double, LargestDecibels, (const double* powers, int n, double largest), (powers, n, largest))
+
+} // namespace
+
+void TBlockAnalysis::Analyse(Block& block, int b, double* values, TBlockFacts& facts) const
+{
+    // The samples that the next block has and this one has not, fetched
+    // while this one is analysed.
+    const std::size_t hop = static_cast<std::size_t>(m_n) * m_channels;
+    for (std::size_t i = (b + 2) * hop; i < std::min((b + 3) * hop, m_count); i += SamplesPerLine)
+        __builtin_prefetch(m_samples + i);
+    for (int j = 0; j < m_channels; ++j) {
+        LoadWithoutMean(block, m_samples + b * hop + j, m_channels);
+        double* bins = values + static_cast<std::size_t>(j) * m_n;
+        const TPowerRange powers = SpectrumPowers(block, bins);
+        const std::size_t at = static_cast<std::size_t>(b) * m_channels + j;
+        facts.largestPowers[at] = 0.0;
+        facts.kinds[at] = TBinValues::Levels;
+        if (!m_decibels) {
+            std::for_each(bins, bins + m_n, [](double& x) { x = std::sqrt(x); });
+            facts.maxima[at] = std::sqrt(powers.largest);
+            continue;
+        }
+        const bool plain = powers.least >= DBL_MIN && powers.largest <= DBL_MAX;
+        const double largestLevel = plain ? LargestDecibels(bins, m_n, powers.largest) : 0.0;
+        if (plain && largestLevel != 0.0) {
+            facts.maxima[at] = largestLevel;
+            facts.largestPowers[at] = powers.largest;
+            facts.kinds[at] = TBinValues::Powers;
+            continue;
+        }
+        // Zero, subnormal or infinite powers take the floor and the checks of
+        // the decibel kernel; a block whose largest level is 0 is taken for silent.
+        DecibelsKernel(bins, m_n);
+        const double blockMax = *std::max_element(bins, bins + m_n);
+        facts.maxima[at] = blockMax;
+        if (blockMax == 0.0)
+            std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
+    }
+}

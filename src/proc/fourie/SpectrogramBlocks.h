@@ -1,0 +1,40 @@
+#pragma once
+// The analysis of a sound into the bin values of half-overlapping blocks.
+#include "proc/fourie/SpectrogramColumns.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Block;
+
+// What the analysis finds of each channel of each block besides its values,
+// at block * channels + channel.
+struct TBlockFacts {
+    explicit TBlockFacts(std::size_t count) : maxima(count), largestPowers(count), kinds(count) {}
+
+    std::vector<double> maxima; // the largest level
+    std::vector<double> largestPowers; // of those that hold powers; 0 for the others
+    std::vector<TBinValues> kinds;
+};
+
+class TBlockAnalysis {
+public:
+    TBlockAnalysis(const std::int16_t* samples, std::size_t count, int n, int channels, bool decibels)
+        : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
+    {}
+
+    // Block b into values, each channel's n after the other's, and its facts;
+    // block is the transform's working storage, of 2 n elements. On the
+    // decibel scale a block whose powers are all positive, normal and finite
+    // keeps its powers, any other its levels; on the linear scale every block
+    // keeps its amplitudes.
+    void Analyse(Block& block, int b, double* values, TBlockFacts& facts) const;
+
+private:
+    const std::int16_t* m_samples;
+    std::size_t m_count;
+    int m_n;
+    int m_channels;
+    bool m_decibels;
+};
