@@ -5,15 +5,15 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
-#include <limits>
+#include <algorithm>
 
 using namespace simd;
 
 namespace {
 
-// Cells in a table: some tens of kilobytes, and about one value in a hundred
+// Cells in a table: a hundred kilobytes or so, and about one value in two hundred
 // in a boundary cell, whatever the range.
-constexpr double TargetCells = 32768;
+constexpr double TargetCells = 65536;
 // Far beyond any error of the logarithm, in decibels: a cell has a level only
 // when its powers' decibels, widened by this on both sides, all have it.
 constexpr double Margin = 1e-6;
@@ -39,40 +39,39 @@ TL_SIMD_KERNEL(void, DecibelsOfCells, (std::int64_t first, int shift, std::size_
 
 TDecibelLevelTable::TDecibelLevelTable(const TLevelScale& level, double largest)
 {
-    const std::uint32_t turn = level.Turn();
     if (!(largest >= DBL_MIN && largest <= DBL_MAX)) {
-        m_first = std::numeric_limits<std::int64_t>::max();
-        m_entries = {static_cast<std::uint16_t>(turn)};
+        m_entries = {0};
         return;
     }
     // The octaves from level 0 to 255, and one more on either side.
     const double octaves = std::ceil(255.0 / level.scale / DecibelsPerOctave) + 2.0;
-    const int cellBits = static_cast<int>(std::clamp(std::floor(std::log2(TargetCells / octaves)), 0.0, 40.0));
-    m_shift = 52 - cellBits;
+    const int cellBits = static_cast<int>(std::clamp(std::floor(std::log2(TargetCells / octaves)), 0.0, 20.0));
+    m_shift = 20 - cellBits;
+    const int shift = m_shift + 32;
     const std::int64_t cellsPerOctave = std::int64_t(1) << cellBits;
-    const std::int64_t lowest = SmallestNormalBits >> m_shift;
-    const std::int64_t last = std::bit_cast<std::int64_t>(largest) >> m_shift;
+    const std::int64_t lowest = SmallestNormalBits >> shift;
+    const std::int64_t last = std::bit_cast<std::int64_t>(largest) >> shift;
 
     // Every power below the first cell has level 0.
-    m_first = std::max(lowest, last - static_cast<std::int64_t>(octaves) * cellsPerOctave);
-    while (m_first > lowest && level.Grey(DecibelsOfNormal(std::bit_cast<double>(m_first << m_shift)) + Margin) != 0)
-        m_first = std::max(lowest, m_first - cellsPerOctave);
-    if (m_first > last) {
-        m_entries = {static_cast<std::uint16_t>(turn)};
+    std::int64_t first = std::max(lowest, last - static_cast<std::int64_t>(octaves) * cellsPerOctave);
+    while (first > lowest && level.Grey(DecibelsOfNormal(std::bit_cast<double>(first << shift)) + Margin) != 0)
+        first = std::max(lowest, first - cellsPerOctave);
+    m_first = static_cast<std::uint32_t>(first);
+    if (first > last) {
+        m_entries = {0};
         return;
     }
 
     // Bounds of each cell: its first power and the next cell's, the last
     // cell's powers going up to largest.
-    const std::size_t cells = static_cast<std::size_t>(last - m_first) + 1;
+    const std::size_t cells = static_cast<std::size_t>(last - first) + 1;
     std::vector<double> bounds(cells + 1);
-    DecibelsOfCells(m_first, m_shift, cells, bounds.data());
+    DecibelsOfCells(first, shift, cells, bounds.data());
     bounds[cells] = DecibelsOfNormal(largest);
     m_entries.resize(cells + 1);
-    m_entries[0] = static_cast<std::uint16_t>(turn);
     for (std::size_t c = 0; c < cells; ++c) {
         const std::uint32_t low = level.Grey(bounds[c] - Margin);
-        m_entries[c + 1] =
-            low == level.Grey(bounds[c + 1] + Margin) ? static_cast<std::uint16_t>(low ^ turn) : Boundary;
+        m_entries[c] = low == level.Grey(bounds[c + 1] + Margin) ? static_cast<std::uint16_t>(low) : Boundary;
     }
+    m_entries[cells] = 0;
 }

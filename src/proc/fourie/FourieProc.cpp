@@ -136,6 +136,7 @@ bool FourieProc::Process()
     const TLevelScale level(decibels, range, maximum, negative);
     const auto factsEnd = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(analysed) * channels;
     const TDecibelLevelTable table(level, *std::max_element(facts.largestPowers.begin(), factsEnd));
+    const TBinPixels binPixels(level, table, channels);
     TBitmap& bitmap = pic->SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
     // Every pixel is drawn below; columns of blocks left out by Esc are not there.
     bitmap.SetSizeForOverwrite(analysed, n);
@@ -148,24 +149,24 @@ bool FourieProc::Process()
     progress.Restart();
     const int drawnTiles = (analysed + TileColumns - 1) / TileColumns;
     const int unitColumns = TilesPerDrawUnit * TileColumns;
-    pool.ParallelForInChunks(
-        (drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
-        [&](int unit, int worker) {
-            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
-                 ++tile) {
-                if (!keep)
-                    analyseTile(tile, worker);
-                const int first = tile * TileColumns;
-                DrawColumns(level, table, valuesOfTile(tile, worker), blockStride,
-                            facts.kinds.data() + static_cast<std::size_t>(first) * channels,
-                            std::min(TileColumns, analysed - first), n, channels, rowOfBin.data(), first);
-            }
-        },
-        [&](int firstUnit, int endUnit) {
-            for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns); ++b)
-                progress.Step();
-            return true;
-        });
+    pool.ParallelForInChunks((drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
+                             [&](int unit, int worker) {
+                                 for (int tile = unit * TilesPerDrawUnit;
+                                      tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
+                                     if (!keep)
+                                         analyseTile(tile, worker);
+                                     const int first = tile * TileColumns;
+                                     DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
+                                                 facts.kinds.data() + static_cast<std::size_t>(first) * channels,
+                                                 std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
+                                 }
+                             },
+                             [&](int firstUnit, int endUnit) {
+                                 for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns);
+                                      ++b)
+                                     progress.Step();
+                                 return true;
+                             });
     bitmap.Changed();
     return true;
 }

@@ -1,59 +1,76 @@
 #include "proc/fourie/SpectrogramColumns.h"
 
+#include "core/Simd.h"
 #include "core/VectorLn.h"
 #include "proc/fourie/DecibelLevelTable.h"
 
-#include <algorithm>
 #include <bit>
 
 using namespace simd;
 
 namespace {
 
+typedef std::uint32_t U32x8 __attribute__((vector_size(32)));
+
 // Rows of pixels between the ones written and the ones fetched.
 constexpr int RowsAhead = 16;
+constexpr std::uint32_t Opaque = 0xFF000000u;
 
-// The levels of the values of a channel of a column: the table's, levels.
-struct TColumnLevels {
-    const TLevelScale& level;
-    const TDecibelLevelTable& table;
-    std::uint32_t turn;
-};
-
-TL_INLINE std::uint32_t LevelOf(const TColumnLevels& to, TBinValues kind, double x)
+// The part of a pixel that a level, or four, give: grey for one channel; red
+// (channel 0) or blue (channel 1) of two.
+template <int Channels, int Channel, class T> TL_INLINE T PartOf(T v)
 {
-    if (kind == TBinValues::Powers) {
-        const std::uint32_t entry = to.table.Entries()[to.table.CellIndex(std::bit_cast<std::int64_t>(x))];
-        if (entry != TDecibelLevelTable::Boundary)
-            return entry;
-        x = DecibelsOfNormal(x);
-    }
-    return to.level.Grey(x) ^ to.turn;
+    if constexpr (Channels == 1)
+        return Opaque | (v << 16) | (v << 8) | v;
+    else if constexpr (Channel == 0)
+        return Opaque | (v << 16);
+    else
+        return Opaque | v;
 }
 
-// Of levels x[0 .. 3].
-TL_INLINE U32x4 LevelsOf4(const TColumnLevels& to, F64x4 x)
+// Of levels x[0 .. 3], after the polarity.
+TL_INLINE U32x4 LevelsOf4(const TLevelScale& level, F64x4 x)
 {
-    F32x4 t = __builtin_convertvector((x + to.level.offset) * to.level.scale, F32x4);
+    F32x4 t = __builtin_convertvector((x + level.offset) * level.scale, F32x4);
     t = t > 0.0f ? t : 0.0f;
     t = t < 255.0f ? t : 255.0f;
-    return __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4) ^ to.turn;
+    return __builtin_convertvector(__builtin_convertvector(t, I32x4), U32x4) ^ level.Turn();
 }
 
-// Of x[0 .. 3] held as kind says.
-TL_INLINE U32x4 LevelsOf4(const TColumnLevels& to, TBinValues kind, const double* x)
+// What the pixels of a channel are made from.
+struct TChannelParts {
+    TLevelScale level;
+    TDecibelLevelTable::TCellIndex index;
+    const std::uint32_t* pixels;
+};
+
+// The parts of four bins of a channel, held as kind says.
+template <int Channels, int Channel> TL_INLINE U32x4 Parts4(const TChannelParts& to, TBinValues kind, const double* x)
 {
     const F64x4 values = Load<F64x4>(x);
     if (kind == TBinValues::Levels)
-        return LevelsOf4(to, values);
-    const std::uint16_t* entries = to.table.Entries();
-    const I64x4 cells = std::bit_cast<I64x4>(values) >> to.table.Shift();
-    const I64x4 index = cells >= to.table.FirstCell() ? cells - (to.table.FirstCell() - 1) : 0;
-    const U32x4 levels{entries[index[0]], entries[index[1]], entries[index[2]], entries[index[3]]};
-    const I32x4 boundary = levels == TDecibelLevelTable::Boundary;
-    if (!(boundary[0] | boundary[1] | boundary[2] | boundary[3]))
-        return levels;
-    return boundary ? LevelsOf4(to, DecibelsOfNormal4(values)) : levels;
+        return PartOf<Channels, Channel>(LevelsOf4(to.level, values));
+    const U32x8 words = std::bit_cast<U32x8>(values);
+    const U32x4 index = to.index(U32x4(__builtin_shufflevector(words, words, 1, 3, 5, 7)));
+    const std::uint32_t a = to.pixels[index[0]], b = to.pixels[index[1]];
+    const std::uint32_t c = to.pixels[index[2]], d = to.pixels[index[3]];
+    const U32x4 parts{a, b, c, d};
+    if ((a & b & c & d) >= Opaque)
+        return parts;
+    // A boundary: the logarithm of its powers decides.
+    return parts == 0 ? PartOf<Channels, Channel>(LevelsOf4(to.level, DecibelsOfNormal4(values))) : parts;
+}
+
+template <int Channels, int Channel> TL_INLINE std::uint32_t Part(const TChannelParts& to, TBinValues kind, double x)
+{
+    if (kind == TBinValues::Powers) {
+        const std::uint32_t part =
+            to.pixels[to.index(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(x) >> 32))];
+        if (part != 0)
+            return part;
+        x = DecibelsOfNormal(x);
+    }
+    return PartOf<Channels, Channel>(to.level.Grey(x) ^ to.level.Turn());
 }
 
 // Lane r of the four vectors to row r.
@@ -67,51 +84,30 @@ TL_INLINE void Transpose(U32x4& a, U32x4& b, U32x4& c, U32x4& d)
     d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
 }
 
-// Of one level or of four.
-template <class T> TL_INLINE T GreyPixel(T v)
-{
-    return 0xFF000000u | (v << 16) | (v << 8) | v;
-}
-
-template <class T> TL_INLINE T RedBluePixel(T red, T blue)
-{
-    return 0xFF000000u | (red << 16) | blue;
-}
-
-// A column's bin and the same bin of its right channel n values later, as kinds[0 .. Channels - 1] say.
-template <int Channels>
-TL_INLINE std::uint32_t PixelOf(const TColumnLevels& to, const TBinValues* kinds, const double* bin, int n)
-{
-    if constexpr (Channels == 1)
-        return GreyPixel(LevelOf(to, kinds[0], *bin));
-    else
-        return RedBluePixel(LevelOf(to, kinds[0], *bin), LevelOf(to, kinds[1], bin[n]));
-}
-
-template <int Channels>
-TL_INLINE U32x4 PixelsOf4(const TColumnLevels& to, const TBinValues* kinds, const double* bins, int n)
-{
-    if constexpr (Channels == 1)
-        return GreyPixel(LevelsOf4(to, kinds[0], bins));
-    else
-        return RedBluePixel(LevelsOf4(to, kinds[0], bins), LevelsOf4(to, kinds[1], bins + n));
-}
-
-// Bins k .. k + 3 of column t, and bin k alone.
+// The pixels of bins k .. k + 3 of column t, and of bin k alone, of a tile
+// whose columns' channels hold what kinds say.
 template <int Channels> struct TTileOf {
-    const TColumnLevels& to;
+    TChannelParts to[Channels];
     const double* tile;
     std::size_t stride;
-    const TBinValues* kinds;
+    TBinValues kinds[4 * Channels];
     int n;
 
     TL_INLINE U32x4 Pixels4(int t, int k) const
     {
-        return PixelsOf4<Channels>(to, kinds + t * Channels, tile + t * stride + k, n);
+        const double* x = tile + t * stride + k;
+        U32x4 pixels = Parts4<Channels, 0>(to[0], kinds[t * Channels], x);
+        if constexpr (Channels == 2)
+            pixels |= Parts4<2, 1>(to[1], kinds[t * 2 + 1], x + n);
+        return pixels;
     }
     TL_INLINE std::uint32_t Pixel(int t, int k) const
     {
-        return PixelOf<Channels>(to, kinds + t * Channels, tile + t * stride + k, n);
+        const double* x = tile + t * stride + k;
+        std::uint32_t pixel = Part<Channels, 0>(to[0], kinds[t * Channels], *x);
+        if constexpr (Channels == 2)
+            pixel |= Part<2, 1>(to[1], kinds[t * 2 + 1], x[n]);
+        return pixel;
     }
 };
 
@@ -144,20 +140,53 @@ TL_INLINE void DrawColumnsOf(const TTileOf<Channels>& of, int columns, std::uint
             rowOfBin[k][first + t] = of.Pixel(t, k);
 }
 
-TL_INLINE void DrawColumnsBody(const TLevelScale& level, const TDecibelLevelTable& table, const double* tile,
-                               std::size_t stride, const TBinValues* kinds, int columns, int n, int channels,
-                               std::uint32_t* const* rowOfBin, int first)
+template <int Channels>
+TL_INLINE void DrawColumnsWith(const TBinPixels& bin, const double* tile, std::size_t stride, const TBinValues* kinds,
+                               int columns, int n, std::uint32_t* const* rowOfBin, int first)
 {
-    const TColumnLevels to{level, table, level.Turn()};
-    if (channels == 1)
-        DrawColumnsOf(TTileOf<1>{to, tile, stride, kinds, n}, columns, rowOfBin, first);
+    const TChannelParts left{bin.level, bin.table.Index(), bin.pixels[0].data()};
+    TTileOf<Channels> of = [&] {
+        if constexpr (Channels == 1)
+            return TTileOf<1>{{left}, tile, stride, {}, n};
+        else
+            return TTileOf<2>{{left, {bin.level, bin.table.Index(), bin.pixels[1].data()}}, tile, stride, {}, n};
+    }();
+    std::copy(kinds, kinds + columns * Channels, of.kinds);
+    DrawColumnsOf(of, columns, rowOfBin, first);
+}
+
+TL_INLINE void DrawColumnsBody(const TBinPixels& bin, const double* tile, std::size_t stride, const TBinValues* kinds,
+                               int columns, int n, std::uint32_t* const* rowOfBin, int first)
+{
+    if (bin.channels == 1)
+        DrawColumnsWith<1>(bin, tile, stride, kinds, columns, n, rowOfBin, first);
     else
-        DrawColumnsOf(TTileOf<2>{to, tile, stride, kinds, n}, columns, rowOfBin, first);
+        DrawColumnsWith<2>(bin, tile, stride, kinds, columns, n, rowOfBin, first);
+}
+
+template <int Channels, int Channel> std::vector<std::uint32_t> PixelsOfEntries(const TBinPixels& bin)
+{
+    std::vector<std::uint32_t> pixels;
+    for (const std::uint16_t entry : bin.table.Entries())
+        pixels.push_back(entry == TDecibelLevelTable::Boundary ? 0
+                                                               : PartOf<Channels, Channel>(entry ^ bin.level.Turn()));
+    return pixels;
 }
 
 } // namespace
 
+TBinPixels::TBinPixels(const TLevelScale& level, const TDecibelLevelTable& table, int channels)
+    : level(level), table(table), channels(channels)
+{
+    if (channels == 1) {
+        pixels[0] = PixelsOfEntries<1, 0>(*this);
+    } else {
+        pixels[0] = PixelsOfEntries<2, 0>(*this);
+        pixels[1] = PixelsOfEntries<2, 1>(*this);
+    }
+}
+
 TL_SIMD_KERNEL(void, DrawColumns,
-               (const TLevelScale& level, const TDecibelLevelTable& table, const double* tile, std::size_t stride,
-                const TBinValues* kinds, int columns, int n, int channels, std::uint32_t* const* rowOfBin, int first),
-               (level, table, tile, stride, kinds, columns, n, channels, rowOfBin, first))
+               (const TBinPixels& bin, const double* tile, std::size_t stride, const TBinValues* kinds, int columns,
+                int n, std::uint32_t* const* rowOfBin, int first),
+               (bin, tile, stride, kinds, columns, n, rowOfBin, first))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class TDecibelLevelTable;
 
@@ -37,9 +38,23 @@ enum class TBinValues : std::uint8_t {
     Powers, // positive, normal and finite: drawn by the table of decibel levels
 };
 
+// What makes the pixels of a run's columns: the scale, the table of decibel
+// levels, and the pixels of the table's levels (grey, or the red and the
+// blue part of a stereo pixel; 0 for a boundary).
+class TBinPixels {
+public:
+    TBinPixels(const TLevelScale& level, const TDecibelLevelTable& table, int channels);
+
+    const TLevelScale level;
+    const TDecibelLevelTable& table;
+    const int channels;
+    // Of the table's entries, for channel 0 and, with two channels, 1.
+    std::vector<std::uint32_t> pixels[2];
+};
+
 // The pixels of columns first .. first + columns - 1 into the rows of their
 // bins, the n values of the t-th column from tile + t * stride on (a stereo
 // column's right channel n values later, red and blue), held as
 // kinds[t * channels + channel] says; grey for one channel.
-void DrawColumns(const TLevelScale& level, const TDecibelLevelTable& table, const double* tile, std::size_t stride,
-                 const TBinValues* kinds, int columns, int n, int channels, std::uint32_t* const* rowOfBin, int first);
+void DrawColumns(const TBinPixels& bin, const double* tile, std::size_t stride, const TBinValues* kinds, int columns,
+                 int n, std::uint32_t* const* rowOfBin, int first);
