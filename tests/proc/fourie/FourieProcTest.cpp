@@ -1,9 +1,15 @@
 #include "proc/ProcFixture.h"
 
+#include "core/BloFft.h"
+#include "core/Block.h"
 #include "core/Errors.h"
+#include "core/Random.h"
 #include "proc/fourie/FourieProc.h"
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/Bitmap.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -227,5 +233,113 @@ TEST_F(FourieProcTest, DecibelRangesOfZeroOrLessAreRefusedBeforeAnythingChanges)
     fourie.FourieRange.SetText("0");
     EXPECT_TRUE(Run(*sound));
 }
+
+// The picture as the analysis is described, block by block with the sample
+// block's own steps and the levels' formula: its pixels row by row from the
+// top, without alpha.
+std::vector<std::uint32_t> PlainSpectrogram(const std::vector<double>& samples, bool stereo, int rows, bool decibels,
+                                            float range, bool down)
+{
+    const int channels = stereo ? 2 : 1;
+    const int size = 2 * rows;
+    const int blocks = (static_cast<int>(samples.size()) / size * 2 - 1) / channels;
+    std::vector<double> store(static_cast<std::size_t>(blocks) * channels * rows);
+    float maximum = -1e20f;
+    for (int b = 0; b < blocks; ++b)
+        for (int j = 0; j < channels; ++j) {
+            Block block(size);
+            for (int m = 0; m < size; ++m)
+                block[m] = samples[(b * rows * channels + j) + m * channels];
+            block.RemoveMean();
+            Spectrum(block, true, decibels);
+            if (!decibels)
+                block.SignedSqrt();
+            const double blockMax = block.MinMax(0, rows - 1).dMax;
+            if (blockMax > maximum)
+                maximum = static_cast<float>(blockMax);
+            for (int k = 0; k < rows; ++k)
+                store[(b * channels + j) * rows + k] = block[k] + (decibels && blockMax == 0.0 ? -1000.0 : 0.0);
+        }
+    const float scale = decibels ? 255.0f / range : 255.0f / maximum;
+    const float offset = decibels ? range - maximum : 0.0f;
+    const auto level = [&](double x) {
+        const float t = static_cast<float>((x + offset) * scale);
+        const std::uint32_t v = t > 0.0f ? static_cast<std::uint32_t>(std::min(t, 255.0f)) : 0;
+        return down ? v : 255 - v;
+    };
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(blocks) * rows);
+    for (int b = 0; b < blocks; ++b)
+        for (int k = 0; k < rows; ++k) {
+            const double* bin = &store[static_cast<std::size_t>(b) * channels * rows + k];
+            const std::uint32_t left = level(bin[0]);
+            pixels[static_cast<std::size_t>(rows - 1 - k) * blocks + b] =
+                stereo ? left << 16 | level(bin[rows]) : left * 0x010101u;
+        }
+    return pixels;
+}
+
+// Tones, noise, a silent stretch, a stretch one step from silence and a
+// clipped one: powers from the floor to the top of every range.
+std::vector<double> Varied(int count, std::uint64_t seed)
+{
+    SetRandomState(seed);
+    std::vector<double> samples(count);
+    for (int t = 0; t < count; ++t) {
+        const int part = 6 * t / count;
+        const double noise = (Random31() % 4001) - 2000;
+        const double x = part == 1 ? 0.0
+            : part == 2            ? Random31() % 3 - 1.0
+            : part == 4            ? std::clamp(60000 * std::sin(0.01 * t), -32768.0, 32767.0)
+                                   : 9000 * std::sin(0.3 * t) + 2000 * std::sin(0.001 * t * t / count) + noise;
+        // As the sound keeps it.
+        samples[t] = static_cast<std::int16_t>(x);
+    }
+    return samples;
+}
+
+struct PlainCase {
+    const char* name;
+    int rows;
+    bool stereo;
+    bool decibels;
+    const char* range;
+    bool down;
+};
+
+class FouriePlainTest : public FourieProcTest, public ::testing::WithParamInterface<PlainCase> {};
+
+// Every pixel as the plain steps give it: the levels drawn from the powers
+// without their logarithms, on every range, must be the logarithms' levels.
+TEST_P(FouriePlainTest, EveryPixelIsThatOfThePlainSteps)
+{
+    const PlainCase c = GetParam();
+    fourie.FourieSizes.SetItemIndex(fourie.FourieSizes.Items().IndexOf(std::to_string(c.rows)));
+    fourie.FourieLog.SetChecked(c.decibels);
+    fourie.FourieRange.SetText(c.range);
+    common.SpeedButton1.SetDown(c.down);
+    const int frames = 23 * 2 * c.rows + 5;
+    const std::vector<double> samples = c.stereo ? Interleave(Varied(frames, 3), Varied(frames, 4)) : Varied(frames, 3);
+    auto sound = MakeSound(samples, Rate, c.stereo);
+    FourieProc proc(sound.get(), &picture, common, fourie);
+    ASSERT_TRUE(proc.Process());
+    const std::vector<std::uint32_t> expected =
+        PlainSpectrogram(samples, c.stereo, c.rows, c.decibels, std::stof(c.range), c.down);
+    const int width = picture.GetWidth();
+    ASSERT_EQ(static_cast<std::size_t>(width) * c.rows, expected.size());
+    for (int y = 0; y < c.rows; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(PixelAt(picture, x, y), expected[static_cast<std::size_t>(y) * width + x])
+                << "column " << x << ", row " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FouriePlainTest,
+                         ::testing::Values(PlainCase{"Decibels120", 256, false, true, "120", true},
+                                           PlainCase{"DecibelsNarrowest", 64, false, true, "1", true},
+                                           PlainCase{"DecibelsOddRange", 128, false, true, "7.3", false},
+                                           PlainCase{"DecibelsWidest", 32, false, true, "1000", true},
+                                           PlainCase{"StereoDecibels", 512, true, true, "60", false},
+                                           PlainCase{"Linear", 256, false, false, "120", true},
+                                           PlainCase{"StereoLinear", 64, true, false, "120", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
