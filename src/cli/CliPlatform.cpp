@@ -30,11 +30,3 @@ bool TCliPlatform::PollEscape()
 {
     return InterruptSignal() != 0 || THeadlessPlatform::PollEscape();
 }
-
-bool TCliPlatform::ErrorShownSince(std::size_t count) const
-{
-    for (std::size_t i = count; i < Messages.size(); ++i)
-        if (Messages[i].IsException || Messages[i].Title == "Error")
-            return true;
-    return false;
-}

@@ -15,10 +15,6 @@ public:
     // An interrupt is Esc to the running conversion.
     bool PollEscape() override;
 
-    // Whether a box titled "Error" or an exception box was shown since the
-    // record had count messages.
-    bool ErrorShownSince(std::size_t count) const;
-
 private:
     bool m_answerYes;
     TProgressLine& m_progress;

@@ -65,7 +65,7 @@ bool RunConversion(TForm1& form)
     const std::string caption = form.ActiveCaption();
     if (!form.ProcessorFits() && form.SourceFitsTab())
         form.ReuseSource();
-    if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits()))
+    if (!form.ProcessorFits() && (!form.LoadSource().Prepared() || !form.ProcessorFits()))
         return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));

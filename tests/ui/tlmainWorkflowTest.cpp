@@ -182,7 +182,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Samples(*source), right);
-    EXPECT_EQ(LastChannel, 1);
+    EXPECT_EQ(channelForm->Remembered(cuSource), 1);
 
     answer(false);
     form->TForm::DropFiles({file});
@@ -192,7 +192,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Samples(*source), left);
-    EXPECT_EQ(LastChannel, 0);
+    EXPECT_EQ(channelForm->Remembered(cuSource), 0);
 }
 
 TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAnotherTab)
@@ -456,15 +456,58 @@ TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
     EXPECT_NE(ResultSound(), nullptr);
 }
 
-TEST_F(LoadAndConvertTest, LoadSourceFileLoadsWithoutADialog)
+TEST_F(LoadAndConvertTest, LoadSourceFilesLoadsWithoutADialog)
 {
     SelectTab(form->InvFourieTabSheet);
-    form->LoadSourceFile(Bmp("edited.bmp", 7, 16, 1));
+    EXPECT_TRUE(form->LoadSourceFiles({Bmp("edited.bmp", 7, 16, 1)}).Loaded());
     EXPECT_TRUE(platform.Dialogs.empty());
     ASSERT_NE(Picture(form->SourceSignal), nullptr);
     EXPECT_EQ(Picture(form->SourceSignal)->GetWidth(), 7);
     EXPECT_TRUE(form->RenderBtn.Enabled());
     EXPECT_EQ(form->SrcImage.Hint(), "7 X 16\nDouble click to enlarge");
+}
+
+// What became of a load, and what it left: an unreadable file leaves the
+// tab's empty source with Convert enabled; a tab without a source loads nothing.
+TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
+{
+    const std::string missing = Path("missing.bmp");
+    const std::string picture = Bmp("one.bmp", 4, 8, 1);
+    struct Case {
+        const char* name;
+        TTabSheet TMainLayout::*tab;
+        std::vector<std::string> files;
+        TLoadResult result;
+        const char* message; // the loader's, if any
+    };
+    for (const Case& c : {
+             Case{"picture", &TMainLayout::InvFourieTabSheet, {picture}, lrLoaded, ""},
+             Case{"missing picture", &TMainLayout::InvFourieTabSheet, {missing}, lrUnreadable, "Can not load "},
+             Case{"pair", &TMainLayout::MorphTabSheet, {picture, Bmp("two.bmp", 2, 8, 1)}, lrLoaded, ""},
+             Case{"pair, second missing",
+                  &TMainLayout::MorphTabSheet,
+                  {picture, missing},
+                  lrUnreadable,
+                  "Can not load "},
+             Case{"generator", &TMainLayout::ModelSheet, {picture}, lrRefused, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        form->RenderBtn.SetEnabled(false);
+        SelectTab(form.get()->*c.tab);
+        const TLoadOutcome outcome = form->LoadSourceFiles(c.files);
+        EXPECT_EQ(outcome.Result, c.result);
+        EXPECT_EQ(outcome.Reason.empty(), c.result == lrLoaded);
+        EXPECT_EQ(!platform.Messages.empty(), *c.message != 0);
+        if (*c.message) {
+            EXPECT_EQ(platform.Messages[0].Text.rfind(c.message, 0), 0u) << platform.Messages[0].Text;
+        }
+        if (c.result != lrRefused) {
+            EXPECT_TRUE(form->RenderBtn.Enabled());
+        }
+        EXPECT_EQ(form->SourceSignal != nullptr, c.result != lrRefused);
+    }
+    EXPECT_TRUE(platform.Dialogs.empty());
 }
 
 // The error box names the control as the window shows it, then by the name

@@ -61,12 +61,10 @@ bool InvEnvelopeProc::Process()
     const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
     if (!CheckSamplingRate(rate))
         return false;
-    pictures->m_bFirst = true;
-    const TBitmap* magnitudes = pictures->GetBitmap();
+    const TBitmap* magnitudes = pictures->Picture(true);
     if (!HasPictureData(magnitudes))
         return false;
-    pictures->m_bFirst = false;
-    const TBitmap* frequencies = pictures->GetBitmap();
+    const TBitmap* frequencies = pictures->Picture(false);
     if (!HasPictureData(frequencies))
         return false;
 
