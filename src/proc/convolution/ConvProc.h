@@ -28,7 +28,7 @@ public:
     void ReloadOrBrowse();
     const Block* Window() const { return m_pWindow.get(); }
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;
