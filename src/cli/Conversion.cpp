@@ -1,8 +1,8 @@
 #include "cli/Conversion.h"
 
-#include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
+#include "proc/convolution/ConvProc.h"
 #include "proc/frame/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -34,6 +34,13 @@ bool LoadSources(TForm1& form, const TCommandLine& command)
     return outcome.Loaded();
 }
 
+// A convolution refused because it has no window: the tool has no dialog to choose one.
+bool MissesConvolutionWindow(TForm1& form, const TOutcome& outcome)
+{
+    const auto* conv = dynamic_cast<const ConvProc*>(form.Processor.get());
+    return outcome.IsRefused() && conv && !conv->Window();
+}
+
 // False when a file could not be written, as the writer's message said.
 bool SaveResult(TForm1& form, const TCommandLine& command)
 {
@@ -58,7 +65,7 @@ bool SaveResult(TForm1& form, const TCommandLine& command)
 
 } // namespace
 
-int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress, const TCommandLine& command)
+int RunConversion(TForm1& form, TProgressLine& progress, const TCommandLine& command)
 {
     // The channel of a stereo file read as mono, for the source and for the
     // sounds Convert loads (the Stereo tab's, the convolution window).
@@ -70,18 +77,14 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     else if (!tab.Generates() && !LoadSources(form, command))
         return 1;
 
-    const std::size_t dialogs = platform.Dialogs.size();
     progress.Attach(form.ProgressBar1);
-    bool produced = false;
-    Application->Dispatch([&] { produced = form.Convert(nullptr); });
+    // An error that escapes ends the conversion without a result.
+    TOutcome outcome = TOutcome::Refused({});
+    Application->Dispatch([&] { outcome = form.Convert(nullptr); });
     progress.Detach();
-    if (!produced) {
-        // Convert asks for a source again when the loaded one does not fit the tab's settings.
-        if (platform.Dialogs.size() > dialogs && platform.Dialogs.back().Title == form.ConvOpenDialog.Title)
+    if (!outcome.HoldsResult()) {
+        if (MissesConvolutionWindow(form, outcome))
             std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
-        else if (platform.Dialogs.size() > dialogs)
-            std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title
-                      << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;
     }

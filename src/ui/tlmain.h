@@ -246,9 +246,11 @@ public:
     void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or
-    // composes the Stereo tab's sound, and says whether a result was produced.
+    // composes the Stereo tab's sound, and says how it ended. A refusal
+    // without a message is one the user has seen already: a source that
+    // could not be had, a Stereo tab's channel missing, a question answered No.
     void RenderBtnClick(TObject* Sender);
-    bool Convert(TObject* Sender);
+    TOutcome Convert(TObject* Sender);
     bool ProcessorFits();
 
     // Loading sources.

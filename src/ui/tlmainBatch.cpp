@@ -88,16 +88,15 @@ TBatchOutcome TForm1::BatchItem(const TBatchEntry& Entry)
             return Failed(loaded.Reason);
         if (!ProcessorFits())
             return {boSkipped, "it does not fit the tab"};
-        const unsigned escapes = Application->EscapesSeen();
-        const bool converted = Convert(nullptr);
-        // A conversion cut short by Esc may still report a partial result; it is not saved.
-        if (Application->EscapesSeen() != escapes) {
+        const TOutcome converted = Convert(nullptr);
+        // What Esc left of a result is not saved.
+        if (converted.Kind == TOutcomeKind::Stopped) {
             if (Application->MessageBox("Stop the whole batch?", "Batch processing", MB_YESNO | MB_ICONQUESTION) ==
                 IDYES)
                 return {boStopped, ""};
             return {boSkipped, std::string(channel) + "stopped by Esc"};
         }
-        if (!converted)
+        if (!converted.HoldsResult())
             return Failed(std::string(channel) + "the conversion produced no result");
         Repaint();
         if (!SaveBatchResult(*ResultSignal, Entry.Names, pass * namesPerPass))

@@ -254,18 +254,29 @@ TEST_F(LoadAndConvertTest, EachKindOfFileDialogStartsInTheFolderOfItsLastFile)
     EXPECT_EQ(platform.Dialogs.back().InitialDir, pictures) << "kept for the next start";
 }
 
-TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
+TEST_F(LoadAndConvertTest, ConvertSaysHowItEnded)
 {
     SelectTab(form->InvFourieTabSheet);
     platform.PushCancel();
-    EXPECT_FALSE(form->Convert(nullptr)) << "no source";
+    TOutcome outcome = form->Convert(nullptr);
+    EXPECT_TRUE(outcome.IsRefused()) << "no source";
+    EXPECT_EQ(outcome.Message, "");
     LoadByDialog(Bmp("row.bmp"));
-    EXPECT_TRUE(form->Convert(nullptr));
+    EXPECT_EQ(form->Convert(nullptr).Kind, TOutcomeKind::Produced);
+    platform.PressEscAtPoll(1);
+    outcome = form->Convert(nullptr);
+    EXPECT_EQ(outcome.Kind, TOutcomeKind::Stopped);
+    EXPECT_TRUE(outcome.HoldsResult()) << "what Esc left is the result";
+
     SelectTab(form->FourieTabSheet);
     platform.PushCancel();
-    EXPECT_FALSE(form->Convert(nullptr)) << "no sound";
-    SelectTab(form->InvFourieTabSheet);
-    EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
+    EXPECT_FALSE(form->Convert(nullptr).HoldsResult()) << "no sound";
+    LoadByDialog(Wav("short.wav", Sine(100, 10.0)));
+    outcome = form->Convert(nullptr);
+    EXPECT_TRUE(outcome.IsRefused());
+    EXPECT_EQ(outcome.Message, "Not enough data: 100 samples only.");
+    EXPECT_TRUE(platform.HasMessage(Application->Title(), outcome.Message)) << "shown as it is told";
+    EXPECT_FALSE(form->SaveBtn.Enabled());
 }
 
 // A tab shows only what is its own: a source of its kind, and a result
