@@ -6,9 +6,10 @@
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
 #include "proc/frame/CommonControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "proc/objects/VoiceBank.h"
 #include "signals/Intensity.h"
 #include "signals/PictureSignal.h"
@@ -338,23 +339,21 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
     return settings;
 }
 
-bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
-                       const TObjectSynthesisSettings& settings)
+TOutcome SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TProgress& progress,
+                           const TObjectSynthesisSettings& settings)
 {
     const TBitmap* bitmap = picture.GetBitmap();
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || settings.blockSize < 1) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
-    if (!CheckSamplingRate(settings.rate))
-        return false;
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || settings.blockSize < 1)
+        return TOutcome::Refused("Empty data!");
+    if (std::optional<TOutcome> refused = CheckSamplingRate(settings.rate))
+        return *refused;
     const int width = bitmap->Width();
     const int height = bitmap->Height();
     const int rows = settings.rowsByBlock ? std::min(settings.blockSize, height) : height;
     const int samples = settings.rowsByBlock ? rows : settings.blockSize;
     const long long length = static_cast<long long>(width) * samples;
-    if (!FitsInSound(length))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSoundLength(length))
+        return *refused;
 
     std::unique_ptr<TBitmap> marked;
     if (settings.show) {
@@ -370,8 +369,9 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
     TRangeArray second(TRangeArray::CapacityFor(rows));
     // Zeros stay where Esc left columns out.
     const std::unique_ptr<float[]> output = std::make_unique<float[]>(static_cast<std::size_t>(length));
+    bool stopped = false;
     {
-        TUnitProgress progress(common.ProgressBar1, width);
+        TUnitProgress units(progress, width);
         ReadColumn(image, 0, rows, settings.negative, current);
         int previousCount = 0;
         for (int c = 0; c < width; ++c) {
@@ -386,7 +386,7 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
             previousCount = count;
             singer.Sing(objects, count, current, next, c, output.get() + static_cast<std::size_t>(c) * samples);
             std::swap(current, next);
-            if (progress.StepAndPollEscape())
+            if ((stopped = units.StepAndPollEscape()))
                 break;
         }
     }
@@ -398,11 +398,9 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
     float peak = 0.0f;
     for (long long i = 0; i < length; ++i)
         peak = std::max(peak, std::fabs(output[static_cast<std::size_t>(i)]));
-    if (peak == 0.0f) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
+    if (peak == 0.0f)
+        return TOutcome::Refused("Empty data!");
     sound.SetLength(static_cast<int>(length));
     sound.SetFromFloats(output.get(), SaturatedRate(settings.rate), 1, peak);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }
