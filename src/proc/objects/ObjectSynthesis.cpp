@@ -195,7 +195,10 @@ private:
             const TBlendedColumn blend = BlendAt(current, next, j);
             for (const int i : m_drawn) {
                 TRange& o = *m_voices[static_cast<std::size_t>(i)];
-                o.PickRandomIn(blend, Largest(i, blend.a, blend.b), m_draws);
+                if (m_even[static_cast<std::size_t>(i)])
+                    o.PickRandomInEven(blend, Largest(i, blend.a, blend.b), m_draws);
+                else
+                    o.PickRandomIn(blend, Largest(i, blend.a, blend.b), m_draws);
                 KeepPicked(o, next, column, PickAt(i, j - first, length));
             }
         }
@@ -260,17 +263,20 @@ private:
 
     // For each drawn object the (current, next) value pairs of its rows that
     // no other row exceeds in both: the greatest blend of any row is the
-    // greatest blend of one of them, to the last bit.
+    // greatest blend of one of them, to the last bit. Objects whose rows all
+    // hold one pair are even: every row's blend is the greatest.
     void FindBrightest(const TColumn& current, const TColumn& next)
     {
         m_brightest.clear();
         m_brightestFrom.assign(m_voices.size() + 1, 0);
+        m_even.assign(m_voices.size(), 0);
         for (const int i : m_drawn) {
             const TRange& o = *m_voices[static_cast<std::size_t>(i)];
             m_pairs.clear();
             for (int r = o.start; r <= o.end; ++r)
                 m_pairs.emplace_back(current.values[r], next.values[r]);
             std::sort(m_pairs.begin(), m_pairs.end(), std::greater<>());
+            m_even[static_cast<std::size_t>(i)] = m_pairs.front() == m_pairs.back();
             m_brightestFrom[static_cast<std::size_t>(i)] = m_brightest.size();
             for (const auto& pair : m_pairs)
                 if (m_brightest.size() == m_brightestFrom[static_cast<std::size_t>(i)] ||
@@ -313,6 +319,7 @@ private:
     std::vector<std::pair<double, double>> m_pairs;
     std::vector<std::pair<double, double>> m_brightest;
     std::vector<std::size_t> m_brightestFrom;
+    std::vector<char> m_even;
     // The picks and the voices' samples of a piece, laid out by PickAt.
     std::vector<float> m_amplitudes;
     std::vector<float> m_frequencies;
