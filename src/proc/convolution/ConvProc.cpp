@@ -6,11 +6,10 @@
 #include "core/SampleKernels.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/convolution/ConvControls.h"
-#include "proc/frame/ParamChecks.h"
-#include "proc/frame/UnitProgress.h"
-#include "signals/ChannelQuestion.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/ConversionWindow.h"
+#include "proc/frame/Progress.h"
 #include "signals/PlotBlock.h"
-#include "signals/SoundFiles.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -22,10 +21,18 @@ namespace {
 // Progress calls of the convolution.
 constexpr int ProgressCalls = 100;
 
+// The loop's progress and whether Esc stopped it.
+struct TConvolveProgress {
+    TUnitProgress& units;
+    bool stopped = false;
+};
+
 // One progress step per call; false when the user pressed Esc.
 bool StepUnlessEscape(void* progress)
 {
-    return !static_cast<TUnitProgress*>(progress)->StepAndPollEscape();
+    auto& own = *static_cast<TConvolveProgress*>(progress);
+    own.stopped = own.units.StepAndPollEscape();
+    return !own.stopped;
 }
 
 // Samples first .. first + count - 1 divided by scale.
@@ -45,8 +52,9 @@ bool IsSilent(const Block& block)
 
 } // namespace
 
-ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls)
-    : TProcessor(source, result), m_common(common), m_controls(controls)
+ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls,
+                   TConversionWindow& window)
+    : TProcessor(source, result), m_common(common), m_controls(controls), m_window(window)
 {
     TL_ASSERT(dynamic_cast<WaveSignal*>(Source));
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
@@ -54,10 +62,8 @@ ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& co
 
 bool ConvProc::LoadWindow(const std::string& FileName)
 {
-    if (IsStereoSound(FileName))
-        WindowChannel = AskChannelOf(FileName, WindowChannel) == 1 ? 1 : 0;
     WaveSignal sound(nullptr);
-    sound.LoadChannelFromFile(FileName, WindowChannel);
+    sound.LoadChannelFromFile(FileName, m_window.ConvolutionChannel(FileName));
     if (sound.GetCount() == 0)
         return false;
     const int K = ControlInt(m_controls.ConvSizes);
@@ -97,30 +103,34 @@ void ConvProc::ReloadOrBrowse()
         BrowseForWindow();
 }
 
-bool ConvProc::Process()
+TOutcome ConvProc::Process()
 {
     WaveSignal* source = dynamic_cast<WaveSignal*>(Source);
     WaveSignal* result = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(source && result);
     if (!m_pWindow)
         ReloadOrBrowse();
-    if (!m_pWindow) {
-        ShowMessage("Convolution window must be specified first!");
-        return false;
-    }
+    if (!m_pWindow)
+        return ShowRefusal(TOutcome::Refused("Convolution window must be specified first!", TMessageBox::Plain));
     const int N = source->GetCount();
     // Nothing to convolve, or nothing but silence to come: the result stays.
     if (N == 0 || IsSilent(*m_pWindow))
-        return false;
+        return TOutcome::Refused({});
 
     Block block(N);
     LoadSamples(block.Data(), source->Data(), 1, N, 0.0);
+    bool stopped = false;
     {
-        TUnitProgress progress(m_common.ProgressBar1, ProgressCalls);
+        TUnitProgress units(m_common.Progress, ProgressCalls);
+        TConvolveProgress progress{units};
         FastConvolve(block, *m_pWindow, StepUnlessEscape, &progress, ProgressCalls);
+        stopped = progress.stopped;
     }
     if (IsSilent(block))
-        return false;
+        return stopped ? TOutcome::Stopped(false) : TOutcome::Refused({});
     result->SetLength(N);
-    return result->SetFromBlock(block, static_cast<int>(source->m_Format.nSamplesPerSec));
+    const bool kept = result->SetFromBlock(block, static_cast<int>(source->m_Format.nSamplesPerSec));
+    if (stopped)
+        return TOutcome::Stopped(kept);
+    return kept ? TOutcome::Produced() : TOutcome::Refused({});
 }

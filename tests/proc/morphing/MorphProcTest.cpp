@@ -41,7 +41,7 @@ protected:
         morph.MorphStyleComboBox.SetItemIndex(style);
         morphCurve->Fill(weight);
         MorphProc proc(&pair, &result, common, morph, *morphCurve);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
 
     std::vector<std::vector<int>> ResultLevels()
@@ -105,7 +105,7 @@ TEST_F(MorphProcTest, WeightFollowsTheTallerPictureAndShorterOneFillsItsRows)
     morph.MorphInterpolCheckBox.SetChecked(true);
     ASSERT_TRUE(Run(0, 0.0));
     EXPECT_EQ(ResultLevels(), Uniform(4, 4, 255)) << "Image 1 stretched over all rows";
-    EXPECT_TRUE(pair.m_bFirst);
+    EXPECT_FALSE(pair.m_bFirst) << "reading leaves the selector where the load put it";
 }
 
 TEST_F(MorphProcTest, OnePixelPicturesAreBlended)
@@ -161,7 +161,7 @@ TEST_F(MorphProcTest, BlackOrMissingPicturesGiveNoResult)
     WaveSignal sound(nullptr);
     MorphProc proc(&sound, &result, common, morph, *morphCurve);
     platform.Messages.clear();
-    EXPECT_FALSE(proc.Process());
+    EXPECT_FALSE(proc.Process().HoldsResult());
     EXPECT_TRUE(platform.Messages.empty());
 }
 
