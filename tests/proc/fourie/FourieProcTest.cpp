@@ -322,8 +322,7 @@ TEST_P(FouriePlainTest, EveryPixelIsThatOfThePlainSteps)
     const int frames = 23 * 2 * c.rows + 5;
     const std::vector<double> samples = c.stereo ? Interleave(Varied(frames, 3), Varied(frames, 4)) : Varied(frames, 3);
     auto sound = MakeSound(samples, Rate, c.stereo);
-    FourieProc proc(sound.get(), &picture, common, fourie);
-    ASSERT_TRUE(proc.Process());
+    ASSERT_TRUE(Run(*sound));
     const std::vector<std::uint32_t> expected =
         PlainSpectrogram(samples, c.stereo, c.rows, c.decibels, std::stof(c.range), c.down);
     const int width = picture.GetWidth();
