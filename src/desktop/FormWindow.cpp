@@ -96,6 +96,7 @@ TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, t
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     default:
+        setMinimumSize(form.Constraints.MinWidth, form.Constraints.MinHeight);
         break;
     }
     MirrorChildren(*this, m_mirrors);

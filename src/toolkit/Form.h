@@ -13,6 +13,12 @@ enum TPosition { poDesigned, poScreenCenter };
 enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
 enum TWindowState { wsNormal, wsMaximized };
 
+// The smallest size the user may give a window; 0 leaves a side free.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+};
+
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
@@ -41,6 +47,7 @@ public:
     void SetPosition(TPosition position);
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
+    TSizeConstraints Constraints;
     // How the window appears when it is shown.
     TWindowState WindowState() const { return m_windowState; }
     void SetWindowState(TWindowState state);

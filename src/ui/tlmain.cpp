@@ -36,6 +36,7 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
+    PlaceAtFirstStart();
     if (Settings) {
         RestoreSettings();
         RestoreWindowPlace();

@@ -44,6 +44,11 @@
 class TSettings;
 class WaveSignal;
 
+// The smallest size of the main window, where every tab's controls still show whole.
+constexpr int MainMinWidth = 800;
+constexpr int MainMinHeight = 660;
+// The side of the tabs and the common controls; the previews take the rest.
+constexpr int ControlsWidth = 330;
 // The two lines of the status line.
 constexpr int StatusLineHeight = 34;
 // The time axis under a preview and the frequency axis left of it.
@@ -241,6 +246,8 @@ public:
     void WriteSettings();
     // The window's place, size and active tab, and the dialogs' folders, in sections of their own.
     void RestoreWindowPlace();
+    // The first-start place: a share of the screen (FirstStartBounds).
+    void PlaceAtFirstStart();
     void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or

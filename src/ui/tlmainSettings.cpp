@@ -3,6 +3,8 @@
 #include "ui/tlmain.h"
 
 #include "settings/TSettings.h"
+#include "toolkit/Platform.h"
+#include "ui/FirstStartBounds.h"
 
 #include <utility>
 
@@ -87,6 +89,13 @@ void TForm1::RestoreWindowPlace()
     ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
     for (const char* key : kDialogKinds)
         DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
+}
+
+void TForm1::PlaceAtFirstStart()
+{
+    const TRect bounds = FirstStartBounds(Platform()->AvailableScreen(), MainMinWidth, MainMinHeight);
+    if (bounds.Width() > 0)
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
 void TForm1::WriteWindowPlace()
