@@ -43,6 +43,7 @@ void TForm1::DescribeForm()
     InvFourieCopyBitBtn.SetEnabled(false);
     DescribeCommonButtons();
     DescribeDialogs();
+    DescribeMenu();
 }
 
 void TForm1::DescribeLayout()

@@ -138,7 +138,9 @@ bool TForm1::LoadSource(std::optional<int> Channel)
         }
         LoadSecondPicture(*this, *pair, OpenDialog1.FileName);
         name += " + " + BaseName(OpenDialog1.FileName);
+        RememberSource(OpenDialog1.FileName);
     }
+    RememberSource(fileName);
     ShowSourceInfo(*this, name);
     return true;
 }
@@ -189,6 +191,8 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     std::string name = BaseName(Files[0]);
     if (required == 2)
         name += " + " + BaseName(Files[1]);
+    for (auto file = Files.rbegin(); file != Files.rend(); ++file)
+        RememberSource(*file);
     ShowSourceInfo(*this, name);
 }
 

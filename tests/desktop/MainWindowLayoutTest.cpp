@@ -78,8 +78,8 @@ TEST_P(MainWindowLayoutTest, EveryTabShowsAllItsControlsWhole)
         std::vector<std::string> faults;
         FindClipped(*page, faults);
         FindClipped(Form1->Panel3, faults);
-        EXPECT_EQ(faults, std::vector<std::string>{}) << page->Caption() << " at " << GetParam().width() << " x "
-                                                      << GetParam().height();
+        EXPECT_EQ(faults, std::vector<std::string>{})
+            << page->Caption() << " at " << GetParam().width() << " x " << GetParam().height();
     }
     // The previews have the rest: wider than the controls' side, and half the height each.
     EXPECT_GT(WidgetOf(Form1->Panel1)->width(), WidgetOf(Form1->Panel2)->width());
