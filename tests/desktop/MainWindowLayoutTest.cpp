@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -113,6 +115,28 @@ TEST(MainWindowRoomTest, TheFirstStartTakesThreeQuartersOfTheScreenWithinItsLimi
                   std::vector<int>({c.bounds.Left, c.bounds.Top, c.bounds.Right, c.bounds.Bottom}))
             << c.screen.Width() << " x " << c.screen.Height();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowPlaceTest, AKeptPlaceWinsOverTheFirstStart)
+{
+    EnsureQtApplication();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tonalux.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Window]\nLeft=40\nTop=30\nWidth=1111\nHeight=777\n");
+    file.close();
+    TRecordingQtPlatform platform;
+    StartProgram(ini.toStdString());
+    Form1->Show();
+    TFormWindow& window = platform.WindowOf(*Form1);
+    EXPECT_EQ(window.size(), QSize(1111, 777));
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    EndProgram();
 }
 
 } // namespace
