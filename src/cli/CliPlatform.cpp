@@ -6,35 +6,29 @@
 
 #include <iostream>
 
-TCliPlatform::TCliPlatform(bool answerYes, TProgressLine& progress) : m_answerYes(answerYes), m_progress(progress)
+TCliPlatform::TCliPlatform(bool answerYes, TProgressLine& progress) : m_answerYes(answerYes), m_progress(progress) {}
+
+void TCliPlatform::Print(const std::string& title, const std::string& text)
 {
-    SetEcho(&std::cerr);
+    m_progress.Clear();
+    std::cerr << title << ": " << text << "\n" << std::flush;
 }
 
 int TCliPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    m_progress.Clear();
+    Print(caption, text);
     const unsigned buttons = flags & MB_BUTTONMASK;
     if (m_answerYes && (buttons == MB_YESNO || buttons == MB_YESNOCANCEL))
-        PushAnswer(IDYES);
-    return THeadlessPlatform::MessageBox(text, caption, flags);
+        return IDYES;
+    return UnattendedAnswer(flags);
 }
 
 void TCliPlatform::ShowException(const std::string& title, const std::string& message)
 {
-    m_progress.Clear();
-    THeadlessPlatform::ShowException(title, message);
+    Print(title, message);
 }
 
 bool TCliPlatform::PollEscape()
 {
-    return InterruptSignal() != 0 || THeadlessPlatform::PollEscape();
-}
-
-bool TCliPlatform::ErrorShownSince(std::size_t count) const
-{
-    for (std::size_t i = count; i < Messages.size(); ++i)
-        if (Messages[i].IsException || Messages[i].Title == "Error")
-            return true;
-    return false;
+    return InterruptSignal() != 0;
 }

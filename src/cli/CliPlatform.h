@@ -1,7 +1,8 @@
 #pragma once
-// The headless platform as the tool runs it: every message box goes to
-// standard error as "Title: text", questions get the answer of --yes, and a
-// progress line on the terminal is cleared before a message.
+// The tool's platform: every message box goes to standard error as
+// "Title: text", questions get the answer of --yes, a progress line on the
+// terminal is cleared before a message, a file dialog is cancelled, and an
+// interrupt is Esc to the running conversion.
 #include "toolkit/HeadlessPlatform.h"
 
 class TProgressLine;
@@ -12,14 +13,11 @@ public:
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void ShowException(const std::string& title, const std::string& message) override;
-    // An interrupt is Esc to the running conversion.
     bool PollEscape() override;
 
-    // Whether a box titled "Error" or an exception box was shown since the
-    // record had count messages.
-    bool ErrorShownSince(std::size_t count) const;
-
 private:
+    void Print(const std::string& title, const std::string& text);
+
     bool m_answerYes;
     TProgressLine& m_progress;
 };

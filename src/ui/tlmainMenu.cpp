@@ -191,8 +191,6 @@ void TForm1::SaveAs()
 
 void TForm1::RememberSource(const std::string& FileName)
 {
-    if (!HoldsData(SourceSignal.get()))
-        return;
     RecentFiles.Add(FileName);
     ShowRecentFiles();
 }

@@ -5,7 +5,7 @@
 #include "proc/frame/ConversionInputs.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,19 @@
 #include <memory>
 #include <vector>
 
-// Remembers whether it shows the wait cursor.
+// Remembers whether it shows the wait cursor and the files it was asked a
+// channel for, answering Channel.
 struct TRecordingWindow : TConversionWindow {
     bool ShowsWaitCursor() const override { return Waiting; }
     void ShowWaitCursor(bool Wait) override { Waiting = Wait; }
+    int ConvolutionChannel(const std::string& path) override
+    {
+        ChannelAsked.push_back(path);
+        return Channel;
+    }
     bool Waiting = false;
+    int Channel = 0;
+    std::vector<std::string> ChannelAsked;
 };
 
 class ProcTest : public ::testing::Test {
@@ -28,7 +36,7 @@ protected:
     // The last message box, as "Title: text"; empty without one.
     std::string LastMessage() const;
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     // Every set with the window, as a conversion is given them.
     TConversionInputs Inputs();
 

@@ -5,7 +5,7 @@
 #include "support/TempFolder.h"
 #include "support/WavWriter.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/Channel.h"
 #include "ui/tlmain.h"
@@ -52,7 +52,6 @@ protected:
         SetPlatform(&platform);
         channelForm = std::make_unique<TChannelForm>();
         ChannelForm = channelForm.get();
-        LastChannel = 0;
         form = std::make_unique<TForm1>();
         Form1 = form.get();
     }
@@ -117,7 +116,7 @@ protected:
 
     WaveSignal* ResultSound() const { return dynamic_cast<WaveSignal*>(form->ResultSignal.get()); }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
     std::unique_ptr<TChannelForm> channelForm;
     std::unique_ptr<TForm1> form;
