@@ -1,6 +1,7 @@
 // The main window's construction, its tab-change rules, resizing and closing.
 #include "ui/tlmain.h"
 
+#include "core/Assert.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -10,6 +11,7 @@
 #include "ui/tlExtApp.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -72,26 +74,14 @@ void TForm1::ShowTab(const std::string& Caption)
         }
 }
 
+TTabSheet& TForm1::Sheet(const std::string& Caption) const
+{
+    return *TabSheets[static_cast<std::size_t>(&TabNamed(Caption) - Tabs().data())];
+}
+
 TConversionInputs TForm1::ConversionInputs()
 {
-    return {.Common = *this,
-            .Fourie = *this,
-            .InvFourie = *this,
-            .Musical = *this,
-            .Stereo = *this,
-            .Filter = *this,
-            .Threads = *this,
-            .Vibrations = *this,
-            .Morph = *this,
-            .Conv = *this,
-            .Models = *this,
-            .PhysModels = *this,
-            .Shuffle = *this,
-            .Envelopes = *this,
-            .InvEnvelopes = *this,
-            .Window = *this,
-            .MorphCurve = *MorphCurve,
-            .ProfileCurve = *ProfileCurve};
+    return {.Controls = *this, .Window = *this, .MorphCurve = *MorphCurve, .ProfileCurve = *ProfileCurve};
 }
 
 bool TForm1::ShowsWaitCursor() const
@@ -119,13 +109,7 @@ void TForm1::WireHandlers()
     PlayBtn.OnClick = [this](TObject* s) { PlayBtnClick(s); };
     LeftButton.OnClick = [this](TObject* s) { LeftButtonClick(s); };
     RightButton.OnClick = [this](TObject* s) { RightButtonClick(s); };
-    PasteBtn.OnClick = [this](TObject* s) { PasteBtnClick(s); };
-    MusicalPasteBtn.OnClick = PasteBtn.OnClick;
-    UseResultButton.OnClick = [this](TObject* s) { UseResultButtonClick(s); };
-    FourieCopyBitBtn.OnClick = [this](TObject* s) { FourieCopyBitBtnClick(s); };
-    FourieExtAppBitBtn.OnClick = [this](TObject* s) { InvFourieExtAppBitBtnClick(s); };
-    InvFourieExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
-    MusicalExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
+    WireTabButtons();
     SrcImage.OnDblClick = [this](TObject* s) { ResImageDblClick(s); };
     ResImage.OnDblClick = SrcImage.OnDblClick;
     for (TImage* axis : {&SrcTimeAxis, &SrcFreqAxis, &ResTimeAxis, &ResFreqAxis})
@@ -164,6 +148,35 @@ void TForm1::WireHandlers()
     ConvBrowseButton.OnClick = [this](TObject* s) { ConvBrowseButtonClick(s); };
     ConvSizes.OnChange = [this](TObject* s) { ConvSizesChange(s); };
     WireCurveHandlers();
+}
+
+void TForm1::WireTabButtons()
+{
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        for (const TTabButton& button : tabs[i].Buttons) {
+            TControl* control = FindControl(*TabSheets[i], button.Name);
+            TL_ASSERT(control);
+            control->OnClick = [this, action = button.Action](TObject* s) { TabButtonClick(action, s); };
+        }
+}
+
+void TForm1::TabButtonClick(TTabAction Action, TObject* Sender)
+{
+    switch (Action) {
+    case taCopy:
+        FourieCopyBitBtnClick(Sender);
+        break;
+    case taExtApp:
+        InvFourieExtAppBitBtnClick(Sender);
+        break;
+    case taPaste:
+        PasteBtnClick(Sender);
+        break;
+    case taUseResult:
+        UseResultButtonClick(Sender);
+        break;
+    }
 }
 
 void TForm1::AlignRestoredControls()

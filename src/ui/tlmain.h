@@ -3,27 +3,12 @@
 // conversion on the right with the common controls below it. It owns the
 // current source, result and conversion; the conversions read the control
 // sets it derives from.
-#include "proc/frame/CommonControls.h"
-#include "proc/convolution/ConvControls.h"
 #include "proc/frame/ConversionFactory.h"
 #include "proc/frame/ConversionInputs.h"
 #include "proc/frame/ConversionWindow.h"
-#include "proc/envelopes/EnvelopeControls.h"
-#include "proc/filters/FilterControls.h"
-#include "proc/fourie/FourieControls.h"
-#include "proc/invenvelopes/InvEnvelopeControls.h"
-#include "proc/invfourie/InvFourieControls.h"
-#include "proc/kernels/MorphCoeffs.h"
-#include "proc/models/ModelsControls.h"
-#include "proc/morphing/MorphControls.h"
-#include "proc/musical/MusicalControls.h"
-#include "proc/physmodels/PhysModelsControls.h"
 #include "proc/frame/ProcBase.h"
-#include "proc/shuffle/ShuffleControls.h"
-#include "proc/stereo/StereoControls.h"
 #include "proc/frame/TabTable.h"
-#include "proc/threads/ThreadsControls.h"
-#include "proc/vibrations/VibrationsControls.h"
+#include "proc/kernels/MorphCoeffs.h"
 #include "signals/TSignalBase.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Containers.h"
@@ -74,41 +59,12 @@ struct TMainLayout {
 
     TPanel Panel2;
     TPageControl PageControl1;
-    TTabSheet FourieTabSheet;
-    TTabSheet InvFourieTabSheet;
-    TTabSheet MusicalTabSheet;
-    TTabSheet StereoTabSheet;
-    TTabSheet FilterTabSheet;
-    TTabSheet ThreadTabSheet;
-    TTabSheet VibTabSheet;
-    TTabSheet MorphTabSheet;
-    TTabSheet ConvTabSheet;
-    TTabSheet ModelSheet;
-    TTabSheet PhysModTabSheet;
-    TTabSheet ShuffleTabSheet;
-    TTabSheet EnvTabSheet;
-    TTabSheet InvEnvTabSheet;
+    // One page for each row of the tab table, in its order.
+    std::vector<std::unique_ptr<TTabSheet>> TabSheets;
     TPanel Panel3;
 };
 
-class TForm1 : public TForm,
-               public TMainLayout,
-               public TCommonControls,
-               public TFourieControls,
-               public TInvFourieControls,
-               public TMusicalControls,
-               public TStereoControls,
-               public TFilterControls,
-               public TThreadsControls,
-               public TVibrationsControls,
-               public TMorphControls,
-               public TConvControls,
-               public TModelsControls,
-               public TPhysModelsControls,
-               public TShuffleControls,
-               public TEnvelopeControls,
-               public TInvEnvelopeControls,
-               public TConversionWindow {
+class TForm1 : public TForm, public TMainLayout, public TControlSets, public TConversionWindow {
 public:
     // Parameters are restored from settings and written back to it by Exit;
     // without a store the form's defaults stand and nothing is written.
@@ -126,16 +82,6 @@ public:
     TBitBtn PlayBtn;
     TButton AboutBtn;
     TBitBtn ExitBtn;
-
-    // Buttons on the tabs that act on the window rather than on a conversion.
-    TBitBtn FourieCopyBitBtn;
-    TBitBtn FourieExtAppBitBtn;
-    TBitBtn PasteBtn;
-    TButton InvFourieCopyBitBtn;
-    TBitBtn InvFourieExtAppBitBtn;
-    TBitBtn MusicalPasteBtn;
-    TBitBtn MusicalExtAppBitBtn;
-    TButton UseResultButton;
 
     TOpenDialog OpenDialog1; // sources
     TSaveDialog SaveDialog1; // results
@@ -170,20 +116,15 @@ public:
 
     // Where the settings groups are restored from and written to; not owned, may be null.
     TSettings* Settings = nullptr;
-    std::vector<TControl*> FourieGroup;
-    std::vector<TControl*> MusicalGroup;
-    std::vector<TControl*> MiscGroup;
-    std::vector<TControl*> ThreadsGroup;
-    std::vector<TControl*> VibroGroup;
-    std::vector<TControl*> ModelGroup;
-    std::vector<TControl*> ShuffleGroup;
-    std::vector<TControl*> EnvelopesGroup;
-    std::vector<TControl*> FiltersGroup;
+    // The settings file's sections with their controls, in the order of restoring and writing.
+    std::vector<std::pair<std::string, std::vector<TControl*>>> SettingsGroups;
 
     // Caption of the active conversion tab ("" when none is active).
     std::string ActiveCaption() const;
     // Makes the tab captioned Caption active as code does: no page-change handler runs.
     void ShowTab(const std::string& Caption);
+    // The page of the tab captioned Caption; there must be one.
+    TTabSheet& Sheet(const std::string& Caption) const;
     // The tab table's row of the active tab; null when none is active.
     const TTab* ActiveTab() const;
     // Enables LeftButton and RightButton exactly when a mono sound result can
@@ -342,6 +283,9 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
+    // The buttons that the tab table puts on the tabs run their action.
+    void WireTabButtons();
+    void TabButtonClick(TTabAction Action, TObject* Sender);
     // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
     // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
     void BindKeys();

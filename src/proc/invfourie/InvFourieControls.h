@@ -23,6 +23,10 @@ struct TInvFourieControls {
     TLabel InvFourieIterationsLabel;
     TEdit InvFourieIterations; // rounds of the reconstruction
     TUpDown InvFourieIterationsUpDown;
+    // The window's buttons on the tab; Ext.App starts disabled, Copy is hidden and has no action.
+    TBitBtn PasteBtn;
+    TButton InvFourieCopyBitBtn;
+    TBitBtn InvFourieExtAppBitBtn;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeInvFourieControls(TControl* Parent);
