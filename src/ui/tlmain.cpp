@@ -20,11 +20,6 @@ bool IsMonoSound(TSignalBase* signal)
     return dynamic_cast<WaveSignal*>(signal) && !dynamic_cast<StereoWaveSignal*>(signal);
 }
 
-const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
-                                 "operators: + - * / ^\n"
-                                 "constants: e pi\n"
-                                 "arguments: i t";
-
 } // namespace
 
 TForm1::TForm1(TSettings* settings) : Settings(settings)
@@ -34,8 +29,6 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
     BindKeys();
-    ThreadColorCheckBoxClick(nullptr);
-    VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
     if (Settings) {
@@ -109,9 +102,9 @@ void TForm1::WireHandlers()
     PlayBtn.OnClick = [this](TObject* s) { PlayBtnClick(s); };
     LeftButton.OnClick = [this](TObject* s) { LeftButtonClick(s); };
     RightButton.OnClick = [this](TObject* s) { RightButtonClick(s); };
-    WireTabButtons();
-    SrcImage.OnDblClick = [this](TObject* s) { ResImageDblClick(s); };
-    ResImage.OnDblClick = SrcImage.OnDblClick;
+    WireTabs();
+    SrcImage.OnDblClick = [this](TObject*) { ShowInView(ShownSource()); };
+    ResImage.OnDblClick = [this](TObject*) { ShowInView(ShownResult()); };
     for (TImage* axis : {&SrcTimeAxis, &SrcFreqAxis, &ResTimeAxis, &ResFreqAxis})
         axis->OnResize = [this](TObject*) { DrawAxes(); };
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };
@@ -120,45 +113,21 @@ void TForm1::WireHandlers()
     AboutBtn.OnClick = [this](TObject* s) { AboutBtnClick(s); };
     SpeedButton1.OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 
-    ThreadColorCheckBox.OnClick = [this](TObject* s) { ThreadColorCheckBoxClick(s); };
-    FourColors.OnClick = ThreadColorCheckBox.OnClick;
-    InFourColors.OnClick = ThreadColorCheckBox.OnClick;
-    InvFourStereo.OnClick = ThreadColorCheckBox.OnClick;
-    ThreadLogCheckBox.OnClick = [this](TObject* s) { ThreadLogCheckBoxClick(s); };
-    VibrColorCheckBox.OnClick = [this](TObject* s) { VibrColorCheckBoxClick(s); };
-    VibrLogCheckBox.OnClick = [this](TObject* s) { VibrLogCheckBoxClick(s); };
-    EnvLogCheckBox.OnClick = [this](TObject* s) { EnvLogCheckBoxClick(s); };
-    ModeRadio.OnClick = [this](TObject* s) { ModeRadioClick(s); };
-
-    const TNotifyEvent modelsDuration = [this](TObject* s) { ModelsSamplEditChange(s); };
-    ModelSizes.OnChange = modelsDuration;
-    ModelsSamplEdit.OnChange = modelsDuration;
-    ModelTimes.OnChange = modelsDuration;
-    ModelTypes.OnChange = [this](TObject* s) { ModelTypesChange(s); };
-    InvFouriePhase.OnChange = [this](TObject* s) { InvFouriePhaseChange(s); };
-    const TNotifyEvent physDuration = [this](TObject* s) { PhysModelSizesChange(s); };
-    for (TEdit* edit : {&PhysModelSampling, &PhysModelTimes, &ShuffleMinEdit, &ShuffleResEdit, &ShuffleGranEdit})
-        edit->OnChange = physDuration;
-    PhysModelSizes.OnChange = physDuration;
-
-    FrontSmoothEdit1.OnChange = [this](TObject* s) { FrontSmoothEdit1Change(s); };
-    FrontSmoothEdit2.OnChange = [this](TObject* s) { FrontSmoothEdit2Change(s); };
-    BackSmoothEdit1.OnChange = [this](TObject* s) { BackSmoothEdit1Change(s); };
-    BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
-    ConvBrowseButton.OnClick = [this](TObject* s) { ConvBrowseButtonClick(s); };
-    ConvSizes.OnChange = [this](TObject* s) { ConvSizesChange(s); };
     WireCurveHandlers();
 }
 
-void TForm1::WireTabButtons()
+void TForm1::WireTabs()
 {
     const std::span<const TTab> tabs = Tabs();
-    for (std::size_t i = 0; i < tabs.size(); ++i)
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].Wire)
+            tabs[i].Wire(*this, *this);
         for (const TTabButton& button : tabs[i].Buttons) {
             TControl* control = FindControl(*TabSheets[i], button.Name);
             TL_ASSERT(control);
             control->OnClick = [this, action = button.Action](TObject* s) { TabButtonClick(action, s); };
         }
+    }
 }
 
 void TForm1::TabButtonClick(TTabAction Action, TObject* Sender)
@@ -182,8 +151,9 @@ void TForm1::TabButtonClick(TTabAction Action, TObject* Sender)
 void TForm1::AlignRestoredControls()
 {
     SpeedButton1Click(nullptr);
-    ModelTypesChange(nullptr);
-    InvFouriePhaseChange(nullptr);
+    for (const TTab& tab : Tabs())
+        if (tab.OnRestored)
+            tab.OnRestored(*this);
 }
 
 void TForm1::FormActivate(TObject* Sender)
@@ -202,14 +172,9 @@ void TForm1::PageControl1Change(TObject*)
         RenderBtn.SetEnabled(true);
     else if (RenderBtn.Enabled())
         RenderBtn.SetEnabled(SourceSignal != nullptr);
-    if (withoutSource) {
-        ModelsSamplEditChange(nullptr);
-        PhysModelSizesChange(nullptr);
-        LoadBtn.SetEnabled(false);
-        FormulaeEdit.SetHint(kFormulaHint);
-    } else {
-        LoadBtn.SetEnabled(true);
-    }
+    LoadBtn.SetEnabled(!withoutSource);
+    if (tab && tab->OnShown)
+        tab->OnShown(*this);
     EnableResultButtons();
     // Only where the tab's conversion and the batch itself exist.
     BatchBtn.SetEnabled(tab && tab->Batch && tab->Make && BatchBtn.OnClick);

@@ -64,7 +64,7 @@ struct TMainLayout {
     TPanel Panel3;
 };
 
-class TForm1 : public TForm, public TMainLayout, public TControlSets, public TConversionWindow {
+class TForm1 : public TForm, public TMainLayout, public TControlSets, public TConversionWindow, public TTabHost {
 public:
     // Parameters are restored from settings and written back to it by Exit;
     // without a store the form's defaults stand and nothing is written.
@@ -113,6 +113,7 @@ public:
     TConversionInputs ConversionInputs();
     bool ShowsWaitCursor() const override;
     void ShowWaitCursor(bool Wait) override;
+    TProcessor* Conversion() override { return Processor.get(); }
 
     // Where the settings groups are restored from and written to; not owned, may be null.
     TSettings* Settings = nullptr;
@@ -207,7 +208,9 @@ public:
     void PasteBtnClick(TObject* Sender);
     // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
-    void ResImageDblClick(TObject* Sender);
+    // A double click on a preview: its picture in the bitmap view, its sound
+    // in the spectrum view, a beep for an empty preview.
+    void ShowInView(TSignalBase* Signal);
 
     // Handing a result to other programs (the Ext.App buttons of every tab share one handler).
     void InvFourieExtAppBitBtnClick(TObject* Sender);
@@ -241,19 +244,8 @@ public:
     void RightBrowseBtnClick(TObject* Sender);
     void LeftButtonClick(TObject* Sender);
     void RightButtonClick(TObject* Sender);
-    void ModeRadioClick(TObject* Sender);
     void HandOverResult();
 
-    // Tab handlers that keep controls of a tab in line with each other.
-    void ThreadColorCheckBoxClick(TObject* Sender);
-    void ThreadLogCheckBoxClick(TObject* Sender);
-    void VibrColorCheckBoxClick(TObject* Sender);
-    void VibrLogCheckBoxClick(TObject* Sender);
-    void EnvLogCheckBoxClick(TObject* Sender);
-    void ModelsSamplEditChange(TObject* Sender);
-    void ModelTypesChange(TObject* Sender);
-    void InvFouriePhaseChange(TObject* Sender);
-    void PhysModelSizesChange(TObject* Sender);
     // The coefficient curves: table into curve, clicks on the graph, files.
     void ApplyButtonClick(TObject* Sender);
     void MorphGraphImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -263,15 +255,6 @@ public:
     void FiltProfileImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FileEnvLoadButtonClick(TObject* Sender);
     void FileEnvSaveButtonClick(TObject* Sender);
-
-    void FrontSmoothEdit1Change(TObject* Sender);
-    void FrontSmoothEdit2Change(TObject* Sender);
-    void BackSmoothEdit1Change(TObject* Sender);
-    void BackSmoothEdit2Change(TObject* Sender);
-    // The convolution window: Browse, a new block size, and (no sender) the
-    // reload of the named file after the signals were prepared.
-    void ConvBrowseButtonClick(TObject* Sender);
-    void ConvSizesChange(TObject* Sender);
 
 private:
     // The form description: every control with its parent, caption, hint,
@@ -283,16 +266,15 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
-    // The buttons that the tab table puts on the tabs run their action.
-    void WireTabButtons();
+    // The handlers of every tab's own controls, and the buttons that the tab
+    // table puts on the tabs, which run their action.
+    void WireTabs();
     void TabButtonClick(TTabAction Action, TObject* Sender);
     // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
     // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
     void BindKeys();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
-    // Copies the text of a smoothing edit into its partner while Synchro is ticked.
-    void SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner);
     void WireCurveHandlers();
     // Curve file dialogs: a curve loaded from the chosen file, or saved to it.
     void LoadCurve(MorphCoeffs& Curve);

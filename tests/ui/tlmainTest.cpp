@@ -145,10 +145,12 @@ TEST_F(MainWindowTest, GeneratorTabMakesConvertUsableAndLoadUnusable)
     EXPECT_FALSE(form->LoadBtn.Enabled());
     EXPECT_FALSE(form->BatchBtn.Enabled());
     EXPECT_EQ(form->DurationText.Caption(), "1.8575964 sec");
-    EXPECT_EQ(form->PhysDurationText.Caption(), "1.8575964 sec");
     EXPECT_EQ(form->FormulaeEdit.Hint(),
               "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
               "operators: + - * / ^\nconstants: e pi\narguments: i t");
+    SelectTab("Physical Models");
+    EXPECT_FALSE(form->LoadBtn.Enabled());
+    EXPECT_EQ(form->PhysDurationText.Caption(), "1.8575964 sec");
 
     // Back on a tab that needs a source, Convert goes with no source there.
     SelectTab("Fourie");
@@ -440,6 +442,9 @@ TEST_F(MainWindowTest, DurationsFollowTheirFields)
     form->PhysModelTimes.SetText("2");
     EXPECT_EQ(form->PhysDurationText.Caption(), "0.74303855 sec");
     form->PhysModelSampling.SetText("abc");
+    EXPECT_EQ(form->PhysDurationText.Caption(), "");
+    form->PhysDurationText.SetCaption("stale");
+    form->ShuffleGranEdit.SetText("3");
     EXPECT_EQ(form->PhysDurationText.Caption(), "");
 }
 

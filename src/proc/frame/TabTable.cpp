@@ -1,6 +1,7 @@
 #include "proc/frame/TabTable.h"
 
 #include "core/Assert.h"
+#include "proc/frame/ControlRules.h"
 #include "proc/convolution/ConvProc.h"
 #include "proc/envelopes/EnvelopeProc.h"
 #include "proc/filters/FilterProc.h"
@@ -16,6 +17,8 @@
 #include "proc/physmodels/PhysModelsProc.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <string_view>
 
 namespace {
@@ -23,6 +26,51 @@ namespace {
 template <class TConversion> bool IsA(const TProcessor& processor)
 {
     return dynamic_cast<const TConversion*>(&processor) != nullptr;
+}
+
+void EnableIterations(TControlSets& c)
+{
+    const bool rounds = c.InvFouriePhase.ItemIndex() == phReconstructed;
+    c.InvFourieIterations.SetEnabled(rounds);
+    c.InvFourieIterationsUpDown.SetEnabled(rounds);
+}
+
+void ShowPause(TControlSets& c)
+{
+    c.PauseEdit.SetVisible(c.ModeRadio.ItemIndex() == 0);
+    c.PauseLabel.SetVisible(c.ModeRadio.ItemIndex() == 0);
+}
+
+// While Synchro is ticked, each smoothing edit's text is copied into its partner.
+void WireSmoothingSynchro(TControlSets& c, TTabHost&)
+{
+    for (auto [changed, partner] :
+         {std::pair{&c.FrontSmoothEdit1, &c.FrontSmoothEdit2}, std::pair{&c.FrontSmoothEdit2, &c.FrontSmoothEdit1},
+          std::pair{&c.BackSmoothEdit1, &c.BackSmoothEdit2}, std::pair{&c.BackSmoothEdit2, &c.BackSmoothEdit1}})
+        changed->OnChange = [&c, changed, partner](TObject*) {
+            if (!c.SmoothFilterSynchroCheck.Checked())
+                return;
+            c.SmoothFilterSynchroCheck.SetChecked(false);
+            partner->SetText(changed->Text());
+            c.SmoothFilterSynchroCheck.SetChecked(true);
+        };
+}
+
+void ShowModelsDuration(TControlSets& c)
+{
+    c.DurationText.SetCaption(FormatDuration(c.ModelSizes, c.ModelsSamplEdit, c.ModelTimes));
+}
+
+void EnableModelArguments(TControlSets& c)
+{
+    const int type = c.ModelTypes.ItemIndex();
+    c.FormulaeEdit.SetEnabled(type == mtCustom);
+    c.ModelsParEdit.SetEnabled(type != mtCustom && type != mtNoise);
+}
+
+void ShowPhysModelsDuration(TControlSets& c)
+{
+    c.PhysDurationText.SetCaption(FormatDuration(c.PhysModelSizes, c.PhysModelSampling, c.PhysModelTimes));
 }
 
 // AutoPlayCheckBox and SpeedButton1 are the window's; the file has always
@@ -61,6 +109,9 @@ const std::vector<TTab>& TabRows()
          .Settings = {{"Fourie",
                        {"InvFourieSampling", "InvFourieTransposeEdit", "InvFourieRange", "InvFourieSizes",
                         "InvFourStereo", "InFourColors", "InvFourieLog", "InvFouriePhase", "InvFourieIterations"}}},
+         .Wire = [](TControlSets& c,
+                    TTabHost&) { c.InvFouriePhase.OnChange = [&c](TObject*) { EnableIterations(c); }; },
+         .OnRestored = EnableIterations,
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<InvFourieProc>(source, result, in.Controls, in.Controls);
@@ -82,13 +133,16 @@ const std::vector<TTab>& TabRows()
              return std::make_unique<MusicalProc>(source, result, in.Controls, in.Controls);
          },
          .Is = IsA<MusicalProc>},
-        {.Caption = "Stereo",
-         .SheetName = "StereoTabSheet",
-         .Describe = [](TControlSets& c, TControl* sheet) { c.DescribeStereoControls(sheet); },
-         .Source = skNone,
-         .Result = skWave,
-         .Composed = true,
-         .Settings = {{"Misc", {"PauseEdit", "ModeRadio", "AutoPlayCheckBox"}}}},
+        {
+            .Caption = "Stereo",
+            .SheetName = "StereoTabSheet",
+            .Describe = [](TControlSets& c, TControl* sheet) { c.DescribeStereoControls(sheet); },
+            .Source = skNone,
+            .Result = skWave,
+            .Composed = true,
+            .Settings = {{"Misc", {"PauseEdit", "ModeRadio", "AutoPlayCheckBox"}}},
+            .Wire = [](TControlSets& c, TTabHost&) { c.ModeRadio.OnClick = [&c](TObject*) { ShowPause(c); }; },
+        },
         {.Caption = "Filters",
          .SheetName = "FilterTabSheet",
          .Describe = [](TControlSets& c, TControl* sheet) { c.DescribeFilterControls(sheet); },
@@ -102,6 +156,7 @@ const std::vector<TTab>& TabRows()
                        {"FrontSmoothEdit1", "BackSmoothEdit1", "FrontSmoothEdit2", "BackSmoothEdit2",
                         "SmoothFilterSynchroCheck", "FiltSmoothDir", "FiltMedianXEdit", "FiltMedianYEdit",
                         "FiltEchoXEdit", "FiltEchoYEdit", "FiltEchoNum", "FiltEchoFade", "FiltEnvDirection"}}},
+         .Wire = WireSmoothingSynchro,
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<FilterProc>(source, result, in.Controls, in.Controls, in.ProfileCurve);
@@ -116,6 +171,19 @@ const std::vector<TTab>& TabRows()
          .Settings = {{"Threads",
                        {"ThreadFreqBar", "ThreadAmplBar", "ThreadSampleEdit", "ThreadSizes", "ThreadColorCheckBox",
                         "ThreadQuintCheckBox", "ThreadSnapCheckBox", "ThreadLogCheckBox", "ThreadRangeEdit"}}},
+         .Wire =
+             [](TControlSets& c, TTabHost&) {
+                 // Also the click handler of the colour boxes of "Fourie" and "Inverse Fourie".
+                 const TNotifyEvent colours = [&c](TObject*) {
+                     ShowColourChoices(c.ThreadColorCheckBox, c.ThreadShowCheckBox, c.ThreadQuintCheckBox);
+                 };
+                 for (TCheckBox* box : {&c.ThreadColorCheckBox, &c.FourColors, &c.InFourColors, &c.InvFourStereo})
+                     box->OnClick = colours;
+                 c.ThreadLogCheckBox.OnClick = [&c](TObject*) {
+                     ShowRange(c.ThreadLogCheckBox, c.ThreadRangeEdit, c.ThreadRangeUpDown, c.ThreadRangeLabel);
+                 };
+                 colours(nullptr);
+             },
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<ThreadsProc>(source, result, in.Controls, in.Controls);
@@ -131,6 +199,16 @@ const std::vector<TTab>& TabRows()
                        {"VibrFreqBar", "VibrAmplBar", "VibrSamplingEdit", "VibrPeriodEdit", "VibrSizes",
                         "VibrColorCheckBox", "VibrQuintCheckBox", "VibrShowCheckBox", "VibrSnapCheckBox",
                         "VibrLogCheckBox", "VibrRangeEdit"}}},
+         .Wire =
+             [](TControlSets& c, TTabHost&) {
+                 c.VibrColorCheckBox.OnClick = [&c](TObject*) {
+                     ShowColourChoices(c.VibrColorCheckBox, c.VibrShowCheckBox, c.VibrQuintCheckBox);
+                 };
+                 c.VibrLogCheckBox.OnClick = [&c](TObject*) {
+                     ShowRange(c.VibrLogCheckBox, c.VibrRangeEdit, c.VibrRangeUpDown, c.VibrRangeLabel);
+                 };
+                 c.VibrLogCheckBox.OnClick(nullptr);
+             },
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<VibrationsProc>(source, result, in.Controls, in.Controls);
@@ -159,6 +237,23 @@ const std::vector<TTab>& TabRows()
          .UsageNote = "--set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from",
          .ReadsFile = [](const TControlSets& c) -> const std::string& { return c.ConvolutionWindowLabel.Text(); },
          .ReadsFileWords = "the convolution window",
+         .Wire =
+             [](TControlSets& c, TTabHost& host) {
+                 c.ConvBrowseButton.OnClick = [&c, &host](TObject*) {
+                     if (auto* conv = dynamic_cast<ConvProc*>(host.Conversion()))
+                         conv->BrowseForWindow();
+                     // Nothing to build a window for: the file is only named, and the
+                     // window is cut from it at the next load on this tab.
+                     else if (c.ConvOpenDialog.Execute())
+                         c.ConvolutionWindowLabel.SetText(c.ConvOpenDialog.FileName);
+                 };
+                 c.ConvSizes.OnChange = [&c, &host](TObject*) {
+                     if (auto* conv = dynamic_cast<ConvProc*>(host.Conversion()))
+                         conv->LoadWindow(c.ConvolutionWindowLabel.Text());
+                 };
+             },
+         // The window is cut again from the file the tab names.
+         .OnSignalsPrepared = [](TProcessor& conversion) { dynamic_cast<ConvProc&>(conversion).ReloadOrBrowse(); },
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<ConvProc>(source, result, in.Controls, in.Controls);
@@ -171,6 +266,15 @@ const std::vector<TTab>& TabRows()
          .Result = skWave,
          .Settings = {{"Model",
                        {"ModelSizes", "ModelsSamplEdit", "ModelTypes", "ModelTimes", "ModelsParEdit", "FormulaeEdit"}}},
+         .Wire =
+             [](TControlSets& c, TTabHost&) {
+                 for (TNotifyEvent* change :
+                      {&c.ModelSizes.OnChange, &c.ModelsSamplEdit.OnChange, &c.ModelTimes.OnChange})
+                     *change = [&c](TObject*) { ShowModelsDuration(c); };
+                 c.ModelTypes.OnChange = [&c](TObject*) { EnableModelArguments(c); };
+             },
+         .OnRestored = EnableModelArguments,
+         .OnShown = ShowModelsDuration,
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<ModelsProc>(source, result, in.Controls, in.Controls);
@@ -184,6 +288,15 @@ const std::vector<TTab>& TabRows()
          .Settings = {{"Model",
                        {"PhysModelSizes", "PhysModelSampling", "PhysModelTimes", "PhysModelModulFreq",
                         "PhysModelModulAmpl", "PhysModelCarrier", "PhysCoeff1", "PhysCoeff2"}}},
+         .Wire =
+             [](TControlSets& c, TTabHost&) {
+                 // Shuffle's three edits have always refreshed it too, from the fields here.
+                 for (TNotifyEvent* change :
+                      {&c.PhysModelSizes.OnChange, &c.PhysModelSampling.OnChange, &c.PhysModelTimes.OnChange,
+                       &c.ShuffleMinEdit.OnChange, &c.ShuffleResEdit.OnChange, &c.ShuffleGranEdit.OnChange})
+                     *change = [&c](TObject*) { ShowPhysModelsDuration(c); };
+             },
+         .OnShown = ShowPhysModelsDuration,
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<PhysModelsProc>(source, result, in.Controls, in.Controls);
@@ -212,6 +325,10 @@ const std::vector<TTab>& TabRows()
          .Settings = {{"Envelopes",
                        {"EnvRangeEdit", "EnvLogCheckBox", "EnvPackEdit", "EnvMinFreqEdit", "EnvMaxFreqEdit",
                         "EnvSizeCombo"}}},
+         .Wire =
+             [](TControlSets& c, TTabHost&) {
+                 c.EnvLogCheckBox.OnClick = [&c](TObject*) { c.EnvRangeEdit.SetEnabled(c.EnvLogCheckBox.Checked()); };
+             },
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
              return std::make_unique<EnvelopeProc>(source, result, in.Controls, in.Controls);

@@ -9,6 +9,7 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/frame/ConversionInputs.h"
 #include "proc/frame/ProcBase.h"
+#include "proc/frame/TabHost.h"
 #include "proc/invenvelopes/InvEnvelopeControls.h"
 #include "proc/invfourie/InvFourieControls.h"
 #include "proc/models/ModelsControls.h"
@@ -106,6 +107,15 @@ struct TTab {
     // (empty for none), and the words that name it in a message.
     const std::string& (*ReadsFile)(const TControlSets& Controls) = nullptr;
     const char* ReadsFileWords = nullptr;
+    // Attaches the handlers that keep the tab's controls in line with each
+    // other, and brings them in line with their defaults.
+    void (*Wire)(TControlSets& Controls, TTabHost& Host) = nullptr;
+    // Brings in line the controls whose restored state ran no handler.
+    void (*OnRestored)(TControlSets& Controls) = nullptr;
+    // Each time the tab becomes the active one.
+    void (*OnShown)(TControlSets& Controls) = nullptr;
+    // Once the tab's empty signals and its conversion over them are new.
+    void (*OnSignalsPrepared)(TProcessor& Conversion) = nullptr;
     // Null while the tab has no conversion.
     TConversionMaker Make = nullptr;
     bool (*Is)(const TProcessor& Processor) = nullptr;

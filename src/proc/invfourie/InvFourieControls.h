@@ -5,6 +5,9 @@
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
+// The items of InvFouriePhase, in order.
+enum TPhase { phRandom, phReconstructed };
+
 struct TInvFourieControls {
     TLabel InvFourieSizeLabel;
     TComboBox InvFourieSizes; // rows n used; blocks of 2n samples
@@ -19,7 +22,7 @@ struct TInvFourieControls {
     TCheckBox InvFourStereo; // red gives the left channel, blue the right
     TCheckBox InFourColors; // hidden; no effect on the result
     TLabel InvFouriePhaseLabel;
-    TComboBox InvFouriePhase; // "Random" or "Reconstructed" by iterations
+    TComboBox InvFouriePhase; // a TPhase: "Random" or "Reconstructed" by iterations
     TLabel InvFourieIterationsLabel;
     TEdit InvFourieIterations; // rounds of the reconstruction
     TUpDown InvFourieIterationsUpDown;
