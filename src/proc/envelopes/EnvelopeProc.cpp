@@ -9,9 +9,10 @@
 #include "core/WindowedOverlap.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/envelopes/EnvelopeControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/kernels/SampleFrames.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -80,29 +81,28 @@ EnvelopeProc::EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonCont
     TL_ASSERT(dynamic_cast<PictureSignal*>(Result));
 }
 
-bool EnvelopeProc::Process()
+TOutcome EnvelopeProc::Process()
 {
     const WaveSignal* wav = dynamic_cast<const WaveSignal*>(Source);
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Result);
     if (!wav || !pictures)
-        return false;
+        return TOutcome::Refused({});
     const int h = ControlInt(m_controls.EnvSizeCombo);
     const int hop = 2 * h;
     const int N = 4 * h;
     // Every row gives a pixel at least.
     double pack = ControlInt(m_controls.EnvPackEdit);
-    if (!CheckParamRange("Pack", pack, hop, 1))
-        return false;
+    if (std::optional<TOutcome> refused = CheckParamRange("Pack", pack, hop, 1))
+        return ShowRefusal(*refused);
     const float minimum = static_cast<float>(ControlFloat(m_controls.EnvMinFreqEdit));
     const float maximum = static_cast<float>(ControlFloat(m_controls.EnvMaxFreqEdit));
     const float frequencyFactor = static_cast<float>(MDiv(255.0, maximum - minimum));
 
     const int count = wav->GetCount();
     const int frames = count / hop - 1;
-    if (frames <= 0) {
-        ShowMessage("Not enough data: " + IntToStr(count) + " samples only.");
-        return false;
-    }
+    if (frames <= 0)
+        return ShowRefusal(
+            TOutcome::Refused("Not enough data: " + IntToStr(count) + " samples only.", TMessageBox::Plain));
     const int step = static_cast<int>(pack);
     const int pixels = hop / step;
     const double fullScale = wav->GetMaxSample();
@@ -116,7 +116,8 @@ bool EnvelopeProc::Process()
     std::vector<double> magnitudes(static_cast<std::size_t>(frames) * pixels, 0.0);
     std::vector<double> frequencies(magnitudes.size(), 0.0);
     float loudest = -1e20f;
-    TUnitProgress progress(m_common.ProgressBar1, frames);
+    TUnitProgress progress(m_common.Progress, frames);
+    bool stopped = false;
     const std::int16_t* samples = wav->Data();
 
     // Frames are analysed and windowed side by side, a chunk at a time, and
@@ -152,15 +153,14 @@ bool EnvelopeProc::Process()
                     magnitudes[static_cast<std::size_t>(r) * pixels + x] = magnitudeRow[x * step];
                     frequencies[static_cast<std::size_t>(r) * pixels + x] = frequencyRow[x * step];
                 }
-                if (progress.StepAndPollEscape())
+                if ((stopped = progress.StepAndPollEscape()))
                     return false;
             }
             return true;
         });
     if (loudest == 0.0f) {
         progress.Restart();
-        ShowMessage("Empty data!");
-        return false;
+        return ShowRefusal(TOutcome::Refused("Empty data!", TMessageBox::Plain));
     }
 
     const float magnitudeFactor = 255.0f / loudest;
@@ -188,5 +188,5 @@ bool EnvelopeProc::Process()
     }
     pictures->m_bFirst = true;
     pictures->SetBitmapAndScales(std::move(magnitudePicture), 1.0, 1.0);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }

@@ -13,7 +13,7 @@ public:
     // DblPictureSignal for a result: magnitude first, frequency second.
     EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TEnvelopeControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -6,10 +6,11 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/frame/ConversionWindow.h"
 #include "proc/invenvelopes/InvEnvelopeControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/kernels/PictureData.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/Intensity.h"
 #include "signals/WaveSignal.h"
@@ -45,41 +46,41 @@ InvEnvelopeProc::InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TComm
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool InvEnvelopeProc::Process()
+TOutcome InvEnvelopeProc::Process()
 {
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Source);
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     if (!pictures || !wav)
-        return false;
+        return TOutcome::Refused({});
     const TWaitCursor waiting(m_window);
     const double minimum = ControlFloat(m_controls.InvEnvMinFreqEdit);
     const double maximum = ControlFloat(m_controls.InvEnvMaxFreqEdit);
     double samplesPerPixel = ControlInt(m_controls.InvEnvPackEdit);
-    if (!CheckParamRange("Pack", samplesPerPixel, INT_MAX, 1))
-        return false;
+    if (std::optional<TOutcome> refused = CheckParamRange("Pack", samplesPerPixel, INT_MAX, 1))
+        return ShowRefusal(*refused);
     const int pack = static_cast<int>(samplesPerPixel);
     const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
-    if (!CheckSamplingRate(rate))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSamplingRate(rate))
+        return ShowRefusal(*refused);
     pictures->m_bFirst = true;
     const TBitmap* magnitudes = pictures->GetBitmap();
-    if (!HasPictureData(magnitudes))
-        return false;
+    if (std::optional<TOutcome> refused = CheckPictureData(magnitudes))
+        return ShowRefusal(*refused);
     pictures->m_bFirst = false;
     const TBitmap* frequencies = pictures->GetBitmap();
-    if (!HasPictureData(frequencies))
-        return false;
+    if (std::optional<TOutcome> refused = CheckPictureData(frequencies))
+        return ShowRefusal(*refused);
 
     const std::int64_t pixels = static_cast<std::int64_t>(magnitudes->Width()) * magnitudes->Height();
     const std::int64_t frequencyPixels = static_cast<std::int64_t>(frequencies->Width()) * frequencies->Height();
     const std::int64_t length = pixels * pack;
-    if (!FitsInSound(length))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSoundLength(length))
+        return ShowRefusal(*refused);
     const double phaseStep = MDiv(TwoPi, rate);
 
     // Samples left out by Esc stay 0.
     std::vector<float> output(length, 0.0f);
-    TUnitProgress progress(m_common.ProgressBar1, static_cast<int>(length / PixelsPerProgress));
+    TUnitProgress progress(m_common.Progress, static_cast<int>(length / PixelsPerProgress));
     double phase = 0.0;
     float peak = 0.0f;
     bool stopped = false;
@@ -97,10 +98,11 @@ bool InvEnvelopeProc::Process()
         }
     }
     // A silent sound is no result: the previous one stays.
-    if (peak == 0.0f) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
+    if (peak == 0.0f)
+        return ShowRefusal(TOutcome::Refused("Empty data!"));
     wav->SetLength(static_cast<int>(length));
-    return wav->SetFromFloats(output.data(), SaturatedRate(rate), 1, peak);
+    const bool kept = wav->SetFromFloats(output.data(), SaturatedRate(rate), 1, peak);
+    if (stopped)
+        return TOutcome::Stopped(kept);
+    return kept ? TOutcome::Produced() : TOutcome::Refused({});
 }

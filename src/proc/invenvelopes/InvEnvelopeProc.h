@@ -16,7 +16,7 @@ public:
     InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TInvEnvelopeControls& controls,
                     TConversionWindow& window);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -8,9 +8,10 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/models/ModelSize.h"
 #include "proc/models/ModelsControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "proc/models/ModelsProc.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -48,76 +49,73 @@ void WriteSinus(WaveSignal& wav, float A, float fs, int count, int rate, TUnitPr
     }
 }
 
+TOutcome InvalidArgumentRefusal()
+{
+    return TOutcome::Refused(InvalidArgument, TMessageBox::Plain);
+}
+
 // B = A% of N, in extended precision. Arguments that leave no valid index
 // are refused before B becomes an integer.
 bool ArgumentIndex(float A, int N, std::int64_t& index)
 {
     const long double B = A * 0.01L * N;
-    if (!(B > -1.0L && B < N + 1.0L)) {
-        ShowMessage(InvalidArgument);
+    if (!(B > -1.0L && B < N + 1.0L))
         return false;
-    }
     index = static_cast<std::int64_t>(B);
     return true;
 }
 
 // Elements 0..L are 1: a unipolar rectangle.
-bool MakeMeander(Block& block, float A)
+TOutcome MakeMeander(Block& block, float A)
 {
     const int N = block.GetSize();
     std::int64_t L = 0;
     if (!ArgumentIndex(A, N, L))
-        return false;
+        return InvalidArgumentRefusal();
     if (L == 0)
         L = 1;
     if (L == N || L == N - 1)
         L = N - 2;
-    if (L <= 0 || L >= N - 1) {
-        ShowMessage(InvalidArgument);
-        return false;
-    }
+    if (L <= 0 || L >= N - 1)
+        return InvalidArgumentRefusal();
     block.Fill(1.0, 0, static_cast<int>(L));
-    return true;
+    return TOutcome::Produced();
 }
 
 // Up from about 0 to 1 at P, down to about 0 at the end.
-bool MakeTriangle(Block& block, float A)
+TOutcome MakeTriangle(Block& block, float A)
 {
     const int N = block.GetSize();
     std::int64_t P = 0;
     if (!ArgumentIndex(A, N, P))
-        return false;
+        return InvalidArgumentRefusal();
     if (P == N)
         P = N - 1;
-    if (P < 0 || P >= N) {
-        ShowMessage(InvalidArgument);
-        return false;
-    }
+    if (P < 0 || P >= N)
+        return InvalidArgumentRefusal();
     block[0] = 1e-20;
     block[N - 1] = 1e-20;
     block[static_cast<int>(P)] = 1.0;
     FillZeroGaps(block);
-    return true;
+    return TOutcome::Produced();
 }
 
-void MakeNoise(Block& block)
+TOutcome MakeNoise(Block& block)
 {
     RandomizeFromClock();
     for (int i = 0; i < block.GetSize(); ++i)
         block[i] = Random31() % 32768 - 16384;
+    return TOutcome::Produced();
 }
 
 // The formula of t (seconds) and i (the sample number) over one block.
-bool MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgress& progress, int stride)
+TOutcome MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgress& progress, int stride)
 {
-    if (formula.size() > LongestFormula) {
-        ShowMessage("The formula is longer than " + std::to_string(LongestFormula) + " characters.");
-        return false;
-    }
-    if (const std::string problem = FormulaProblem(formula, FormulaNames); !problem.empty()) {
-        Application->ShowError(problem);
-        return false;
-    }
+    if (formula.size() > LongestFormula)
+        return TOutcome::Refused("The formula is longer than " + std::to_string(LongestFormula) + " characters.",
+                                 TMessageBox::Plain);
+    if (const std::string problem = FormulaProblem(formula, FormulaNames); !problem.empty())
+        return TOutcome::Refused(problem);
     TEvaluator evaluator(formula);
     evaluator.SetVariable("e", 2.718281828459045);
     evaluator.SetVariable("pi", 3.141592653589793);
@@ -135,7 +133,7 @@ bool MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgres
         }
         evaluator.EvaluateBlock(block.Data() + start, count, columns);
     }
-    return true;
+    return TOutcome::Produced();
 }
 
 bool IsSilent(const Block& block)
@@ -152,7 +150,7 @@ ModelsProc::ModelsProc(TSignalBase* source, TSignalBase* result, TCommonControls
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool ModelsProc::Process()
+TOutcome ModelsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(wav);
@@ -160,42 +158,37 @@ bool ModelsProc::Process()
     const int R = ControlInt(m_controls.ModelTimes);
     const float A = ReadFloat(m_controls.ModelsParEdit.Text());
     const float fs = ReadFloat(m_controls.ModelsSamplEdit.Text());
-    if (!(fs > 0.0f)) {
-        ShowMessage("Invalid sampling frequency value.");
-        return false;
-    }
-    if (!CheckSamplingRate(fs) || !CheckModelSize(N, R))
-        return false;
+    if (!(fs > 0.0f))
+        return ShowRefusal(TOutcome::Refused("Invalid sampling frequency value.", TMessageBox::Plain));
+    if (std::optional<TOutcome> refused = CheckSamplingRate(fs))
+        return ShowRefusal(*refused);
+    if (std::optional<TOutcome> refused = CheckModelSize(N, R))
+        return ShowRefusal(*refused);
     const int stride = ModelProgressStride(N);
-    TUnitProgress progress(m_common.ProgressBar1, ModelProgressSteps(N));
+    TUnitProgress progress(m_common.Progress, ModelProgressSteps(N));
     const int rate = SaturatedRate(fs);
     const std::string type = m_controls.ModelTypes.Text();
     if (type == "Sinus") {
         WriteSinus(*wav, A, fs, N * R, rate, progress, stride);
-        return true;
+        return TOutcome::Produced();
     }
 
     // One block, made before the result is touched.
     Block block(N);
-    bool made = false;
+    TOutcome made = TOutcome::Refused("Not implemented. Sorry.", TMessageBox::Plain);
     if (type == "Meander")
         made = MakeMeander(block, A);
     else if (type == "Custom")
         made = MakeCustom(block, m_controls.FormulaeEdit.Text(), fs, progress, stride);
     else if (type == "Triangle")
         made = MakeTriangle(block, A);
-    else if (type == "Noise") {
-        MakeNoise(block);
-        made = true;
-    } else
-        ShowMessage("Not implemented. Sorry.");
-    if (!made)
-        return false;
-    if (IsSilent(block)) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
+    else if (type == "Noise")
+        made = MakeNoise(block);
+    if (made.IsRefused())
+        return ShowRefusal(made);
+    if (IsSilent(block))
+        return ShowRefusal(TOutcome::Refused("Empty data!"));
     progress.Restart();
     wav->SetLength(N * R);
-    return wav->SetFromBlock(block, rate);
+    return wav->SetFromBlock(block, rate) ? TOutcome::Produced() : TOutcome::Refused({});
 }

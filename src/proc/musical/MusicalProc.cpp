@@ -7,10 +7,11 @@
 #include "core/OscillatorBank.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/musical/MusicalControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/kernels/PictureData.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 
@@ -87,29 +88,29 @@ MusicalProc::MusicalProc(TSignalBase* source, TSignalBase* result, TCommonContro
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool MusicalProc::Process()
+TOutcome MusicalProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
-    if (!HasPictureData(pic->GetBitmap()))
-        return false;
+    if (std::optional<TOutcome> refused = CheckPictureData(pic->GetBitmap()))
+        return ShowRefusal(*refused);
     const float rate = ReadFloat(m_controls.MusicalSampling.Text());
     const TAmplitudeShape shape{!m_common.SpeedButton1.Down(), m_controls.MusicalLog.Checked(),
                                 ReadFloat(m_controls.MusicalRange.Text())};
-    if (!CheckSamplingRate(rate))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSamplingRate(rate))
+        return ShowRefusal(*refused);
     const float lowest = ReadFloat(m_controls.MusicalLowest.Text());
     double pack = ControlInt(m_controls.MusicalPack);
-    if (!CheckParamRange("Block size", pack, INT_MAX, 1))
-        return false;
+    if (std::optional<TOutcome> refused = CheckParamRange("Block size", pack, INT_MAX, 1))
+        return ShowRefusal(*refused);
     const int samplesPerColumn = static_cast<int>(pack);
     const int pixelsPerOctave = ControlInt(m_controls.MusicalPixels);
     const int width = pic->GetWidth();
     const int height = pic->GetHeight();
     const std::int64_t length = static_cast<std::int64_t>(width) * samplesPerColumn;
-    if (!FitsInSound(length))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSoundLength(length))
+        return ShowRefusal(*refused);
 
     TOscillatorBank bank = MusicalScale(lowest, pixelsPerOctave, rate, height);
     const int rows = bank.Count();
@@ -120,7 +121,8 @@ bool MusicalProc::Process()
     // Columns left out by Esc stay silent.
     std::vector<float> output(length, 0.0f);
     std::vector<double> sums(samplesPerColumn);
-    TUnitProgress progress(m_common.ProgressBar1, width);
+    TUnitProgress progress(m_common.Progress, width);
+    bool stopped = false;
     for (int c = 0; c < width; ++c) {
         if (rows > 0)
             ReadAmplitudes(*pic, c, shape, column, current);
@@ -128,10 +130,10 @@ bool MusicalProc::Process()
         std::transform(sums.begin(), sums.end(), output.begin() + static_cast<std::size_t>(c) * samplesPerColumn,
                        SingleSample);
         std::swap(previous, current);
-        if (progress.StepAndPollEscape())
+        if ((stopped = progress.StepAndPollEscape()))
             break;
     }
     wav->SetLength(static_cast<int>(length));
     wav->SetFromFloats(output.data(), SaturatedRate(rate), 1);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }

@@ -12,7 +12,7 @@ public:
     // source: a PictureSignal; result: a WaveSignal.
     MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TMusicalControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

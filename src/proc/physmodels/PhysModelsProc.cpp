@@ -2,11 +2,12 @@
 #include "core/Numbers.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/models/ModelSize.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/physmodels/PhysModelsControls.h"
 #include "proc/physmodels/PluckedString.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "proc/physmodels/PhysModelsProc.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -18,7 +19,7 @@ PhysModelsProc::PhysModelsProc(TSignalBase* source, TSignalBase* result, TCommon
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool PhysModelsProc::Process()
+TOutcome PhysModelsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(wav);
@@ -26,30 +27,24 @@ bool PhysModelsProc::Process()
     const int R = ControlInt(m_controls.PhysModelTimes);
     TPluckParams p{};
     p.fc = ReadFloat(m_controls.PhysModelCarrier.Text());
-    if (!(p.fc > 0.0f)) {
-        ShowMessage("Invalid carrier frequency value.");
-        return false;
-    }
+    if (!(p.fc > 0.0f))
+        return ShowRefusal(TOutcome::Refused("Invalid carrier frequency value.", TMessageBox::Plain));
     p.fm = ReadFloat(m_controls.PhysModelModulFreq.Text());
     p.am = ReadFloat(m_controls.PhysModelModulAmpl.Text());
     p.k1 = ReadFloat(m_controls.PhysCoeff1.Text());
     p.k2 = ReadFloat(m_controls.PhysCoeff2.Text());
     p.fs = ReadFloat(m_controls.PhysModelSampling.Text());
-    if (!(p.fs > 0.0f) || p.fs < p.fc) {
-        ShowMessage("Invalid sampling frequency value.");
-        return false;
-    }
-    if (!CheckSamplingRate(p.fs))
-        return false;
+    if (!(p.fs > 0.0f) || p.fs < p.fc)
+        return ShowRefusal(TOutcome::Refused("Invalid sampling frequency value.", TMessageBox::Plain));
+    if (std::optional<TOutcome> refused = CheckSamplingRate(p.fs))
+        return ShowRefusal(*refused);
     int L = 0;
-    if (!TPluckedString::DelayLength(p.fs, p.fc, L)) {
-        ShowMessage("Invalid carrier frequency value.");
-        return false;
-    }
-    if (!CheckModelSize(N, R))
-        return false;
+    if (!TPluckedString::DelayLength(p.fs, p.fc, L))
+        return ShowRefusal(TOutcome::Refused("Invalid carrier frequency value.", TMessageBox::Plain));
+    if (std::optional<TOutcome> refused = CheckModelSize(N, R))
+        return ShowRefusal(*refused);
     // Shown, never advanced.
-    TUnitProgress progress(m_common.ProgressBar1, ModelProgressSteps(N));
+    TUnitProgress progress(m_common.Progress, ModelProgressSteps(N));
 
     // One block, made before the result is touched.
     TPluckedString string(p, L);
@@ -59,5 +54,5 @@ bool PhysModelsProc::Process()
     wav->SetLength(N * R);
     // A silent block leaves the N x R zeros.
     wav->SetFromBlock(block, SaturatedRate(p.fs));
-    return true;
+    return TOutcome::Produced();
 }

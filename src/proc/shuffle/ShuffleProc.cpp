@@ -5,7 +5,8 @@
 #include "core/Random.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/shuffle/ShuffleControls.h"
-#include "proc/frame/SoundLimits.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/Progress.h"
 #include "signals/WavFile.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
@@ -34,7 +35,7 @@ ShuffleProc::ShuffleProc(TSignalBase* source, TSignalBase* result, TCommonContro
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool ShuffleProc::Process()
+TOutcome ShuffleProc::Process()
 {
     WaveSignal* source = dynamic_cast<WaveSignal*>(Source);
     WaveSignal* result = dynamic_cast<WaveSignal*>(Result);
@@ -46,8 +47,7 @@ bool ShuffleProc::Process()
     const float minSeconds = ReadFloat(m_controls.ShuffleMinEdit.Text());
     const float maxSeconds = ReadFloat(m_controls.ShuffleMaxEdit.Text());
     if (granSeconds < 0.0f || minSeconds < 0.0f || maxSeconds < 0.0f) {
-        Application->ShowError("Shortest, longest and granularity must not be negative");
-        return false;
+        return ShowRefusal(TOutcome::Refused("Shortest, longest and granularity must not be negative"));
     }
     const std::int64_t g = Samples(granSeconds, R);
     std::int64_t s = Samples(minSeconds, R);
@@ -55,32 +55,28 @@ bool ShuffleProc::Process()
     if (s > m)
         std::swap(s, m);
     if (m <= 1)
-        return false;
+        return TOutcome::Refused({});
 
     const float resultSeconds = ReadFloat(m_controls.ShuffleResEdit.Text());
     const std::int64_t T = resultSeconds > 0.0f ? Samples(resultSeconds, R) : 0;
     if (T <= 0) {
-        Application->ShowError("The result must be at least one sample long");
-        return false;
+        return ShowRefusal(TOutcome::Refused("The result must be at least one sample long"));
     }
     if (T > kLargestWavSamples) {
-        Application->ShowError("The result must not be longer than " +
-                               IntToStr(static_cast<int>(kLargestWavSamples / R)) +
-                               " seconds, the largest WAV file at this sampling rate");
-        return false;
+        return ShowRefusal(TOutcome::Refused("The result must not be longer than " +
+                                             IntToStr(static_cast<int>(kLargestWavSamples / R)) +
+                                             " seconds, the largest WAV file at this sampling rate"));
     }
     if (C == 0) {
-        Application->ShowError("The source has no samples to shuffle");
-        return false;
+        return ShowRefusal(TOutcome::Refused("The source has no samples to shuffle"));
     }
 
     result->SetLength(static_cast<int>(T));
-    TProgressBar& bar = m_common.ProgressBar1;
-    bar.SetMax(100);
+    TUnitProgress progress(m_common.Progress, 100);
     const std::int16_t* from = source->Data();
     std::int16_t* to = result->Data();
     for (std::int64_t d = 0; d < T;) {
-        bar.SetPosition(static_cast<int>(d * 100 / T));
+        progress.Reach(static_cast<int>(d * 100 / T));
         std::int64_t n = m == s ? s : s + Random31() % (m - s);
         if (g != 0 && g < n)
             n -= n % g;
@@ -91,7 +87,6 @@ bool ShuffleProc::Process()
         std::copy(from + h, from + h + n, to + d);
         d += n;
     }
-    bar.SetPosition(0);
     result->SetFormatMono16(static_cast<int>(R));
-    return true;
+    return TOutcome::Produced();
 }

@@ -11,7 +11,7 @@ public:
     // source and result: WaveSignals.
     ShuffleProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TShuffleControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;
