@@ -210,7 +210,7 @@ TEST_F(KeysTest, KeysRunTheButtonsAndWalkTheTabs)
 {
     form->PageControl1.SetActivePage(&form->Sheet("Fourie"));
     EXPECT_TRUE(form->PressShortCut({VK_TAB, true, true}));
-    EXPECT_EQ(form->ActiveCaption(), "Inverse Envelopes") << "back from the first tab to the last";
+    EXPECT_EQ(form->ActiveCaption(), Tabs().back().Caption) << "back from the first tab to the last";
     form->PressShortCut({VK_TAB, true});
     EXPECT_EQ(form->ActiveCaption(), "Fourie");
     form->PressShortCut({VK_TAB, true});
