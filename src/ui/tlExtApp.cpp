@@ -80,6 +80,13 @@ void TExtAppForm::BuildForm()
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
+void TExtAppForm::ShowFor(TSignalBase& Result)
+{
+    Signal = &Result;
+    ShowModal();
+    Signal = nullptr;
+}
+
 void TExtAppForm::FormActivate(TObject*)
 {
     TabListBox.Items().Clear();
@@ -243,7 +250,7 @@ void TExtAppForm::LoadBack()
         Form1->ShowTab(m_receivers[static_cast<std::size_t>(chosen)]);
     bool loaded = false;
     if (StampOf(path))
-        loaded = Form1->LoadSourceFile(path);
+        loaded = Form1->LoadSourceFiles({path}).Loaded();
     else
         Application->ShowError("Can not load " + path);
     if (loaded)

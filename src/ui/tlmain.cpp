@@ -5,6 +5,7 @@
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
+#include "ui/Channel.h"
 #include "ui/ResultPlayback.h"
 #include "ui/SignalFacts.h"
 #include "ui/TAboutForm.h"
@@ -85,6 +86,11 @@ bool TForm1::ShowsWaitCursor() const
 void TForm1::ShowWaitCursor(bool Wait)
 {
     SetCursor(Wait ? crHourGlass : crDefault);
+}
+
+int TForm1::ConvolutionChannel(const std::string& path)
+{
+    return ChooseChannel(path, cuConvolutionWindow);
 }
 
 void TForm1::WireHandlers()

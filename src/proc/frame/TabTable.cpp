@@ -256,7 +256,7 @@ const std::vector<TTab>& TabRows()
          .OnSignalsPrepared = [](TProcessor& conversion) { dynamic_cast<ConvProc&>(conversion).ReloadOrBrowse(); },
          .Make = [](TSignalBase* source, TSignalBase* result,
                     const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
-             return std::make_unique<ConvProc>(source, result, in.Controls, in.Controls);
+             return std::make_unique<ConvProc>(source, result, in.Controls, in.Controls, in.Window);
          },
          .Is = IsA<ConvProc>},
         {.Caption = "Models",
