@@ -29,13 +29,16 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
     ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
-    BindKeys();
+    WireActions();
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
+    PlaceAtFirstStart();
+    KeepDefaults();
     if (Settings) {
         RestoreSettings();
         RestoreWindowPlace();
     }
+    ShowRecentFiles();
     AlignRestoredControls();
 }
 
@@ -134,6 +137,17 @@ void TForm1::WireTabs()
             control->OnClick = [this, action = button.Action](TObject* s) { TabButtonClick(action, s); };
         }
     }
+}
+
+std::vector<TButton*> TForm1::TabButtons(TTabAction Action) const
+{
+    std::vector<TButton*> buttons;
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        for (const TTabButton& button : tabs[i].Buttons)
+            if (button.Action == Action)
+                buttons.push_back(dynamic_cast<TButton*>(FindControl(*TabSheets[i], button.Name)));
+    return buttons;
 }
 
 void TForm1::TabButtonClick(TTabAction Action, TObject* Sender)

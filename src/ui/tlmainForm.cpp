@@ -13,13 +13,15 @@ void TForm1::DescribeForm()
 {
     SetName("Form1");
     SetCaption("Tonalux 3.10.1");
-    SetBounds(0, 0, 584, 475);
+    SetBounds(0, 0, MainMinWidth, MainMinHeight);
+    Constraints = {MainMinWidth, MainMinHeight};
     DescribeLayout();
     const std::span<const TTab> tabs = Tabs();
     for (std::size_t i = 0; i < tabs.size(); ++i)
         tabs[i].Describe(*this, TabSheets[i].get());
     DescribeCommonButtons();
     DescribeDialogs();
+    DescribeMenu();
 }
 
 void TForm1::DescribeLayout()
@@ -30,7 +32,7 @@ void TForm1::DescribeLayout()
     StatusLine.SetEllipsisPosition(epPathEllipsis);
     StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
-    Panel1.SetWidth(321);
+    Panel1.SetWidth(MainMinWidth - ControlsWidth);
     Place(SrcPageControl, "SrcPageControl", &Panel1).SetAlign(alTop);
     SrcPageControl.SetHeight(216);
     Place(ResPageControl, "ResPageControl", &Panel1).SetAlign(alBottom);
@@ -56,7 +58,7 @@ void TForm1::DescribeLayout()
     ResPageControl.SetActivePage(&ResTabSheetOne);
 
     Place(Panel2, "Panel2", this).SetAlign(alRight);
-    Panel2.SetWidth(255);
+    Panel2.SetWidth(ControlsWidth);
     Place(PageControl1, "PageControl1", &Panel2).SetAlign(alClient);
     for (const TTab& tab : Tabs()) {
         TabSheets.push_back(std::make_unique<TTabSheet>());
