@@ -6,7 +6,7 @@
 #include "signals/PictureSignal.h"
 #include "signals/decoder/PictureDecoder.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ std::uint32_t* FuzzPixels(void* context, int width, int height)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static THeadlessPlatform platform;
+    static TScriptedPlatform platform;
     SetPlatform(&platform);
     // Both go by the content; the name only places the file.
     const TFuzzInputFile input(data, size, ".bmp");

@@ -1,18 +1,8 @@
 #include "toolkit/HeadlessAudioDevice.h"
-#include "toolkit/HeadlessPlatform.h"
-
-THeadlessAudioDevice::THeadlessAudioDevice(THeadlessPlatform& platform, bool fails)
-    : m_platform(platform), m_serial(platform.NextDeviceSerial()), m_fails(fails)
-{}
-
-THeadlessAudioDevice::~THeadlessAudioDevice()
-{
-    m_platform.DeviceDestroyed(this);
-}
 
 bool THeadlessAudioDevice::Open(const TAudioFormat& format)
 {
-    if (m_fails || format.Rate <= 0 || format.Channels < 1 || format.Channels > 2 || format.Bits != 16) {
+    if (m_refuses || format.Rate <= 0 || format.Channels < 1 || format.Channels > 2 || format.Bits != 16) {
         m_error = "The device does not play this format";
         return false;
     }
@@ -30,10 +20,7 @@ bool THeadlessAudioDevice::Play(const std::int16_t* samples, std::size_t count)
     }
     m_samples = samples;
     m_count = count;
-    const long long frames = static_cast<long long>(count) / m_format.Channels;
-    m_endsAt = m_platform.Now() + frames * 1000 / m_format.Rate;
     m_playing = true;
-    ++m_playCount;
     return true;
 }
 
@@ -43,17 +30,4 @@ void THeadlessAudioDevice::Stop()
     m_open = false;
     m_samples = nullptr;
     m_count = 0;
-}
-
-long long THeadlessAudioDevice::EndsBy(long long now) const
-{
-    return m_playing && m_endsAt <= now ? m_endsAt : -1;
-}
-
-bool THeadlessAudioDevice::Advance(long long now)
-{
-    if (!m_playing || now < m_endsAt)
-        return false;
-    m_playing = false;
-    return true;
 }

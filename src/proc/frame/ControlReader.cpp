@@ -21,6 +21,11 @@ template <class Parse> auto ParseNamed(const TControl& Control, Parse parse)
 
 } // namespace
 
+const std::string& ControlText(const TControl& Control)
+{
+    return Control.Text();
+}
+
 int ControlInt(const TControl& Control)
 {
     return ParseNamed(Control, [](const std::string& text) { return StrToInt(text); });

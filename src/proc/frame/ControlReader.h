@@ -3,12 +3,16 @@
 // control whose text they refuse as the user sees it, with the name the
 // settings file and the command line use after it; the other reads cannot
 // fail.
+#include <string>
+
 class TCheckBox;
 class TControl;
 class TItemsControl;
 class TRangeControl;
 class TSpeedButton;
 
+// The text of an edit or the chosen text of a list, as it stands.
+const std::string& ControlText(const TControl& Control);
 // The text of Control as an integer or a number; EConvertError
 // "<Shown name> (<Name>): '<text>' is not a valid integer value" (or
 // floating point value) when it is none.

@@ -1,6 +1,7 @@
 #include "proc/frame/RangeCheck.h"
 
 #include "core/RangeMessage.h"
+#include "proc/frame/ControlReader.h"
 
 std::optional<TOutcome> CheckParamRange(const std::string& Name, double& Value, double Upper, double Lower)
 {
@@ -15,6 +16,15 @@ std::optional<TOutcome> CheckParamRange(const std::string& Name, float& Value, d
     double value = Value;
     std::optional<TOutcome> refused = CheckParamRange(Name, value, Upper, Lower);
     Value = static_cast<float>(value);
+    return refused;
+}
+
+std::optional<TOutcome> ReadCheckedInt(const TControl& Control, const std::string& Name, int& Value, int Upper,
+                                       int Lower)
+{
+    double value = ControlInt(Control);
+    std::optional<TOutcome> refused = CheckParamRange(Name, value, Upper, Lower);
+    Value = static_cast<int>(value);
     return refused;
 }
 

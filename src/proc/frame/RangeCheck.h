@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+class TControl;
+
 // The decibel ranges accepted.
 constexpr double LowestDecibelRange = 1.0;
 constexpr double HighestDecibelRange = 1000.0;
@@ -17,6 +19,11 @@ constexpr double HighestDecibelRange = 1000.0;
 // set to the bound it passed.
 std::optional<TOutcome> CheckParamRange(const std::string& Name, double& Value, double Upper, double Lower);
 std::optional<TOutcome> CheckParamRange(const std::string& Name, float& Value, double Upper, double Lower);
+
+// The strict integer of Control (ControlReader.h) checked under Name; Value
+// holds it, or the bound it passed.
+std::optional<TOutcome> ReadCheckedInt(const TControl& Control, const std::string& Name, int& Value, int Upper,
+                                       int Lower);
 
 // The sampling rates and decibel ranges accepted; Value is left as it is.
 std::optional<TOutcome> CheckSamplingRate(double Rate);

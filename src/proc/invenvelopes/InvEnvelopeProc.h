@@ -1,7 +1,6 @@
 #pragma once
-// Two pictures to sound: one oscillator whose amplitude follows the magnitude
-// picture and whose frequency in hertz follows the frequency picture, pixel by
-// pixel like text (rows from the top, each from the left).
+// The conversion of the "Inverse Envelopes" tab: its settings, then the
+// synthesis from a magnitude and a frequency picture (InvEnvelopeSynthesis.h).
 #include "proc/frame/ProcBase.h"
 
 class TConversionWindow;

@@ -1,148 +1,10 @@
-#include "core/Block.h"
-#include "core/BlockUtils.h"
-#include "core/MathPolicy.h"
-#include "core/Numbers.h"
-#include "core/Random.h"
-#include "formula/FormulaCheck.h"
-#include "formula/TEvaluator.h"
-#include "proc/frame/CommonControls.h"
-#include "proc/models/ModelSize.h"
-#include "proc/models/ModelsControls.h"
-#include "proc/frame/ControlReader.h"
-#include "proc/frame/RangeCheck.h"
-#include "proc/frame/SoundLimits.h"
-#include "proc/frame/Progress.h"
 #include "proc/models/ModelsProc.h"
+
+#include "core/Assert.h"
+#include "proc/frame/CommonControls.h"
+#include "proc/models/ModelGenerator.h"
+#include "proc/models/ModelSettings.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/Application.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-namespace {
-
-constexpr std::size_t LongestFormula = 32767;
-const char* const InvalidArgument = "Invalid argument.\nValid range: from 0 to 100";
-// The variables a formula may name.
-const std::vector<std::string> FormulaNames{"t", "i", "e", "pi"};
-
-// A sine of amplitude 32767 starting at 0 and going negative first, by
-// rotating one phasor: continuous over the whole count.
-void WriteSinus(WaveSignal& wav, float A, float fs, int count, int rate, TUnitProgress& progress, int stride)
-{
-    const double omega = 6.283185307179586 * A / fs;
-    const double c = MCos(omega);
-    const double s = MSqrt(1.0 - c * c);
-    double o = 0.0, q = 32767.0;
-    wav.SetLength(count);
-    wav.SetFormatMono16(rate);
-    std::int16_t* samples = wav.Data();
-    for (int k = 0; k < count; ++k) {
-        if (k % stride == 0)
-            progress.Step();
-        samples[k] = static_cast<std::int16_t>(std::clamp(o, -32768.0, 32767.0));
-        const double next = c * o - s * q;
-        q = s * o + c * q;
-        o = next;
-    }
-}
-
-TOutcome InvalidArgumentRefusal()
-{
-    return TOutcome::Refused(InvalidArgument, TMessageBox::Plain);
-}
-
-// B = A% of N, in extended precision. Arguments that leave no valid index
-// are refused before B becomes an integer.
-bool ArgumentIndex(float A, int N, std::int64_t& index)
-{
-    const long double B = A * 0.01L * N;
-    if (!(B > -1.0L && B < N + 1.0L))
-        return false;
-    index = static_cast<std::int64_t>(B);
-    return true;
-}
-
-// Elements 0..L are 1: a unipolar rectangle.
-TOutcome MakeMeander(Block& block, float A)
-{
-    const int N = block.GetSize();
-    std::int64_t L = 0;
-    if (!ArgumentIndex(A, N, L))
-        return InvalidArgumentRefusal();
-    if (L == 0)
-        L = 1;
-    if (L == N || L == N - 1)
-        L = N - 2;
-    if (L <= 0 || L >= N - 1)
-        return InvalidArgumentRefusal();
-    block.Fill(1.0, 0, static_cast<int>(L));
-    return TOutcome::Produced();
-}
-
-// Up from about 0 to 1 at P, down to about 0 at the end.
-TOutcome MakeTriangle(Block& block, float A)
-{
-    const int N = block.GetSize();
-    std::int64_t P = 0;
-    if (!ArgumentIndex(A, N, P))
-        return InvalidArgumentRefusal();
-    if (P == N)
-        P = N - 1;
-    if (P < 0 || P >= N)
-        return InvalidArgumentRefusal();
-    block[0] = 1e-20;
-    block[N - 1] = 1e-20;
-    block[static_cast<int>(P)] = 1.0;
-    FillZeroGaps(block);
-    return TOutcome::Produced();
-}
-
-TOutcome MakeNoise(Block& block)
-{
-    RandomizeFromClock();
-    for (int i = 0; i < block.GetSize(); ++i)
-        block[i] = Random31() % 32768 - 16384;
-    return TOutcome::Produced();
-}
-
-// The formula of t (seconds) and i (the sample number) over one block.
-TOutcome MakeCustom(Block& block, const std::string& formula, float fs, TUnitProgress& progress, int stride)
-{
-    if (formula.size() > LongestFormula)
-        return TOutcome::Refused("The formula is longer than " + std::to_string(LongestFormula) + " characters.",
-                                 TMessageBox::Plain);
-    if (const std::string problem = FormulaProblem(formula, FormulaNames); !problem.empty())
-        return TOutcome::Refused(problem);
-    TEvaluator evaluator(formula);
-    evaluator.SetVariable("e", 2.718281828459045);
-    evaluator.SetVariable("pi", 3.141592653589793);
-    constexpr int L = TEvaluator::BlockLength;
-    double t[L], i[L];
-    const TVariableColumn columns[] = {{&evaluator.Variable("t"), t}, {&evaluator.Variable("i"), i}};
-    for (int start = 0; start < block.GetSize(); start += L) {
-        const int count = std::min(L, block.GetSize() - start);
-        for (int n = 0; n < count; ++n) {
-            const int k = start + n;
-            if (k % stride == 0)
-                progress.Step();
-            t[n] = k / static_cast<double>(fs);
-            i[n] = k;
-        }
-        evaluator.EvaluateBlock(block.Data() + start, count, columns);
-    }
-    return TOutcome::Produced();
-}
-
-bool IsSilent(const Block& block)
-{
-    const BlockExtremes extremes = block.MinMax();
-    return extremes.dMax == 0.0 && extremes.dMin == 0.0;
-}
-
-} // namespace
 
 ModelsProc::ModelsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TModelsControls& controls)
     : TProcessor(source, result), m_common(common), m_controls(controls)
@@ -154,41 +16,8 @@ TOutcome ModelsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(wav);
-    const int N = ControlInt(m_controls.ModelSizes);
-    const int R = ControlInt(m_controls.ModelTimes);
-    const float A = ReadFloat(m_controls.ModelsParEdit.Text());
-    const float fs = ReadFloat(m_controls.ModelsSamplEdit.Text());
-    if (!(fs > 0.0f))
-        return ShowRefusal(TOutcome::Refused("Invalid sampling frequency value.", TMessageBox::Plain));
-    if (std::optional<TOutcome> refused = CheckSamplingRate(fs))
+    TModelSettings settings;
+    if (std::optional<TOutcome> refused = ReadModelSettings(m_controls, settings))
         return ShowRefusal(*refused);
-    if (std::optional<TOutcome> refused = CheckModelSize(N, R))
-        return ShowRefusal(*refused);
-    const int stride = ModelProgressStride(N);
-    TUnitProgress progress(m_common.Progress, ModelProgressSteps(N));
-    const int rate = SaturatedRate(fs);
-    const std::string type = m_controls.ModelTypes.Text();
-    if (type == "Sinus") {
-        WriteSinus(*wav, A, fs, N * R, rate, progress, stride);
-        return TOutcome::Produced();
-    }
-
-    // One block, made before the result is touched.
-    Block block(N);
-    TOutcome made = TOutcome::Refused("Not implemented. Sorry.", TMessageBox::Plain);
-    if (type == "Meander")
-        made = MakeMeander(block, A);
-    else if (type == "Custom")
-        made = MakeCustom(block, m_controls.FormulaeEdit.Text(), fs, progress, stride);
-    else if (type == "Triangle")
-        made = MakeTriangle(block, A);
-    else if (type == "Noise")
-        made = MakeNoise(block);
-    if (made.IsRefused())
-        return ShowRefusal(made);
-    if (IsSilent(block))
-        return ShowRefusal(TOutcome::Refused("Empty data!"));
-    progress.Restart();
-    wav->SetLength(N * R);
-    return wav->SetFromBlock(block, rate) ? TOutcome::Produced() : TOutcome::Refused({});
+    return ShowRefusal(GenerateModel(*wav, settings, m_common.Progress));
 }
