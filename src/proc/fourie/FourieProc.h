@@ -1,6 +1,6 @@
 #pragma once
-// Sound to spectrogram: half-overlapping blocks become picture columns, the
-// bins of each block's spectrum its pixels, the lowest frequency at the bottom.
+// The "Fourie" tab's conversion: its settings read from the tab, then the
+// analysis of the sound into a spectrogram (FourieAnalysis.h).
 #include "proc/frame/ProcBase.h"
 
 struct TCommonControls;

@@ -1,7 +1,6 @@
 #pragma once
-// Spectrogram to sound: each picture column is the magnitude spectrum of one
-// half-overlapping block; phases are random per row and advance from column
-// to column as a steady tone's would, so the blocks add up to continuous tones.
+// The "Inverse Fourie" tab's conversion: its settings read from the tab, then
+// the synthesis of the picture's sound (InvFourieSynthesis.h).
 #include "proc/frame/ProcBase.h"
 
 struct TCommonControls;

@@ -1,0 +1,151 @@
+#include "proc/fourie/FourieAnalysis.h"
+
+#include "core/Block.h"
+#include "core/MathPolicy.h"
+#include "core/Numbers.h"
+#include "core/ThreadPool.h"
+#include "proc/fourie/DecibelLevelTable.h"
+#include "proc/fourie/SpectrogramBlocks.h"
+#include "proc/fourie/SpectrogramColumns.h"
+#include "proc/frame/Progress.h"
+#include "proc/kernels/KeptValues.h"
+#include "signals/PictureSignal.h"
+#include "signals/StereoWaveSignal.h"
+#include "toolkit/Bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Columns drawn together: few enough that the stored values are read as a
+// few streams; the rows' cache lines stay cached from one group to the next.
+constexpr int TileColumns = 4;
+// Tiles each thread takes between two looks at progress and Esc.
+constexpr int TilesPerThreadAndChunk = 64;
+// Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
+constexpr int TilesPerDrawUnit = 4;
+
+// What each thread of the pool works in.
+struct TWorkerScratch {
+    TWorkerScratch(int N, std::size_t values) : block(N), values(values) {}
+    Block block;
+    std::vector<double> values;
+};
+
+} // namespace
+
+TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, const TFourieSettings& settings,
+                            TProgress& progress)
+{
+    const int channels = dynamic_cast<const StereoWaveSignal*>(&sound) ? 2 : 1;
+    const int n = settings.rows;
+    const int N = 2 * n;
+
+    const int count = sound.GetCount();
+    int blocks = (count / N) * 2 - 1;
+    if (channels == 2)
+        blocks /= 2;
+    if (blocks <= 0)
+        return TOutcome::Refused("Not enough data: " + IntToStr(count) + " samples only.", TMessageBox::Plain);
+
+    const bool decibels = settings.decibels;
+    const double rate = sound.m_Format.nSamplesPerSec;
+    // Blocks, and so columns, start n frames apart.
+    const double timeScale = MDiv(n, rate);
+    const double freqScale = rate / N;
+
+    // Bin values by block; a line more than the channels' bins per block keeps
+    // neighbouring blocks off the same cache sets.
+    const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
+    const TBlockAnalysis analysis(sound.Data(), static_cast<std::size_t>(count), n, channels, decibels);
+    // The values of every block when they fit the limit; otherwise each
+    // pass analyses its tiles again into the worker's own store.
+    const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();
+    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
+    TThreadPool& pool = ThreadPool();
+    std::vector<TWorkerScratch> scratch;
+    for (int worker = 0; worker < pool.Threads(); ++worker)
+        scratch.emplace_back(N, keep ? 0 : TileColumns * blockStride);
+    const auto valuesOfTile = [&](int tile, int worker) {
+        return keep ? store.get() + tile * TileColumns * blockStride : scratch[worker].values.data();
+    };
+    const int tiles = (blocks + TileColumns - 1) / TileColumns;
+    TBlockFacts facts(static_cast<std::size_t>(blocks) * channels);
+    const auto analyseTile = [&](int tile, int worker) {
+        const int first = tile * TileColumns;
+        const int columns = std::min(TileColumns, blocks - first);
+        double* values = valuesOfTile(tile, worker);
+        for (int t = 0; t < columns; ++t)
+            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride, facts);
+    };
+
+    // First pass: the largest value, taken block by block in order, with a
+    // step and a look for Esc after each block as a loop over them gives.
+    TUnitProgress unitProgress(progress, blocks);
+    float maximum = -1e20f;
+    int analysed = 0;
+    const int chunk = pool.Threads() * TilesPerThreadAndChunk;
+    pool.ParallelForInChunks(
+        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
+        [&](int, int endTile) {
+            for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
+                for (int j = 0; j < channels; ++j) {
+                    const double blockMax = facts.maxima[static_cast<std::size_t>(analysed) * channels + j];
+                    if (blockMax > maximum)
+                        maximum = static_cast<float>(blockMax);
+                }
+                ++analysed;
+                if (unitProgress.StepAndPollEscape())
+                    return false;
+            }
+            return true;
+        });
+
+    if (maximum == 0.0f) {
+        unitProgress.Restart();
+        return TOutcome::Refused("Empty data!");
+    }
+
+    const TLevelScale level(decibels, settings.range, maximum, settings.negative);
+    const auto factsEnd = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(analysed) * channels;
+    const TDecibelLevelTable table(level, *std::max_element(facts.largestPowers.begin(), factsEnd));
+    const TBinPixels binPixels(level, table, channels);
+    TBitmap& bitmap = picture.SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
+    // Every pixel is drawn below; columns of blocks left out by Esc are not there.
+    bitmap.SetSizeForOverwrite(analysed, n);
+    std::vector<std::uint32_t*> rowOfBin(n);
+    for (int k = 0; k < n; ++k)
+        rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
+
+    // Second pass: a few neighbouring tiles at a time, whose columns are whole
+    // cache lines of most rows, so that threads seldom write the same line.
+    unitProgress.Restart();
+    const int drawnTiles = (analysed + TileColumns - 1) / TileColumns;
+    const int unitColumns = TilesPerDrawUnit * TileColumns;
+    pool.ParallelForInChunks((drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
+                             [&](int unit, int worker) {
+                                 for (int tile = unit * TilesPerDrawUnit;
+                                      tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
+                                     if (!keep)
+                                         analyseTile(tile, worker);
+                                     const int first = tile * TileColumns;
+                                     DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
+                                                 facts.kinds.data() + static_cast<std::size_t>(first) * channels,
+                                                 std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
+                                 }
+                             },
+                             [&](int firstUnit, int endUnit) {
+                                 for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns);
+                                      ++b)
+                                     unitProgress.Step();
+                                 return true;
+                             });
+    bitmap.Changed();
+    if (analysed < blocks)
+        return TOutcome::Stopped(true,
+                                 TStopPoint{static_cast<double>(analysed + 1) * n / rate, count / channels / rate});
+    return TOutcome::Produced();
+}
