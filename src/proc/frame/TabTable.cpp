@@ -238,6 +238,11 @@ const std::vector<TTab>& TabRows()
          .UsageNote = "--set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from",
          .ReadsFile = [](const TControlSets& c) -> const std::string& { return c.ConvolutionWindowLabel.Text(); },
          .ReadsFileWords = "the convolution window",
+         .CommandLineHint = [](const TProcessor& conversion) -> const char* {
+             return dynamic_cast<const ConvProc&>(conversion).Window()
+                 ? nullptr
+                 : "name the convolution window with --set ConvolutionWindowLabel=FILE";
+         },
          .Wire =
              [](TControlSets& c, TTabHost& host) {
                  c.ConvBrowseButton.OnClick = [&c, &host](TObject*) {
