@@ -68,9 +68,18 @@ std::vector<QKeySequence> SequencesOf(const TShortCut& key)
     case VK_F1:
         keys = {Qt::Key_F1};
         break;
+    case VK_ADD:
+        // Where plus needs Shift, its key unshifted is taken too.
+        keys = {Qt::Key_Plus, Qt::Key_Equal};
+        break;
+    case VK_SUBTRACT:
+        keys = {Qt::Key_Minus};
+        break;
     default:
         if (key.Key >= 'A' && key.Key <= 'Z')
             keys = {static_cast<Qt::Key>(Qt::Key_A + (key.Key - 'A'))};
+        else if (key.Key >= '0' && key.Key <= '9')
+            keys = {static_cast<Qt::Key>(Qt::Key_0 + (key.Key - '0'))};
         break;
     }
     std::vector<QKeySequence> sequences;

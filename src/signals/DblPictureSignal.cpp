@@ -9,13 +9,13 @@ DblPictureSignal::~DblPictureSignal() = default;
 void DblPictureSignal::Draw(TCanvas* canvas)
 {
     if (canvas) {
-        DrawPicture(*canvas, GetBitmap());
+        DrawPicture(*canvas, GetBitmap(), View());
         return;
     }
     if (m_pCanvas)
-        DrawPicture(*m_pCanvas, m_pBitmap.get());
+        DrawPicture(*m_pCanvas, m_pBitmap.get(), View());
     if (m_pCanvas2)
-        DrawPicture(*m_pCanvas2, m_pBitmap2.get());
+        DrawPicture(*m_pCanvas2, m_pBitmap2.get(), View());
 }
 
 TCanvas* DblPictureSignal::GetCanvas()

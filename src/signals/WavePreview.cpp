@@ -3,6 +3,23 @@
 #include "toolkit/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
+
+long WaveSignal::Frames() const
+{
+    return GetCount() / std::max<int>(m_Format.nChannels, 1);
+}
+
+TFrameSpan WaveSignal::ShownFrames() const
+{
+    const long frames = Frames();
+    const TZoomSpan& span = View().Across;
+    if (span.Whole())
+        return {0, frames};
+    const long first = std::clamp(static_cast<long>(std::floor(span.Start * frames)), 0L, frames);
+    const long end = std::clamp(static_cast<long>(std::ceil((span.Start + span.Length) * frames)), first, frames);
+    return {first, end - first};
+}
 
 const WaveSummary& WaveSignal::Summary() const
 {
@@ -25,7 +42,9 @@ void WaveSignal::DrawChannel(TCanvas& canvas, int left, int top, int right, int 
         return;
     const int a = std::max<int>(m_Format.nChannels, 1);
     ch = std::min(ch, a - 1);
-    const long frames = GetCount() / a;
+    const TFrameSpan shown = ShownFrames();
+    const long first = shown.First;
+    const long frames = shown.Count;
     const double c = static_cast<double>(frames) / (right - left);
     const int mid = (top + bottom) / 2;
     const double e = (bottom - top) / 65535.0;
@@ -39,7 +58,7 @@ void WaveSignal::DrawChannel(TCanvas& canvas, int left, int top, int right, int 
             const long f1 = std::min(static_cast<long>(c * (x + 1)) - 1, frames - 1);
             std::int16_t lo = 0;
             std::int16_t hi = 0;
-            summary.Range(s, ch, f0, f1, lo, hi);
+            summary.Range(s, ch, first + f0, first + f1, lo, hi);
             const int y1 = static_cast<int>(mid - e * hi);
             int y2 = static_cast<int>(mid - e * lo);
             if (y1 == y2)
@@ -52,7 +71,7 @@ void WaveSignal::DrawChannel(TCanvas& canvas, int left, int top, int right, int 
     const bool circles = c < 0.33;
     for (long f = 0; f < frames; ++f) {
         const int x = static_cast<int>(f / c + 0.5);
-        const int y = static_cast<int>(mid - e * s[f * a + ch]);
+        const int y = static_cast<int>(mid - e * s[(first + f) * a + ch]);
         if (f == 0)
             canvas.MoveTo(x, y);
         else

@@ -15,6 +15,13 @@ class Block;
 class TAudioDevice;
 struct WavLayout;
 
+// Count frames from First.
+struct TFrameSpan {
+    long First = 0;
+    long Count = 0;
+    bool operator==(const TFrameSpan&) const = default;
+};
+
 class WaveSignal : public TSignalBase {
 public:
     explicit WaveSignal(TCanvas* canvas);
@@ -62,6 +69,11 @@ public:
     // the user-interface thread when it has been played. True when playing
     // afterwards (at once when it already was).
     bool Play(std::function<void()> onDone = {});
+    // The same for span of the frames, over and over while loop is set
+    // (onDone then never runs); an empty span plays nothing.
+    bool PlayFrames(TFrameSpan span, bool loop, std::function<void()> onDone = {});
+    // Frames the device has played since the start, from its own count (0 when not playing).
+    long PlayedFrames() const;
     // Silences at once and closes the device; harmless when not playing.
     void Stop();
     bool IsPlaying() const { return m_bPlaying; }
@@ -81,6 +93,9 @@ public:
     const std::int16_t* Data() const { return m_Samples.data(); }
     // Number of 16-bit values (for stereo twice the number of frames).
     int GetCount() const { return static_cast<int>(m_Samples.size()); }
+    long Frames() const;
+    // The frames the preview shows, by View().
+    TFrameSpan ShownFrames() const;
 
     // Called by a load of a WAV file once its header is read, before the
     // samples, with the format the samples will have and their frames.

@@ -141,3 +141,9 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (OnMouseUp)
         OnMouseUp(this, button, shift, x, y);
 }
+
+void TControl::MouseWheel(TShiftState shift, int delta, int x, int y)
+{
+    if (OnMouseWheel)
+        OnMouseWheel(this, shift, delta, x, y);
+}

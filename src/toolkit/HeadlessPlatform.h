@@ -62,6 +62,9 @@ public:
     void FinishProcesses(int exitCode);
     // Whether the next audio device refuses to open.
     void SetAudioFails(bool fails) { m_audioFails = fails; }
+    // How long a device takes from Play to its first frame (0 by default).
+    void SetAudioLatency(int ms) { m_audioLatency = ms; }
+    int AudioLatency() const { return m_audioLatency; }
     // Each message box and exception is also written as "Title: text\n".
     void SetEcho(std::ostream* stream) { m_echo = stream; }
 
@@ -137,6 +140,7 @@ private:
     int m_escAtPoll = 0;
     bool m_realLaunch = false;
     bool m_audioFails = false;
+    int m_audioLatency = 0;
     std::ostream* m_echo = nullptr;
     std::optional<QImage> m_clipboard;
     std::deque<std::function<void()>> m_posted;

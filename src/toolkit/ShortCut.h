@@ -7,6 +7,9 @@ constexpr int VK_TAB = 9;
 constexpr int VK_RETURN = 13;
 constexpr int VK_SPACE = 32;
 constexpr int VK_F1 = 0x70;
+// Plus and minus, on the main keys or the keypad.
+constexpr int VK_ADD = 0x6B;
+constexpr int VK_SUBTRACT = 0x6D;
 
 struct TShortCut {
     int Key = 0;
