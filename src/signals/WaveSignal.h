@@ -94,8 +94,10 @@ public:
     // Number of 16-bit values (for stereo twice the number of frames).
     int GetCount() const { return static_cast<int>(m_Samples.size()); }
     long Frames() const;
-    // The frames the preview shows, by View().
-    TFrameSpan ShownFrames() const;
+    // The preview's mapping over w columns by View(): the first frame that
+    // column x shows, and the column, with its fraction, where frame lies.
+    long FrameAtColumn(int x, int w) const;
+    double ColumnOfFrame(double frame, int w) const;
 
     // Called by a load of a WAV file once its header is read, before the
     // samples, with the format the samples will have and their frames.

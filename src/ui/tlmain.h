@@ -32,6 +32,8 @@
 #include "toolkit/Image.h"
 #include "toolkit/PageControl.h"
 #include "ui/BatchPlan.h"
+#include "ui/PreviewZoom.h"
+#include "ui/ResultPlayback.h"
 #include "ui/StereoComposer.h"
 
 #include <functional>
@@ -124,6 +126,8 @@ public:
     TButton RightButton;
     TCheckBox AutoPlayCheckBox;
     TBitBtn PlayBtn;
+    // Play repeats what it plays until stopped.
+    TCheckBox LoopCheckBox;
     TButton AboutBtn;
     TBitBtn ExitBtn;
 
@@ -289,11 +293,21 @@ public:
     std::optional<TBatchRun> RunCheckedBatch(const std::vector<std::string>& Files,
                                              const std::function<void(int)>& Starting = {});
 
-    // Saving and playing results.
+    // Saving and playing results. Play toggles the playback, which starts
+    // where a click in the sound preview put it, or plays the span a drag there selected.
     void SaveBtnClick(TObject* Sender);
     void PlayBtnClick(TObject* Sender);
     // The end of playback of the result.
     void PlaybackDone();
+    TResultPlayback Playback{*this};
+
+    // The previews zoom and pan; Zoom in, Zoom out and Fit act on the preview
+    // the mouse was over last (the result's at first).
+    TPreviewZoom SrcZoom{SrcImage};
+    TPreviewZoom ResZoom{ResImage};
+    void ZoomIn();
+    void ZoomOut();
+    void FitView();
 
     // The Stereo tab.
     void LeftBrowseBtnClick(TObject* Sender);
@@ -343,7 +357,8 @@ private:
     // Attaches the handlers to the controls' events.
     void WireHandlers();
     // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
-    // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
+    // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab,
+    // Ctrl++, Ctrl+- and Ctrl+0 zoom in, zoom out and fit.
     void BindKeys();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
@@ -355,8 +370,17 @@ private:
     void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
-    // Whether the reason of the last failed start of playback was shown.
-    bool AudioFailureShown = false;
+    // The previews' mouse: zoom and pan, and in a sound result's preview the
+    // start and the span of playback.
+    void WirePreviews();
+    TPreviewZoom* m_zoomTarget = &ResZoom;
+    // A press in a sound result's preview: where, at which frame, and whether it moved.
+    struct TSoundPress {
+        int X;
+        long Frame;
+        bool Dragged = false;
+    };
+    std::optional<TSoundPress> m_soundPress;
 };
 
 // The main window, set at start-up.

@@ -99,7 +99,7 @@ void TForm1::DescribeLayout()
     PageControl1.SetActivePage(&InvFourieTabSheet);
 
     Place(Panel3, "Panel3", &Panel2).SetAlign(alBottom);
-    Panel3.SetHeight(109);
+    Panel3.SetHeight(128);
 }
 
 void TForm1::DescribeAxes()
@@ -147,6 +147,8 @@ void TForm1::DescribeCommonButtons()
     LoadBtn.SetDefault(true);
     DescribeCommonControls(&Panel3);
     AddCheckBox(AutoPlayCheckBox, "AutoPlayCheckBox", &Panel3, "Autoplay", false);
+    AddCheckBox(LoopCheckBox, "LoopCheckBox", &Panel3, "Loop", false);
+    ShowHintText(LoopCheckBox, "Play repeats the sound, or the part selected in its preview, until stopped");
     AddButton(PlayBtn, "PlayBtn", &Panel3, "&Play");
     ShowHintText(PlayBtn, "Play the sound created");
     PlayBtn.SetEnabled(false);

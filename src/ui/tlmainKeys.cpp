@@ -39,5 +39,8 @@ void TForm1::BindKeys()
         {{'Q', true}, [this] { ClickIfEnabled(ExitBtn); }},
         {{VK_TAB, true}, [this] { SelectNeighbour(PageControl1, 1); }},
         {{VK_TAB, true, true}, [this] { SelectNeighbour(PageControl1, -1); }},
+        {{VK_ADD, true}, [this] { ZoomIn(); }},
+        {{VK_SUBTRACT, true}, [this] { ZoomOut(); }},
+        {{'0', true}, [this] { FitView(); }},
     };
 }
