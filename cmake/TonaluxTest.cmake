@@ -14,7 +14,7 @@ set(TONALUX_TEST_LAUNCHER
 function(tonalux_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   if(T_GUI)
-    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/GuiTestEnvironment.cpp)
+    list(APPEND T_LIBS tonalux_gui_test_environment)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

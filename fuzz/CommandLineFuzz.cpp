@@ -10,7 +10,7 @@
 #include "cli/TabPages.h"
 #include "cli/UsageError.h"
 #include "toolkit/Application.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-THeadlessPlatform* g_platform = nullptr;
+TScriptedPlatform* g_platform = nullptr;
 
 std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size)
 {
@@ -77,12 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             CheckSourceCount(command);
             ApplyAssignments(*Form1, page, command.Assignments);
-        } catch (const TUsageError&) {
-        }
+        } catch (const TUsageError&) {}
         CheckListedValuesTakeBack(page);
         CheckListedValuesTakeBack(Form1->Panel3);
-    } catch (const TUsageError&) {
-    }
+    } catch (const TUsageError&) {}
     EndProgram();
     return 0;
 }

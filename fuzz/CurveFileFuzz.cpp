@@ -4,7 +4,7 @@
 
 #include "proc/kernels/MorphCoeffs.h"
 #include "toolkit/Grids.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/Image.h"
 
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static THeadlessPlatform platform;
+    static TScriptedPlatform platform;
     SetPlatform(&platform);
     static TImage graph;
     static TStringGrid grid;

@@ -6,27 +6,36 @@
 #include "signals/PictureSignal.h"
 #include "signals/decoder/PictureDecoder.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
+
+#include <vector>
+
+namespace {
+
+std::uint32_t* FuzzPixels(void* context, int width, int height)
+{
+    auto& pixels = *static_cast<std::vector<std::uint32_t>*>(context);
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return pixels.data();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static THeadlessPlatform platform;
+    static TScriptedPlatform platform;
     SetPlatform(&platform);
     // Both go by the content; the name only places the file.
     const TFuzzInputFile input(data, size, ".bmp");
     const std::string& path = input.Path();
 
-    unsigned char* pixels = nullptr;
+    std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
-    if (tl_decode_picture_data(data, size, &pixels, &width, &height) == 0) {
-        if (width <= 0 || height <= 0 || IsTooLargePicture(width, height))
-            __builtin_trap();
-        // Every byte of the buffer is there to be read.
-        volatile unsigned char last = pixels[static_cast<std::size_t>(width) * height * 3 - 1];
-        (void)last;
-        tl_free_picture(pixels);
-    }
+    if (tl_decode_picture(data, size, &FuzzPixels, &pixels, &width, &height) == 0 &&
+        (width <= 0 || height <= 0 || IsTooLargePicture(width, height) ||
+         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
+        __builtin_trap();
     PictureSignal picture(nullptr);
     picture.LoadFromFile(path);
     if (TBitmap* bitmap = picture.GetBitmap())

@@ -8,14 +8,14 @@
 #include "core/Block.h"
 #include "signals/PictureSignal.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/PictureLimits.h"
 #include "ui/Startup.h"
 #include "ui/tlmain.h"
 
 namespace {
 
-THeadlessPlatform* g_platform = nullptr;
+TScriptedPlatform* g_platform = nullptr;
 
 } // namespace
 

@@ -4,11 +4,11 @@
 
 #include "signals/SoundFileReader.h"
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static THeadlessPlatform platform;
+    static TScriptedPlatform platform;
     SetPlatform(&platform);
     // Not ".wav", so that the bytes never take our own WAV reader.
     const TFuzzInputFile input(data, size, ".flac");

@@ -4,11 +4,11 @@
 
 #include "signals/StereoWaveSignal.h"
 #include "signals/WavFile.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static THeadlessPlatform platform;
+    static TScriptedPlatform platform;
     SetPlatform(&platform);
     const TFuzzInputFile input(data, size, ".wav");
     const std::string& path = input.Path();

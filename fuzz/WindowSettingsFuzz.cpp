@@ -8,7 +8,7 @@
 #include "FuzzInputFile.h"
 
 #include "settings/TSettings.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "ui/ApplicationList.h"
 #include "ui/Startup.h"
 #include "ui/tlExtApp.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-THeadlessPlatform* g_platform = nullptr;
+TScriptedPlatform* g_platform = nullptr;
 
 std::string TextOf(const std::string& path)
 {

@@ -2,39 +2,54 @@
 
 #include "cli/Interrupt.h"
 #include "cli/ProgressLine.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ModalResult.h"
 
 #include <iostream>
 
-TCliPlatform::TCliPlatform(bool answerYes, TProgressLine& progress) : m_answerYes(answerYes), m_progress(progress)
+TCliPlatform::TCliPlatform(bool answerYes, TProgressLine& progress) : m_answerYes(answerYes), m_progress(progress) {}
+
+void TCliPlatform::AnswerFileDialogs(const std::vector<std::string>& files)
 {
-    SetEcho(&std::cerr);
+    m_dialogFiles.insert(m_dialogFiles.end(), files.begin(), files.end());
+}
+
+void TCliPlatform::Print(const std::string& title, const std::string& text)
+{
+    m_progress.Clear();
+    std::cerr << title << ": " << text << "\n" << std::flush;
 }
 
 int TCliPlatform::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    m_progress.Clear();
+    Print(caption, text);
+    if (caption == "Error")
+        ++m_errorsShown;
     const unsigned buttons = flags & MB_BUTTONMASK;
     if (m_answerYes && (buttons == MB_YESNO || buttons == MB_YESNOCANCEL))
-        PushAnswer(IDYES);
-    return THeadlessPlatform::MessageBox(text, caption, flags);
+        return IDYES;
+    return UnattendedAnswer(flags);
 }
 
 void TCliPlatform::ShowException(const std::string& title, const std::string& message)
 {
-    m_progress.Clear();
-    THeadlessPlatform::ShowException(title, message);
+    Print(title, message);
+    ++m_errorsShown;
+}
+
+bool TCliPlatform::ExecuteFileDialog(TFileDialog& dialog)
+{
+    ++m_dialogsAsked;
+    m_lastDialogTitle = dialog.Title;
+    if (m_dialogFiles.empty())
+        return false;
+    dialog.FileName = m_dialogFiles.front();
+    dialog.Files = {dialog.FileName};
+    m_dialogFiles.pop_front();
+    return true;
 }
 
 bool TCliPlatform::PollEscape()
 {
-    return InterruptSignal() != 0 || THeadlessPlatform::PollEscape();
-}
-
-bool TCliPlatform::ErrorShownSince(std::size_t count) const
-{
-    for (std::size_t i = count; i < Messages.size(); ++i)
-        if (Messages[i].IsException || Messages[i].Title == "Error")
-            return true;
-    return false;
+    return InterruptSignal() != 0;
 }

@@ -27,19 +27,18 @@ void NameStereoSounds(TForm1& form, const TCommandLine& command)
 // nothing was loaded or a source could not be read.
 bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
 {
-    for (const std::string& source : command.Sources)
-        platform.PushFile(source);
-    const std::size_t before = platform.Messages.size();
+    platform.AnswerFileDialogs(command.Sources);
+    const int errors = platform.ErrorsShown();
     bool loaded = false;
     Application->Dispatch([&] { loaded = form.LoadSource(command.Channel); });
     if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
         std::cerr << "tonalux-cli: " << sound->LoadNote() << '\n';
-    return loaded && !platform.ErrorShownSince(before);
+    return loaded && platform.ErrorsShown() == errors;
 }
 
 bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
 {
-    const std::size_t before = platform.Messages.size();
+    const int errors = platform.ErrorsShown();
     auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get());
     const bool saved = Application->Dispatch([&] {
         if (!pair) {
@@ -55,7 +54,7 @@ bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& comman
             pair->SaveToFile(command.Out2);
         }
     });
-    return saved && !platform.ErrorShownSince(before);
+    return saved && platform.ErrorsShown() == errors;
 }
 
 } // namespace
@@ -70,17 +69,18 @@ int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress,
     else if (!LoadSources(form, platform, command))
         return 1;
 
-    const std::size_t dialogs = platform.Dialogs.size();
+    const int dialogs = platform.DialogsAsked();
     progress.Attach(form.ProgressBar1);
     bool produced = false;
     Application->Dispatch([&] { produced = form.Convert(nullptr); });
     progress.Detach();
     if (!produced) {
         // Convert asks for a source again when the loaded one does not fit the tab's settings.
-        if (platform.Dialogs.size() > dialogs && platform.Dialogs.back().Title == form.ConvOpenDialog.Title)
+        const bool asked = platform.DialogsAsked() > dialogs;
+        if (asked && platform.LastDialogTitle() == form.ConvOpenDialog.Title)
             std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
-        else if (platform.Dialogs.size() > dialogs)
-            std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.Dialogs.back().Title
+        else if (asked)
+            std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.LastDialogTitle()
                       << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;

@@ -1,6 +1,5 @@
 #include "signals/TJpegLoader.h"
 
-#include "core/ThreadPool.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/PictureLimits.h"
 
@@ -8,7 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
-#include <vector>
+#include <exception>
 
 const char* const kDecoderModuleName = "tonalux_picture_decoder.so";
 
@@ -24,14 +23,12 @@ bool TJpegLoader::Open(const std::string& path)
     if (!module)
         return false;
     auto decode = reinterpret_cast<TDecodePictureFn>(dlsym(module, kDecodePictureSymbol));
-    auto release = reinterpret_cast<TFreePictureFn>(dlsym(module, kFreePictureSymbol));
-    if (!decode || !release) {
+    if (!decode) {
         dlclose(module);
         return false;
     }
     m_hModule = module;
     m_decode = decode;
-    m_free = release;
     return true;
 }
 
@@ -41,36 +38,48 @@ void TJpegLoader::Close()
         dlclose(m_hModule);
     m_hModule = nullptr;
     m_decode = nullptr;
-    m_free = nullptr;
 }
+
+namespace {
+
+// The bitmap the module decodes into, made once it knows the size.
+struct TDecodeTarget {
+    std::unique_ptr<TBitmap> bitmap = std::make_unique<TBitmap>();
+    std::exception_ptr fault;
+};
+
+std::uint32_t* DecodeTargetPixels(void* context, int width, int height)
+{
+    auto& target = *static_cast<TDecodeTarget*>(context);
+    try {
+        target.bitmap->SetSizeForOverwrite(width, height);
+        // The module writes the rows as one run of pixels.
+        if (target.bitmap->Image().bytesPerLine() != static_cast<qsizetype>(width) * 4)
+            return nullptr;
+        return target.bitmap->ScanLine(0);
+    } catch (...) {
+        target.fault = std::current_exception();
+        return nullptr;
+    }
+}
+
+} // namespace
 
 std::unique_ptr<TBitmap> TJpegLoader::Decode(const unsigned char* data, std::size_t size) const
 {
     if (!m_decode)
         return nullptr;
-    unsigned char* decoded = nullptr;
+    TDecodeTarget target;
     int width = 0;
     int height = 0;
-    const int result = m_decode(data, size, &decoded, &width, &height);
+    const int result = m_decode(data, size, &DecodeTargetPixels, &target, &width, &height);
+    if (target.fault)
+        std::rethrow_exception(target.fault);
     if (result == kPictureTooLarge)
         throw EPictureTooLarge(width, height);
     if (result != 0)
         return nullptr;
-    // Released by the module however this ends, also when the bitmap cannot be made.
-    const std::unique_ptr<unsigned char, TFreePictureFn> pixels(decoded, m_free);
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSizeForOverwrite(width, height);
-    // Rows on the pool: the copy is bound by memory, and its pages are new.
-    std::vector<std::uint32_t*> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<std::size_t>(y)] = bitmap->ScanLine(y);
-    ThreadPool().ParallelFor(0, height, [&](int y, int) {
-        const unsigned char* p = pixels.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
-        std::uint32_t* row = rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x, p += 3)
-            row[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    });
-    return bitmap;
+    return std::move(target.bitmap);
 }
 
 namespace {

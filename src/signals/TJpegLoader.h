@@ -29,7 +29,6 @@ public:
 private:
     void* m_hModule = nullptr;
     TDecodePictureFn m_decode = nullptr;
-    TFreePictureFn m_free = nullptr;
 };
 
 // The one loader of the program.

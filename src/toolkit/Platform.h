@@ -1,7 +1,7 @@
 #pragma once
 // TPlatform: everything of the toolkit that touches the outside world. One
-// implementation per front end (Qt for the desktop, headless for the tests
-// and the command-line tool), installed with SetPlatform before any form exists.
+// implementation per front end (Qt for the desktop; the command-line tool and
+// the tests build on the headless one), installed with SetPlatform before any form exists.
 // Handlers that a platform triggers itself (timers, posted calls, the end of
 // playback, user actions in a view) run through Application->Dispatch.
 #include <QImage>

@@ -69,15 +69,15 @@ bool RunConversion(TForm1& form)
         return false;
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
-    form.Processor->Stopped.reset();
     form.ResultNote.clear();
-    if (!form.Processor->Process()) {
+    const TOutcome outcome = form.Processor->Process();
+    if (!outcome.HoldsResult()) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
         form.ShowStatus();
         return false;
     }
-    if (const std::optional<TStopPoint> stop = form.Processor->Stopped)
+    if (const std::optional<TStopPoint> stop = outcome.StopPoint)
         form.ResultNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
     else if (GreyForMonoSource(form, TabNamed(caption)))
         form.ResultNote = "grey: colours need a stereo sound";

@@ -2,7 +2,7 @@
 
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
 #include "signals/PlotBlock.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"

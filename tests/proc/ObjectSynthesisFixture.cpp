@@ -13,13 +13,13 @@
 bool ObjectSynthesisTest::RunThreads(PictureSignal& picture)
 {
     ThreadsProc proc(&picture, &sound, common, threads);
-    return proc.Process();
+    return proc.Process().HoldsResult();
 }
 
 bool ObjectSynthesisTest::RunVibrations(PictureSignal& picture)
 {
     VibrationsProc proc(&picture, &sound, common, vibrations);
-    return proc.Process();
+    return proc.Process().HoldsResult();
 }
 
 void ObjectSynthesisTest::ExpectSamplesOf(const std::vector<float>& floats) const

@@ -5,7 +5,7 @@
 #include "proc/frame/ConversionInputs.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
     // The last message box, as "Title: text"; empty without one.
     std::string LastMessage() const;
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     // Every set with the window, as a conversion is given them.
     TConversionInputs Inputs();
 

@@ -3,7 +3,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/EditControls.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
@@ -15,7 +15,7 @@ namespace {
 // counting the handler calls it gets.
 class TSettingsControlsTest : public ::testing::Test {
 protected:
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
     std::string path = folder.Path("tonalux.ini");
     TSettings store{"Common", path};

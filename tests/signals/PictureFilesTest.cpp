@@ -5,6 +5,8 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Color.h"
 
+#include <turbojpeg.h>
+
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -94,6 +96,58 @@ TEST_F(PictureFilesTest, PngAndJpegLoadThroughTheDecoderModule)
     EXPECT_LT(GetBValue(left), 16);
     EXPECT_GT(GetBValue(right), 240);
     EXPECT_LT(GetRValue(right), 16);
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// A JPEG of width x height from a colour pattern, by libjpeg-turbo with the given subsampling.
+Bytes CompressedJpeg(int width, int height, int subsampling)
+{
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rgb.insert(rgb.end(),
+                       {static_cast<unsigned char>(x * 7 + y), static_cast<unsigned char>(y * 13 ^ x),
+                        static_cast<unsigned char>((x * y) % 251)});
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    EXPECT_EQ(tjCompress2(tj, rgb.data(), width, 0, height, TJPF_RGB, &jpeg, &size, subsampling, 90, 0), 0);
+    Bytes bytes(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    return bytes;
+}
+
+// libjpeg-turbo's own RGB decode, as 0xFFRRGGBB pixels.
+std::vector<std::uint32_t> TurboRgbDecode(const Bytes& jpeg, int width, int height)
+{
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    tjhandle tj = tjInitDecompress();
+    EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
+    tjDestroy(tj);
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        pixels.push_back(0xFF000000u | rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    return pixels;
+}
+
+// The module decodes straight into the bitmap's 32-bit rows: every channel in
+// its place and the top byte set, as libjpeg-turbo's RGB decode gives them.
+TEST_F(PictureFilesTest, JpegPixelsAreThoseOfTheLibrarysRgbDecode)
+{
+    ASSERT_TRUE(IsJpegAvailable());
+    const int width = 45, height = 19;
+    for (const int subsampling : {TJSAMP_420, TJSAMP_422, TJSAMP_444, TJSAMP_GRAY}) {
+        SCOPED_TRACE(subsampling);
+        const Bytes jpeg = CompressedJpeg(width, height, subsampling);
+        PictureSignal picture(nullptr);
+        picture.LoadFromFile(WriteFile("pattern.jpg", jpeg));
+        ASSERT_NE(picture.GetBitmap(), nullptr);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y)
+            pixels.insert(pixels.end(), picture.GetBitmap()->ScanLine(y), picture.GetBitmap()->ScanLine(y) + width);
+        EXPECT_EQ(pixels, TurboRgbDecode(jpeg, width, height));
+    }
     EXPECT_TRUE(platform.Messages.empty());
 }
 

@@ -1,7 +1,7 @@
 #include "SignalsTest.h"
 #include "signals/SdlAudioDevice.h"
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/HeadlessAudioDevice.h"
+#include "support/SimulatedAudioDevice.h"
 
 #include <chrono>
 #include <thread>
@@ -27,7 +27,7 @@ TEST_F(PlaybackTest, PlaysTheWholeBufferOnceAndReportsTheEnd)
     EXPECT_TRUE(wave.IsPlaying());
     EXPECT_TRUE(wave.Play([&] { done += 100; }));
     ASSERT_EQ(platform.AudioDevices().size(), 1u);
-    const THeadlessAudioDevice& device = *platform.AudioDevices()[0];
+    const TSimulatedAudioDevice& device = *platform.AudioDevices()[0];
     EXPECT_EQ(device.PlayCount(), 1);
     EXPECT_EQ(device.Samples(), wave.Data());
     EXPECT_EQ(device.Count(), 8000u);

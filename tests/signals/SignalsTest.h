@@ -1,7 +1,7 @@
 #pragma once
-// A headless platform for one test, a private folder for its files, and
+// A scripted platform for one test, a private folder for its files, and
 // helpers to write and read raw bytes.
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     // The text of every message box shown, "Title: text", in order.
     std::vector<std::string> Messages() const;
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
 
 private:
     std::string m_folder;

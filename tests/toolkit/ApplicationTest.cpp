@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
-#include <sstream>
 
 namespace {
 
@@ -69,15 +68,6 @@ TEST_F(ApplicationTest, DispatcherShowsAnEscapingErrorAndTheProgramGoesOn)
     EXPECT_TRUE(Application->Dispatch([&] { ++ran; }));
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(platform.Messages.size(), cases.size());
-}
-
-TEST_F(ApplicationTest, EchoWritesEachMessageAsTitleColonText)
-{
-    std::ostringstream out;
-    platform.SetEcho(&out);
-    Application->ShowError("Can not load x.wav");
-    Application->Dispatch([] { throw Exception("bad"); });
-    EXPECT_EQ(out.str(), "Error: Can not load x.wav\nTonalux: bad\n");
 }
 
 TEST_F(ApplicationTest, EscPollRemovesOneKeyPerCall)

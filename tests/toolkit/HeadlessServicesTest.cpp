@@ -1,4 +1,4 @@
-// The headless platform's simulated processes, addresses and pop-up menus.
+// The scripted platform's simulated processes, addresses and pop-up menus.
 #include "ToolkitFixture.h"
 #include "toolkit/Process.h"
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "ToolkitFixture.h"
 #include "core/Errors.h"
 #include "toolkit/AudioDevice.h"
-#include "toolkit/HeadlessAudioDevice.h"
+#include "support/SimulatedAudioDevice.h"
 #include "toolkit/Timer.h"
 #include <thread>
 

@@ -1,11 +1,11 @@
 #pragma once
-// A headless platform installed for the duration of one test.
-#include "toolkit/HeadlessPlatform.h"
+// A scripted platform installed for the duration of one test.
+#include "support/ScriptedPlatform.h"
 #include <gtest/gtest.h>
 
 class ToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override { SetPlatform(&platform); }
     void TearDown() override { SetPlatform(nullptr); }
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
 };

@@ -1,5 +1,5 @@
 #include "signals/StereoWaveSignal.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "ui/Channel.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
     {
         platform.PushModal([action](TForm& form) { action(static_cast<TChannelForm&>(form)); });
     }
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
 };
 
 TEST_F(ChannelDialogTest, TheClickedButtonGivesTheChannel)

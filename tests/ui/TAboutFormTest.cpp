@@ -1,6 +1,6 @@
 #include "core/ProgramVersion.h"
 #include "settings/TSettings.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "ui/TAboutForm.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { SetPlatform(&platform); }
     void TearDown() override { SetPlatform(nullptr); }
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
 };
 
 TEST_F(AboutWindowTest, ThreePagesWithHelpHistoryAndTheUpdateAddress)

@@ -3,7 +3,7 @@
 #include "support/TempFolder.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/PicturePart.h"
 #include "ui/tlimage.h"
 
@@ -90,7 +90,7 @@ protected:
         return view->Label1.Caption();
     }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
     PictureSignal picture{nullptr};
     std::unique_ptr<TImageForm> view;

@@ -3,7 +3,7 @@
 #include "tlmainWorkflowFixture.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/HeadlessAudioDevice.h"
+#include "support/SimulatedAudioDevice.h"
 
 #include <cstdlib>
 
@@ -53,7 +53,7 @@ protected:
         form->ResImage.MouseMove(ssLeft, to, 40);
         form->ResImage.MouseUp(mbLeft, 0, to, 40);
     }
-    const THeadlessAudioDevice& Device() const { return *platform.AudioDevices().back(); }
+    const TSimulatedAudioDevice& Device() const { return *platform.AudioDevices().back(); }
 
     WaveSignal* sound = nullptr;
     long frames = 0;

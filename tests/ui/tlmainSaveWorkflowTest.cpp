@@ -3,7 +3,7 @@
 
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
-#include "toolkit/HeadlessAudioDevice.h"
+#include "support/SimulatedAudioDevice.h"
 
 #include <QImage>
 
@@ -54,7 +54,7 @@ protected:
     int PlayingDevices() const
     {
         int playing = 0;
-        for (const THeadlessAudioDevice* device : platform.AudioDevices())
+        for (const TSimulatedAudioDevice* device : platform.AudioDevices())
             playing += device->Playing() ? 1 : 0;
         return playing;
     }
@@ -294,7 +294,7 @@ TEST_F(SavePlayTest, ConvertStopsThePlayingResultAndAutoplayStartsTheNewOne)
     SoundResult();
     form->AutoPlayCheckBox.SetChecked(true);
     Play();
-    const THeadlessAudioDevice* first = platform.AudioDevices()[0];
+    const TSimulatedAudioDevice* first = platform.AudioDevices()[0];
     ASSERT_TRUE(first->Playing());
     Convert();
     EXPECT_EQ(PlayingDevices(), 1);

@@ -3,7 +3,7 @@
 #include "settings/TSettings.h"
 #include "support/TempFolder.h"
 #include "toolkit/Application.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
 
@@ -46,7 +46,7 @@ const char* const kDefaultFile =
 
 class MainWindowSettings : public ::testing::Test {
 protected:
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
     std::string path;
     std::unique_ptr<TSettings> store;

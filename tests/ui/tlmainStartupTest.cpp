@@ -3,7 +3,7 @@
 #include "settings/TSettings.h"
 #include "support/TempFolder.h"
 #include "toolkit/Application.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/Channel.h"
 #include "ui/Startup.h"
@@ -34,7 +34,7 @@ protected:
         SetPlatform(nullptr);
     }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
 };
 

@@ -9,7 +9,7 @@
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/tlmain.h"
 
@@ -53,7 +53,7 @@ protected:
     // The user clicks the tab.
     void SelectTab(const std::string& caption) { form->PageControl1.Select(Tab(caption)); }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     std::unique_ptr<TForm1> form;
 };
 

@@ -5,7 +5,7 @@
 #include "support/TempFolder.h"
 #include "support/WavWriter.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "toolkit/ModalResult.h"
 #include "ui/Channel.h"
 #include "ui/tlmain.h"
@@ -117,7 +117,7 @@ protected:
 
     WaveSignal* ResultSound() const { return dynamic_cast<WaveSignal*>(form->ResultSignal.get()); }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     TempFolder folder;
     std::unique_ptr<TChannelForm> channelForm;
     std::unique_ptr<TForm1> form;

@@ -4,7 +4,7 @@
 #include "core/ThreadPool.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "ui/SpectrumSums.h"
 #include "ui/tlspectr.h"
 
@@ -109,7 +109,7 @@ protected:
         return view->Label1.Caption();
     }
 
-    THeadlessPlatform platform;
+    TScriptedPlatform platform;
     WaveSignal sound{nullptr};
     std::unique_ptr<TSpectrumForm> view;
 };

@@ -6,8 +6,8 @@
 #include "core/SampleKernels.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/convolution/ConvControls.h"
-#include "proc/frame/ParamChecks.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/Progress.h"
 #include "signals/ChannelQuestion.h"
 #include "signals/PlotBlock.h"
 #include "signals/SoundFiles.h"
@@ -22,10 +22,18 @@ namespace {
 // Progress calls of the convolution.
 constexpr int ProgressCalls = 100;
 
+// The loop's progress and whether Esc stopped it.
+struct TConvolveProgress {
+    TUnitProgress& units;
+    bool stopped = false;
+};
+
 // One progress step per call; false when the user pressed Esc.
 bool StepUnlessEscape(void* progress)
 {
-    return !static_cast<TUnitProgress*>(progress)->StepAndPollEscape();
+    auto& own = *static_cast<TConvolveProgress*>(progress);
+    own.stopped = own.units.StepAndPollEscape();
+    return !own.stopped;
 }
 
 // Samples first .. first + count - 1 divided by scale.
@@ -97,30 +105,34 @@ void ConvProc::ReloadOrBrowse()
         BrowseForWindow();
 }
 
-bool ConvProc::Process()
+TOutcome ConvProc::Process()
 {
     WaveSignal* source = dynamic_cast<WaveSignal*>(Source);
     WaveSignal* result = dynamic_cast<WaveSignal*>(Result);
     TL_ASSERT(source && result);
     if (!m_pWindow)
         ReloadOrBrowse();
-    if (!m_pWindow) {
-        ShowMessage("Convolution window must be specified first!");
-        return false;
-    }
+    if (!m_pWindow)
+        return ShowRefusal(TOutcome::Refused("Convolution window must be specified first!", TMessageBox::Plain));
     const int N = source->GetCount();
     // Nothing to convolve, or nothing but silence to come: the result stays.
     if (N == 0 || IsSilent(*m_pWindow))
-        return false;
+        return TOutcome::Refused({});
 
     Block block(N);
     LoadSamples(block.Data(), source->Data(), 1, N, 0.0);
+    bool stopped = false;
     {
-        TUnitProgress progress(m_common.ProgressBar1, ProgressCalls);
+        TUnitProgress units(m_common.Progress, ProgressCalls);
+        TConvolveProgress progress{units};
         FastConvolve(block, *m_pWindow, StepUnlessEscape, &progress, ProgressCalls);
+        stopped = progress.stopped;
     }
     if (IsSilent(block))
-        return false;
+        return stopped ? TOutcome::Stopped(false) : TOutcome::Refused({});
     result->SetLength(N);
-    return result->SetFromBlock(block, static_cast<int>(source->m_Format.nSamplesPerSec));
+    const bool kept = result->SetFromBlock(block, static_cast<int>(source->m_Format.nSamplesPerSec));
+    if (stopped)
+        return TOutcome::Stopped(kept);
+    return kept ? TOutcome::Produced() : TOutcome::Refused({});
 }

@@ -25,7 +25,7 @@ public:
     void ReloadOrBrowse();
     const Block* Window() const { return m_pWindow.get(); }
 
-    bool Process() override;
+    TOutcome Process() override;
 
     // The channel last chosen for a stereo window file, offered the next time.
     inline static int WindowChannel = 0;

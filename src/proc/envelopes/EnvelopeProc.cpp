@@ -1,76 +1,11 @@
 #include "proc/envelopes/EnvelopeProc.h"
 
-#include "core/AnalyticSignal.h"
-#include "core/BloFft.h"
-#include "core/Block.h"
-#include "core/MathPolicy.h"
-#include "core/Numbers.h"
-#include "core/ThreadPool.h"
-#include "core/WindowedOverlap.h"
+#include "core/Assert.h"
+#include "proc/envelopes/EnvelopeAnalysis.h"
+#include "proc/envelopes/EnvelopeSettings.h"
 #include "proc/frame/CommonControls.h"
-#include "proc/envelopes/EnvelopeControls.h"
-#include "proc/frame/ParamChecks.h"
-#include "proc/kernels/SampleFrames.h"
-#include "proc/frame/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/Application.h"
-#include "toolkit/Bitmap.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <memory>
-#include <utility>
-#include <vector>
-
-namespace {
-
-constexpr double TwoPi = 6.283185307179586;
-
-// The periodic Hann window of N samples with its peak at 1.0.
-Block HannWindow(int N)
-{
-    Block window(N);
-    window[0] = 1.0;
-    if (N > 1)
-        window[1] = -0.5;
-    window.m_eDomain = dmComp;
-    FftInverse(window);
-    window *= 1.0 / window.MinMax().dMax;
-    return window;
-}
-
-// Grey 0xFFgggggg of level g.
-std::uint32_t Grey(int g)
-{
-    const std::uint32_t v = static_cast<std::uint32_t>(g);
-    return 0xFF000000u | v << 16 | v << 8 | v;
-}
-
-// What one thread analyses a frame in.
-struct TFrameScratch {
-    explicit TFrameScratch(int N) : frame(N), magnitude(N), frequency(N) {}
-    Block frame, magnitude, frequency;
-};
-
-// Frames windowed ahead of their overlap: a few per thread, at most 32 MiB of them.
-int FramesPerChunk(int threads, int N)
-{
-    constexpr int FramesPerThread = 32;
-    constexpr std::size_t MaxValues = std::size_t(1) << 22;
-    return static_cast<int>(std::clamp<std::size_t>(MaxValues / (2 * static_cast<std::size_t>(N)), 1,
-                                                    static_cast<std::size_t>(threads) * FramesPerThread));
-}
-
-std::unique_ptr<TBitmap> NewPicture(int width, int height)
-{
-    auto bitmap = std::make_unique<TBitmap>();
-    // Every pixel is drawn.
-    bitmap->SetSizeForOverwrite(width, height);
-    return bitmap;
-}
-
-} // namespace
 
 EnvelopeProc::EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
                            TEnvelopeControls& controls)
@@ -80,113 +15,14 @@ EnvelopeProc::EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonCont
     TL_ASSERT(dynamic_cast<PictureSignal*>(Result));
 }
 
-bool EnvelopeProc::Process()
+TOutcome EnvelopeProc::Process()
 {
     const WaveSignal* wav = dynamic_cast<const WaveSignal*>(Source);
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Result);
     if (!wav || !pictures)
-        return false;
-    const int h = ControlInt(m_controls.EnvSizeCombo);
-    const int hop = 2 * h;
-    const int N = 4 * h;
-    // Every row gives a pixel at least.
-    double pack = ControlInt(m_controls.EnvPackEdit);
-    if (!CheckParamRange("Pack", pack, hop, 1))
-        return false;
-    const float minimum = static_cast<float>(ControlFloat(m_controls.EnvMinFreqEdit));
-    const float maximum = static_cast<float>(ControlFloat(m_controls.EnvMaxFreqEdit));
-    const float frequencyFactor = static_cast<float>(MDiv(255.0, maximum - minimum));
-
-    const int count = wav->GetCount();
-    const int frames = count / hop - 1;
-    if (frames <= 0) {
-        ShowMessage("Not enough data: " + IntToStr(count) + " samples only.");
-        return false;
-    }
-    const int step = static_cast<int>(pack);
-    const int pixels = hop / step;
-    const double fullScale = wav->GetMaxSample();
-
-    const Block window = HannWindow(N);
-    const double* w = window.Data();
-    std::vector<double> magnitudeRow(hop), frequencyRow(hop);
-    std::vector<double> magnitudeCarry(hop, 0.0), frequencyCarry(hop, 0.0);
-    // The values every pack-th sample of each hop, row by row; rows left out
-    // by Esc stay 0.
-    std::vector<double> magnitudes(static_cast<std::size_t>(frames) * pixels, 0.0);
-    std::vector<double> frequencies(magnitudes.size(), 0.0);
-    float loudest = -1e20f;
-    TUnitProgress progress(m_common.ProgressBar1, frames);
-    const std::int16_t* samples = wav->Data();
-
-    // Frames are analysed and windowed side by side, a chunk at a time, and
-    // overlapped in order on this thread.
-    TThreadPool& pool = ThreadPool();
-    std::vector<TFrameScratch> scratch;
-    for (int t = 0; t < pool.Threads(); ++t)
-        scratch.emplace_back(N);
-    const int chunk = FramesPerChunk(pool.Threads(), N);
-    std::vector<double> windowed(static_cast<std::size_t>(chunk) * 2 * N);
-    auto slot = [&](int r) { return windowed.data() + static_cast<std::size_t>(r % chunk) * 2 * N; };
-    int analysed = 0;
-    pool.ParallelForInChunks(
-        frames, chunk,
-        [&](int r, int worker) {
-            TFrameScratch& own = scratch[worker];
-            // Without its mean and its DC and Nyquist bins the frame's
-            // frequency does not jitter.
-            LoadWithoutMean(own.frame, samples + static_cast<std::size_t>(r) * hop, 1);
-            own.frame *= 1.0 / fullScale;
-            AnalyticSignal(own.frame, own.magnitude, own.frequency);
-            ApplyWindow(own.magnitude.Data(), w, slot(r), N);
-            ApplyWindow(own.frequency.Data(), w, slot(r) + N, N);
-        },
-        [&](int, int end) {
-            for (; analysed < end; ++analysed) {
-                const int r = analysed;
-                const double rowMax = OverlapAdd(slot(r), magnitudeCarry.data(), magnitudeRow.data(), hop);
-                OverlapAdd(slot(r) + N, frequencyCarry.data(), frequencyRow.data(), hop);
-                if (rowMax > loudest)
-                    loudest = static_cast<float>(rowMax);
-                for (int x = 0; x < pixels; ++x) {
-                    magnitudes[static_cast<std::size_t>(r) * pixels + x] = magnitudeRow[x * step];
-                    frequencies[static_cast<std::size_t>(r) * pixels + x] = frequencyRow[x * step];
-                }
-                if (progress.StepAndPollEscape())
-                    return false;
-            }
-            return true;
-        });
-    if (loudest == 0.0f) {
-        progress.Restart();
-        ShowMessage("Empty data!");
-        return false;
-    }
-
-    const float magnitudeFactor = 255.0f / loudest;
-    const double rate = wav->m_Format.nSamplesPerSec;
-    std::unique_ptr<TBitmap> magnitudePicture = NewPicture(pixels, frames);
-    std::unique_ptr<TBitmap> frequencyPicture = NewPicture(pixels, frames);
-    progress.Restart();
-    for (int r = 0; r < frames; ++r) {
-        const std::size_t first = static_cast<std::size_t>(r) * pixels;
-        std::uint32_t* magnitudeLine = magnitudePicture->ScanLine(r);
-        std::uint32_t* frequencyLine = frequencyPicture->ScanLine(r);
-        for (int x = 0; x < pixels; ++x) {
-            const float v = static_cast<float>(magnitudes[first + x] * magnitudeFactor);
-            magnitudeLine[x] = Grey(v > 0.0f ? std::min(static_cast<int>(v), 255) : 0);
-            const float u = static_cast<float>((rate * frequencies[first + x] / TwoPi - minimum) * frequencyFactor);
-            frequencyLine[x] = Grey(u <= 0.0f ? 0 : u >= 256.0f ? 255 : static_cast<int>(u));
-        }
-        progress.Step();
-    }
-    magnitudePicture->Changed();
-    frequencyPicture->Changed();
-    {
-        const TPictureSelection frequencyPage(*pictures, false);
-        pictures->SetBitmapAndScales(std::move(frequencyPicture), 1.0, 1.0);
-    }
-    pictures->m_bFirst = true;
-    pictures->SetBitmapAndScales(std::move(magnitudePicture), 1.0, 1.0);
-    return true;
+        return TOutcome::Refused({});
+    TEnvelopeSettings settings;
+    if (std::optional<TOutcome> refused = ReadEnvelopeSettings(m_controls, settings))
+        return ShowRefusal(*refused);
+    return ShowRefusal(AnalyseEnvelopes(*wav, *pictures, settings, m_common.Progress));
 }

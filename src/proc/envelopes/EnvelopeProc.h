@@ -1,7 +1,6 @@
 #pragma once
-// Sound to two pictures through the analytic signal of half-overlapping
-// frames: the magnitude envelope and the instantaneous frequency in hertz,
-// time running along the rows like text.
+// The conversion of the "Envelopes" tab: its settings, then the analysis
+// into a magnitude and a frequency picture (EnvelopeAnalysis.h).
 #include "proc/frame/ProcBase.h"
 
 struct TEnvelopeControls;
@@ -13,7 +12,7 @@ public:
     // DblPictureSignal for a result: magnitude first, frequency second.
     EnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TEnvelopeControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -7,8 +7,9 @@
 #include "proc/filters/FilterControls.h"
 #include "proc/filters/LevelMedian.h"
 #include "proc/kernels/MorphCoeffs.h"
-#include "proc/frame/ParamChecks.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/Progress.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/filters/UpDownFilter.h"
 #include "signals/PictureSignal.h"
 #include "signals/TImageFloat.h"
@@ -72,8 +73,10 @@ float ReadCoefficient(const TEdit& edit)
 // Checks a coefficient against 0 .. 1; one outside becomes the bound, shown in its edit.
 void CheckCoefficient(float& value, TEdit& edit)
 {
-    if (!CheckParamRange("Smoothing coefficient", value, 1.0, 0.0))
+    if (std::optional<TOutcome> refused = CheckParamRange("Smoothing coefficient", value, 1.0, 0.0)) {
+        ShowRefusal(*refused);
         edit.SetText(FloatToStr(value));
+    }
 }
 
 } // namespace
@@ -89,15 +92,13 @@ void FilterProc::UseResult(TSignalBase* emptyResult)
     Result = emptyResult;
 }
 
-bool FilterProc::Process()
+TOutcome FilterProc::Process()
 {
     PictureSignal* src = dynamic_cast<PictureSignal*>(Source);
     PictureSignal* res = dynamic_cast<PictureSignal*>(Result);
     TL_ASSERT(src && res);
-    if (src->GetWidth() <= 0 || src->GetHeight() <= 0) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
+    if (src->GetWidth() <= 0 || src->GetHeight() <= 0)
+        return ShowRefusal(TOutcome::Refused("Empty data!"));
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSizeForOverwrite(src->GetWidth(), src->GetHeight());
     // Lines that Esc leaves out stay black.
@@ -105,24 +106,23 @@ bool FilterProc::Process()
         std::fill_n(bitmap->ScanLine(y), bitmap->Width(), 0xFF000000u);
 
     const TTabSheet* page = m_controls.FiltersPageControl.ActivePage();
+    TOutcome outcome = TOutcome::Refused({});
     if (page == &m_controls.SmoothTabSheet)
-        Smooth(*src, *bitmap);
-    else if (page == &m_controls.MedianTabSheet) {
-        if (!Median(*src, *bitmap))
-            return false;
-    } else if (page == &m_controls.EchoFiltSheet) {
-        if (!Echo(*src, *bitmap))
-            return false;
-    } else if (page == &m_controls.TabSheet1)
-        Profile(*src, *bitmap);
-    else
-        return false;
+        outcome = Smooth(*src, *bitmap);
+    else if (page == &m_controls.MedianTabSheet)
+        outcome = Median(*src, *bitmap);
+    else if (page == &m_controls.EchoFiltSheet)
+        outcome = Echo(*src, *bitmap);
+    else if (page == &m_controls.TabSheet1)
+        outcome = Profile(*src, *bitmap);
+    if (!outcome.HoldsResult())
+        return ShowRefusal(outcome);
     bitmap->Changed();
     res->SetBitmapAndScales(std::move(bitmap), src->m_dTimeScale, src->m_dFreqScale);
-    return true;
+    return outcome;
 }
 
-void FilterProc::Smooth(PictureSignal& source, TBitmap& bitmap)
+TOutcome FilterProc::Smooth(PictureSignal& source, TBitmap& bitmap)
 {
     float front1 = ReadCoefficient(m_controls.FrontSmoothEdit1);
     float back1 = ReadCoefficient(m_controls.BackSmoothEdit1);
@@ -138,30 +138,29 @@ void FilterProc::Smooth(PictureSignal& source, TBitmap& bitmap)
     const float D = static_cast<float>(L > 1 ? L - 1 : 1);
     const float frontStep = (front2 - front1) / D;
     const float backStep = (back2 - back1) / D;
-    TUnitProgress progress(m_common.ProgressBar1, L);
+    TUnitProgress progress(m_common.Progress, L);
     for (int i = 0; i < L; ++i) {
         UpDownFilter filter(front1 + static_cast<float>(i) * frontStep, back1 + static_cast<float>(i) * backStep);
         const Block& line = lines.Read(i);
         for (int j = 0; j < lines.Length(); ++j)
             lines.Pixel(i, j) = GreyOf(filter.Step(static_cast<float>(line[j])));
         if (progress.StepAndPollEscape())
-            break;
+            return TOutcome::Stopped(true);
     }
+    return TOutcome::Produced();
 }
 
-bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
+TOutcome FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
 {
     int X = ControlInt(m_controls.FiltMedianXEdit);
     int Y = ControlInt(m_controls.FiltMedianYEdit);
     for (int window : {X, Y}) {
         double value = window;
-        if (!CheckParamRange("Median window", value, MaxMedianWindow, 1))
-            return false;
+        if (std::optional<TOutcome> refused = CheckParamRange("Median window", value, MaxMedianWindow, 1))
+            return *refused;
     }
-    if (static_cast<std::int64_t>(X) * Y <= 1) {
-        ShowMessage("Nothing to be done.");
-        return false;
-    }
+    if (static_cast<std::int64_t>(X) * Y <= 1)
+        return TOutcome::Refused("Nothing to be done.", TMessageBox::Plain);
     X |= 1;
     Y |= 1;
 
@@ -184,7 +183,8 @@ bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
         rows[y] = bitmap.ScanLine(y);
     TThreadPool& pool = ThreadPool();
     std::vector<std::vector<std::uint8_t>> medians(pool.Threads(), std::vector<std::uint8_t>(W));
-    TUnitProgress progress(m_common.ProgressBar1, H);
+    TUnitProgress progress(m_common.Progress, H);
+    bool stopped = false;
     pool.ParallelForInChunks(
         H, pool.Threads(),
         [&](int y, int worker) {
@@ -196,12 +196,13 @@ bool FilterProc::Median(PictureSignal& source, TBitmap& bitmap)
         [&](int first, int end) {
             for (int y = first + 1; y < end; ++y)
                 progress.Step();
-            return !progress.StepAndPollEscape();
+            stopped = progress.StepAndPollEscape();
+            return !stopped;
         });
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }
 
-bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
+TOutcome FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
 {
     const std::int64_t X = ControlInt(m_controls.FiltEchoXEdit);
     const std::int64_t Y = ControlInt(m_controls.FiltEchoYEdit);
@@ -209,14 +210,16 @@ bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
     const int fade = ControlInt(m_controls.FiltEchoFade) & 0xFF;
     // Counts beyond the spinner's range are refused: each copy is a pass over the picture.
     double count = copies;
-    if (!CheckParamRange("Copies", count, m_controls.UpDown9.Max(), m_controls.UpDown9.Min()))
-        return false;
+    if (std::optional<TOutcome> refused =
+            CheckParamRange("Copies", count, m_controls.UpDown9.Max(), m_controls.UpDown9.Min()))
+        return *refused;
 
     const TImageFloat S(*source.GetBitmap());
     TImageFloat A(S);
     const std::int64_t W = S.GetWidth();
     const std::int64_t H = S.GetHeight();
-    TUnitProgress progress(m_common.ProgressBar1, copies);
+    TUnitProgress progress(m_common.Progress, copies);
+    bool stopped = false;
     for (int k = 1; k <= copies; ++k) {
         if (fade != 0)
             A.SubtractLevel(fade);
@@ -235,27 +238,28 @@ bool FilterProc::Echo(PictureSignal& source, TBitmap& bitmap)
             for (std::int64_t x = 0; x < x1 - x0; ++x)
                 to[x] += from[x];
         }
-        if (progress.StepAndPollEscape())
+        if ((stopped = progress.StepAndPollEscape()))
             break;
     }
     A.Normalize();
     A.ToBitmap(bitmap);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }
 
-void FilterProc::Profile(PictureSignal& source, TBitmap& bitmap)
+TOutcome FilterProc::Profile(PictureSignal& source, TBitmap& bitmap)
 {
     TLines lines(source, bitmap, m_controls.FiltEnvDirection.ItemIndex() == 1);
     const int n = lines.Length();
     std::vector<double> gains(n);
     for (int j = 0; j < n; ++j)
         gains[j] = m_profile.ValueAt(n > 1 ? static_cast<double>(j) / (n - 1) : 0.0);
-    TUnitProgress progress(m_common.ProgressBar1, lines.Count());
+    TUnitProgress progress(m_common.Progress, lines.Count());
     for (int i = 0; i < lines.Count(); ++i) {
         const Block& line = lines.Read(i);
         for (int j = 0; j < n; ++j)
             lines.Pixel(i, j) = GreyOf(line[j] * gains[j]);
         if (progress.StepAndPollEscape())
-            break;
+            return TOutcome::Stopped(true);
     }
+    return TOutcome::Produced();
 }

@@ -6,7 +6,6 @@
 class MorphCoeffs;
 class PictureSignal;
 class TBitmap;
-class TUnitProgress;
 struct TCommonControls;
 struct TFilterControls;
 
@@ -16,17 +15,18 @@ public:
     FilterProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TFilterControls& controls,
                const MorphCoeffs& profile);
 
-    bool Process() override;
+    TOutcome Process() override;
 
     // The result becomes the source and emptyResult the result, so that the
     // next run filters the last result. The signals stay the caller's.
     void UseResult(TSignalBase* emptyResult);
 
 private:
-    void Smooth(PictureSignal& source, TBitmap& bitmap);
-    bool Median(PictureSignal& source, TBitmap& bitmap);
-    bool Echo(PictureSignal& source, TBitmap& bitmap);
-    void Profile(PictureSignal& source, TBitmap& bitmap);
+    // Each filter draws into bitmap; Esc keeps the lines done.
+    TOutcome Smooth(PictureSignal& source, TBitmap& bitmap);
+    TOutcome Median(PictureSignal& source, TBitmap& bitmap);
+    TOutcome Echo(PictureSignal& source, TBitmap& bitmap);
+    TOutcome Profile(PictureSignal& source, TBitmap& bitmap);
 
     TCommonControls& m_common;
     TFilterControls& m_controls;

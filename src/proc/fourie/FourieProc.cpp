@@ -8,10 +8,11 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/fourie/FourieControls.h"
 #include "proc/kernels/KeptValues.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/kernels/SampleFrames.h"
 #include "proc/fourie/SpectrogramColumns.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/Application.h"
@@ -87,7 +88,7 @@ FourieProc::FourieProc(TSignalBase* source, TSignalBase* result, TCommonControls
     TL_ASSERT(dynamic_cast<PictureSignal*>(Result));
 }
 
-bool FourieProc::Process()
+TOutcome FourieProc::Process()
 {
     const WaveSignal* wav = dynamic_cast<const WaveSignal*>(Source);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Result);
@@ -101,15 +102,15 @@ bool FourieProc::Process()
     int blocks = (count / N) * 2 - 1;
     if (channels == 2)
         blocks /= 2;
-    if (blocks <= 0) {
-        ShowMessage("Not enough data: " + IntToStr(count) + " samples only.");
-        return false;
-    }
+    if (blocks <= 0)
+        return ShowRefusal(
+            TOutcome::Refused("Not enough data: " + IntToStr(count) + " samples only.", TMessageBox::Plain));
 
     const bool decibels = m_controls.FourieLog.Checked();
     const double checkedRange = ControlFloat(m_controls.FourieRange);
-    if (decibels && !CheckDecibelRange(checkedRange))
-        return false;
+    if (decibels)
+        if (std::optional<TOutcome> refused = CheckDecibelRange(checkedRange))
+            return ShowRefusal(*refused);
     const float range = static_cast<float>(checkedRange);
     const double rate = wav->m_Format.nSamplesPerSec;
     // Blocks, and so columns, start n frames apart.
@@ -144,7 +145,7 @@ bool FourieProc::Process()
     // First pass: the largest value, taken block by block in order, with a
     // step and a look for Esc after each block as a loop over them gives.
     std::vector<double> blockMaxima(static_cast<std::size_t>(blocks) * channels);
-    TUnitProgress progress(m_common.ProgressBar1, blocks);
+    TUnitProgress progress(m_common.Progress, blocks);
     float maximum = -1e20f;
     int analysed = 0;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk;
@@ -164,12 +165,9 @@ bool FourieProc::Process()
             return true;
         });
 
-    if (analysed < blocks)
-        Stopped = TStopPoint{static_cast<double>(analysed + 1) * n / rate, count / channels / rate};
     if (maximum == 0.0f) {
         progress.Restart();
-        Application->ShowError("Empty data!");
-        return false;
+        return ShowRefusal(TOutcome::Refused("Empty data!"));
     }
 
     const TLevelScale level(decibels, range, maximum, negative);
@@ -203,5 +201,8 @@ bool FourieProc::Process()
             return true;
         });
     bitmap.Changed();
-    return true;
+    if (analysed < blocks)
+        return TOutcome::Stopped(true,
+                                 TStopPoint{static_cast<double>(analysed + 1) * n / rate, count / channels / rate});
+    return TOutcome::Produced();
 }

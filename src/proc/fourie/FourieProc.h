@@ -11,7 +11,7 @@ public:
     // source: a WaveSignal (a StereoWaveSignal gives red and blue); result: a PictureSignal.
     FourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TFourieControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -1,18 +1,16 @@
 #pragma once
 // The frame of every conversion: a source and a result signal (not owned) and
 // one operation that turns the one into the other.
-#include "core/RangeMessage.h"
-
-#include <optional>
-#include <string>
+//
+// A conversion has the same shape throughout: Process reads the tab's
+// controls once into a plain settings record (ControlReader.h), checks it
+// (RangeCheck.h), and runs a kernel that knows no control: the kernel takes
+// the record, the signals and a TProgress (Progress.h) and returns a
+// TOutcome (Outcome.h) without showing anything. Process shows a refusal
+// (ShowRefusal) and returns the outcome.
+#include "proc/frame/Outcome.h"
 
 class TSignalBase;
-
-// Where Esc stopped a run: the seconds of sound done, of the whole.
-struct TStopPoint {
-    double Done;
-    double Whole;
-};
 
 class TProcessor {
 public:
@@ -21,18 +19,12 @@ public:
     TProcessor& operator=(const TProcessor&) = delete;
     virtual ~TProcessor() = default;
 
-    // True when the result signal now holds a new result.
-    virtual bool Process() = 0;
-
-    // Set by a run that Esc stopped; the window clears it before each run.
-    std::optional<TStopPoint> Stopped;
+    // Produced when the result signal now holds a new result; Refused after
+    // the message the user was shown; Stopped by Esc, with or without the
+    // part done.
+    virtual TOutcome Process() = 0;
 
 protected:
     TSignalBase* Source;
     TSignalBase* Result;
 };
-
-// False, with the message "<Name> must be in the range from <Lower> to <Upper>"
-// and Value set to the violated bound, when Value lies outside Lower..Upper.
-bool CheckParamRange(const std::string& Name, double& Value, double Upper, double Lower);
-bool CheckParamRange(const std::string& Name, float& Value, double Upper, double Lower);

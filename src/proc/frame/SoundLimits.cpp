@@ -1,17 +1,14 @@
 #include "proc/frame/SoundLimits.h"
 
-#include "toolkit/Application.h"
-
 #include <climits>
 #include <string>
 
-bool FitsInSound(std::int64_t count)
+std::optional<TOutcome> CheckSoundLength(std::int64_t count)
 {
     if (count <= INT_MAX)
-        return true;
-    Application->ShowError("The sound would have " + std::to_string(count) + " samples; at most " +
-                           std::to_string(INT_MAX) + " fit in one sound.");
-    return false;
+        return std::nullopt;
+    return TOutcome::Refused("The sound would have " + std::to_string(count) + " samples; at most " +
+                             std::to_string(INT_MAX) + " fit in one sound.");
 }
 
 int SaturatedRate(float rate)

@@ -1,41 +1,13 @@
 #include "proc/invenvelopes/InvEnvelopeProc.h"
 
 #include "core/Assert.h"
-#include "core/MathPolicy.h"
-#include "core/Numbers.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/frame/ConversionWindow.h"
-#include "proc/invenvelopes/InvEnvelopeControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/invenvelopes/InvEnvelopeSettings.h"
+#include "proc/invenvelopes/InvEnvelopeSynthesis.h"
 #include "proc/kernels/PictureData.h"
-#include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
 #include "signals/DblPictureSignal.h"
-#include "signals/Intensity.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/Application.h"
-#include "toolkit/Bitmap.h"
-
-#include <algorithm>
-#include <climits>
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
-namespace {
-
-constexpr double TwoPi = 6.283185307179586;
-// Every so many pixels the progress bar moves on and Esc is noticed.
-constexpr int PixelsPerProgress = 512;
-
-// Intensity of pixel e counted like text: rows from the top, each from the left.
-double IntensityAt(const TBitmap& bitmap, std::int64_t e)
-{
-    const int width = bitmap.Width();
-    return ScanPixelIntensity(bitmap.ScanLine(static_cast<int>(e / width))[e % width]);
-}
-
-} // namespace
 
 InvEnvelopeProc::InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common,
                                  TInvEnvelopeControls& controls, TConversionWindow& window)
@@ -45,62 +17,22 @@ InvEnvelopeProc::InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TComm
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool InvEnvelopeProc::Process()
+TOutcome InvEnvelopeProc::Process()
 {
     DblPictureSignal* pictures = dynamic_cast<DblPictureSignal*>(Source);
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     if (!pictures || !wav)
-        return false;
+        return TOutcome::Refused({});
     const TWaitCursor waiting(m_window);
-    const double minimum = ControlFloat(m_controls.InvEnvMinFreqEdit);
-    const double maximum = ControlFloat(m_controls.InvEnvMaxFreqEdit);
-    double samplesPerPixel = ControlInt(m_controls.InvEnvPackEdit);
-    if (!CheckParamRange("Pack", samplesPerPixel, INT_MAX, 1))
-        return false;
-    const int pack = static_cast<int>(samplesPerPixel);
-    const float rate = ReadFloat(m_controls.InvEnvelopSampling.Text());
-    if (!CheckSamplingRate(rate))
-        return false;
+    TInvEnvelopeSettings settings;
+    if (std::optional<TOutcome> refused = ReadInvEnvelopeSettings(m_controls, settings))
+        return ShowRefusal(*refused);
     pictures->m_bFirst = true;
     const TBitmap* magnitudes = pictures->GetBitmap();
-    if (!HasPictureData(magnitudes))
-        return false;
+    // An empty magnitude picture is refused while it is selected.
+    if (std::optional<TOutcome> refused = CheckPictureData(magnitudes))
+        return ShowRefusal(*refused);
     pictures->m_bFirst = false;
     const TBitmap* frequencies = pictures->GetBitmap();
-    if (!HasPictureData(frequencies))
-        return false;
-
-    const std::int64_t pixels = static_cast<std::int64_t>(magnitudes->Width()) * magnitudes->Height();
-    const std::int64_t frequencyPixels = static_cast<std::int64_t>(frequencies->Width()) * frequencies->Height();
-    const std::int64_t length = pixels * pack;
-    if (!FitsInSound(length))
-        return false;
-    const double phaseStep = MDiv(TwoPi, rate);
-
-    // Samples left out by Esc stay 0.
-    std::vector<float> output(length, 0.0f);
-    TUnitProgress progress(m_common.ProgressBar1, static_cast<int>(length / PixelsPerProgress));
-    double phase = 0.0;
-    float peak = 0.0f;
-    bool stopped = false;
-    std::size_t i = 0;
-    for (std::int64_t e = 0; e < pixels && !stopped; ++e) {
-        const double magnitude = IntensityAt(*magnitudes, e);
-        const double frequency = minimum + (maximum - minimum) * IntensityAt(*frequencies, e % frequencyPixels);
-        const bool reports = e % PixelsPerProgress == 0;
-        for (int s = 0; s < pack && !stopped; ++s, ++i) {
-            output[i] = static_cast<float>(magnitude * MCos(phase));
-            peak = std::max(peak, std::fabs(output[i]));
-            phase += frequency * phaseStep;
-            if (reports)
-                stopped = progress.StepAndPollEscape();
-        }
-    }
-    // A silent sound is no result: the previous one stays.
-    if (peak == 0.0f) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
-    wav->SetLength(static_cast<int>(length));
-    return wav->SetFromFloats(output.data(), SaturatedRate(rate), 1, peak);
+    return ShowRefusal(SynthesizeInvEnvelopes(magnitudes, frequencies, *wav, settings, m_common.Progress));
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Two pictures to sound: one oscillator whose amplitude follows the magnitude
-// picture and whose frequency in hertz follows the frequency picture, pixel by
-// pixel like text (rows from the top, each from the left).
+// The conversion of the "Inverse Envelopes" tab: its settings, then the
+// synthesis from a magnitude and a frequency picture (InvEnvelopeSynthesis.h).
 #include "proc/frame/ProcBase.h"
 
 class TConversionWindow;
@@ -16,7 +15,7 @@ public:
     InvEnvelopeProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TInvEnvelopeControls& controls,
                     TConversionWindow& window);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -11,11 +11,12 @@
 #include "proc/invfourie/InvFourieControls.h"
 #include "proc/kernels/InvFourieFrames.h"
 #include "proc/kernels/KeptValues.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/kernels/PictureData.h"
 #include "proc/phase/ReconstructedSynthesis.h"
 #include "proc/kernels/SynthesisFrames.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
 #include "toolkit/Bitmap.h"
@@ -26,6 +27,12 @@
 #include <vector>
 
 namespace {
+
+// A whole sound, or the part that Esc left.
+TOutcome Finished(const std::optional<TStopPoint>& stop)
+{
+    return stop ? TOutcome::Stopped(true, stop) : TOutcome::Produced();
+}
 
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
@@ -125,14 +132,14 @@ InvFourieProc::InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonCo
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool InvFourieProc::Process()
+TOutcome InvFourieProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
     const TBitmap* bitmap = pic->GetBitmap();
-    if (!HasPictureData(bitmap))
-        return false;
+    if (std::optional<TOutcome> refused = CheckPictureData(bitmap))
+        return ShowRefusal(*refused);
     const bool negative = !m_common.SpeedButton1.Down();
     const bool decibels = m_controls.InvFourieLog.Checked();
     const int channels = m_controls.InvFourStereo.Checked() && dynamic_cast<StereoWaveSignal*>(wav) ? 2 : 1;
@@ -142,20 +149,25 @@ bool InvFourieProc::Process()
 
     const float shiftHz = ReadFloat(m_controls.InvFourieTransposeEdit.Text());
     const float range = ReadFloat(m_controls.InvFourieRange.Text());
-    double checkedRate = 0.0;
-    if (!ReadSamplingRate(m_controls.InvFourieSampling, checkedRate) || (decibels && !CheckDecibelRange(range)))
-        return false;
+    const double checkedRate = ControlFloat(m_controls.InvFourieSampling);
+    if (std::optional<TOutcome> refused = CheckSamplingRate(checkedRate))
+        return ShowRefusal(*refused);
+    if (decibels)
+        if (std::optional<TOutcome> refused = CheckDecibelRange(range))
+            return ShowRefusal(*refused);
     const float rate = static_cast<float>(checkedRate);
     const bool reconstructed = m_controls.InvFouriePhase.ItemIndex() == 1;
     double iterations = reconstructed ? ControlInt(m_controls.InvFourieIterations) : 0;
-    if (reconstructed && !CheckParamRange("Iterations", iterations, 1000, 1))
-        return false;
+    if (reconstructed)
+        if (std::optional<TOutcome> refused = CheckParamRange("Iterations", iterations, 1000, 1))
+            return ShowRefusal(*refused);
+    std::optional<TStopPoint> stop;
     const TColumnMagnitudes magnitudes(*bitmap, n, ShiftInRows(shiftHz, rate / static_cast<float>(N), n), channels,
                                        negative, decibels, range);
     if (reconstructed) {
         SynthesiseReconstructed({n, width, channels, static_cast<int>(iterations), static_cast<int>(checkedRate)},
-                                magnitudes, *wav, m_common.ProgressBar1, Stopped);
-        return true;
+                                magnitudes, *wav, m_common.Progress, stop);
+        return Finished(stop);
     }
     const TColumnSynthesis synthesis(magnitudes, n, width);
 
@@ -219,7 +231,7 @@ bool InvFourieProc::Process()
 
     // First pass: the peak, column by column in order, with a step and a look
     // for Esc after each column as a loop over them gives.
-    TUnitProgress progress(m_common.ProgressBar1, width * channels);
+    TUnitProgress progress(m_common.Progress, width * channels);
     float peak = 0.0f;
     ParallelForWithEdges(pool, units, chunk, static_cast<std::size_t>(n), work, [&](int firstUnit, int endUnit) {
         for (int unit = firstUnit; unit < endUnit; ++unit) {
@@ -239,8 +251,7 @@ bool InvFourieProc::Process()
     // channel made; the rest of a second channel stays silent.
     const int keptColumns = std::min(columnsDone, width);
     if (columnsDone < channels * width)
-        Stopped =
-            TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
+        stop = TStopPoint{static_cast<double>(columnsDone % width) * n / rate, static_cast<double>(width) * n / rate};
     const std::size_t samples = static_cast<std::size_t>(channels) * n * keptColumns;
     if (keep) {
         for (int c = columnsDone; c < channels * width; ++c) {
@@ -251,7 +262,7 @@ bool InvFourieProc::Process()
                 out[static_cast<std::size_t>(i) * channels] = 0.0f;
         }
         wav->SetFromFloats(output.get(), samples, static_cast<int>(checkedRate), channels, peak);
-        return true;
+        return Finished(stop);
     }
     wav->SetLength(static_cast<int>(samples));
 
@@ -259,7 +270,7 @@ bool InvFourieProc::Process()
     // out by Esc stay silent.
     factor = wav->SetFormatForFloats(static_cast<int>(checkedRate), channels, peak);
     if (factor == 0.0f)
-        return true;
+        return Finished(stop);
     int unitsDone = 0;
     while (unitsDone < units && (unitsDone / tiles) * width + unitsDone % tiles * TileColumns < columnsDone)
         ++unitsDone;
@@ -271,5 +282,5 @@ bool InvFourieProc::Process()
         }
         return true;
     });
-    return true;
+    return Finished(stop);
 }

@@ -12,7 +12,7 @@ public:
     // source: a PictureSignal; result: a WaveSignal (a StereoWaveSignal for stereo output).
     InvFourieProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TInvFourieControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

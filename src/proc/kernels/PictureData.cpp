@@ -1,12 +1,10 @@
 #include "proc/kernels/PictureData.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
-bool HasPictureData(const TBitmap* bitmap)
+std::optional<TOutcome> CheckPictureData(const TBitmap* bitmap)
 {
     if (bitmap && bitmap->Width() > 0 && bitmap->Height() > 0)
-        return true;
-    Application->ShowError("Empty data!");
-    return false;
+        return std::nullopt;
+    return TOutcome::Refused("Empty data!");
 }

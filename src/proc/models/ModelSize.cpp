@@ -1,30 +1,23 @@
 #include "proc/models/ModelSize.h"
 
-#include "proc/frame/SoundLimits.h"
 #include "signals/WavFile.h"
-#include "toolkit/Application.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-bool CheckModelSize(int N, int R)
+std::optional<TOutcome> CheckModelSize(int N, int R)
 {
-    if (N < 1) {
-        ShowMessage("Invalid block size.");
-        return false;
-    }
-    if (R < 1) {
-        ShowMessage("Invalid number of blocks.");
-        return false;
-    }
+    if (N < 1)
+        return TOutcome::Refused("Invalid block size.", TMessageBox::Plain);
+    if (R < 1)
+        return TOutcome::Refused("Invalid number of blocks.", TMessageBox::Plain);
     const std::int64_t count = static_cast<std::int64_t>(N) * R;
-    if (count > kLargestWavSamples) {
-        ShowMessage("The result would have " + std::to_string(count) + " samples; a WAV file holds at most " +
-                    std::to_string(kLargestWavSamples) + ".");
-        return false;
-    }
-    return true;
+    if (count > kLargestWavSamples)
+        return TOutcome::Refused("The result would have " + std::to_string(count) +
+                                     " samples; a WAV file holds at most " + std::to_string(kLargestWavSamples) + ".",
+                                 TMessageBox::Plain);
+    return std::nullopt;
 }
 
 int ModelProgressStride(int N)

@@ -11,7 +11,7 @@ public:
     // result: a WaveSignal; there is no source.
     ModelsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TModelsControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -4,7 +4,7 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/kernels/MorphCoeffs.h"
 #include "proc/morphing/MorphControls.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
@@ -64,21 +64,20 @@ MorphProc::MorphProc(TSignalBase* source, TSignalBase* result, TCommonControls& 
     : TProcessor(source, result), m_common(common), m_controls(controls), m_curve(curve)
 {}
 
-bool MorphProc::Process()
+TOutcome MorphProc::Process()
 {
     const int style = m_controls.MorphStyleComboBox.ItemIndex();
     const bool interpolate = m_controls.MorphInterpolCheckBox.Checked();
     DblPictureSignal* pair = dynamic_cast<DblPictureSignal*>(Source);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Result);
     if (!pair || !pic)
-        return false;
+        return TOutcome::Refused({});
 
     const TPictureSize one = SizeOf(*pair, true);
     const TPictureSize two = SizeOf(*pair, false);
     pair->m_bFirst = true;
     if (one.Width <= 0 || one.Height <= 0 || two.Width <= 0 || two.Height <= 0) {
-        Application->ShowError("Empty data!");
-        return false;
+        return ShowRefusal(TOutcome::Refused("Empty data!"));
     }
 
     // The weight goes to the taller picture T; S is the other one.
@@ -92,8 +91,9 @@ bool MorphProc::Process()
     Block A(H), B(H), C(Hmin);
     std::vector<double> values(static_cast<std::size_t>(W) * H, 0.0);
     double maximum = 0.0;
+    bool stopped = false;
     {
-        TUnitProgress progress(m_common.ProgressBar1, W);
+        TUnitProgress progress(m_common.Progress, W);
         for (int i = 0; i < W; ++i) {
             progress.Step();
             ReadPictureColumn(*pair, tallIsFirst, A, static_cast<int>(static_cast<std::int64_t>(tall.Width) * i / W));
@@ -120,22 +120,20 @@ bool MorphProc::Process()
             const double columnMax = A.MinMax().dMax;
             if (columnMax > maximum)
                 maximum = columnMax;
-            if (Application->PollEscape())
+            if ((stopped = progress.EscapePressed()))
                 break;
         }
     }
     pair->m_bFirst = true;
 
-    if (maximum == 0.0) {
-        Application->ShowError("Sorry: the result picture is pure black");
-        return false;
-    }
+    if (maximum == 0.0)
+        return ShowRefusal(TOutcome::Refused("Sorry: the result picture is pure black"));
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSizeForOverwrite(W, H);
     {
-        TUnitProgress progress(m_common.ProgressBar1, W);
+        TUnitProgress progress(m_common.Progress, W);
         DrawColumns(*bitmap, values.data(), W, H, maximum, progress);
     }
     pic->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }

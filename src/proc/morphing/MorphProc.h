@@ -13,7 +13,7 @@ public:
     MorphProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TMorphControls& controls,
               const MorphCoeffs& curve);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -1,7 +1,6 @@
 #pragma once
-// Picture to sound on a musical scale: every row from the bottom is a sine a
-// fixed fraction of an octave above the one below it, every column a slice of
-// time; amplitudes glide from column to column.
+// The conversion of the "Musical" tab: its settings, then the synthesis on
+// a musical scale (MusicalSynthesis.h).
 #include "proc/frame/ProcBase.h"
 
 struct TCommonControls;
@@ -12,7 +11,7 @@ public:
     // source: a PictureSignal; result: a WaveSignal.
     MusicalProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TMusicalControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

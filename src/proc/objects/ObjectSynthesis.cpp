@@ -6,9 +6,10 @@
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
 #include "proc/frame/CommonControls.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/frame/SoundLimits.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "proc/objects/VoiceBank.h"
 #include "signals/Intensity.h"
 #include "signals/PictureSignal.h"
@@ -194,7 +195,10 @@ private:
             const TBlendedColumn blend = BlendAt(current, next, j);
             for (const int i : m_drawn) {
                 TRange& o = *m_voices[static_cast<std::size_t>(i)];
-                o.PickRandomIn(blend, Largest(i, blend.a, blend.b), m_draws);
+                if (m_even[static_cast<std::size_t>(i)])
+                    o.PickRandomInEven(blend, Largest(i, blend.a, blend.b), m_draws);
+                else
+                    o.PickRandomIn(blend, Largest(i, blend.a, blend.b), m_draws);
                 KeepPicked(o, next, column, PickAt(i, j - first, length));
             }
         }
@@ -259,17 +263,20 @@ private:
 
     // For each drawn object the (current, next) value pairs of its rows that
     // no other row exceeds in both: the greatest blend of any row is the
-    // greatest blend of one of them, to the last bit.
+    // greatest blend of one of them, to the last bit. Objects whose rows all
+    // hold one pair are even: every row's blend is the greatest.
     void FindBrightest(const TColumn& current, const TColumn& next)
     {
         m_brightest.clear();
         m_brightestFrom.assign(m_voices.size() + 1, 0);
+        m_even.assign(m_voices.size(), 0);
         for (const int i : m_drawn) {
             const TRange& o = *m_voices[static_cast<std::size_t>(i)];
             m_pairs.clear();
             for (int r = o.start; r <= o.end; ++r)
                 m_pairs.emplace_back(current.values[r], next.values[r]);
             std::sort(m_pairs.begin(), m_pairs.end(), std::greater<>());
+            m_even[static_cast<std::size_t>(i)] = m_pairs.front() == m_pairs.back();
             m_brightestFrom[static_cast<std::size_t>(i)] = m_brightest.size();
             for (const auto& pair : m_pairs)
                 if (m_brightest.size() == m_brightestFrom[static_cast<std::size_t>(i)] ||
@@ -312,6 +319,7 @@ private:
     std::vector<std::pair<double, double>> m_pairs;
     std::vector<std::pair<double, double>> m_brightest;
     std::vector<std::size_t> m_brightestFrom;
+    std::vector<char> m_even;
     // The picks and the voices' samples of a piece, laid out by PickAt.
     std::vector<float> m_amplitudes;
     std::vector<float> m_frequencies;
@@ -338,23 +346,21 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
     return settings;
 }
 
-bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
-                       const TObjectSynthesisSettings& settings)
+TOutcome SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TProgress& progress,
+                           const TObjectSynthesisSettings& settings)
 {
     const TBitmap* bitmap = picture.GetBitmap();
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || settings.blockSize < 1) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
-    if (!CheckSamplingRate(settings.rate))
-        return false;
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0 || settings.blockSize < 1)
+        return TOutcome::Refused("Empty data!");
+    if (std::optional<TOutcome> refused = CheckSamplingRate(settings.rate))
+        return *refused;
     const int width = bitmap->Width();
     const int height = bitmap->Height();
     const int rows = settings.rowsByBlock ? std::min(settings.blockSize, height) : height;
     const int samples = settings.rowsByBlock ? rows : settings.blockSize;
     const long long length = static_cast<long long>(width) * samples;
-    if (!FitsInSound(length))
-        return false;
+    if (std::optional<TOutcome> refused = CheckSoundLength(length))
+        return *refused;
 
     std::unique_ptr<TBitmap> marked;
     if (settings.show) {
@@ -370,8 +376,9 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
     TRangeArray second(TRangeArray::CapacityFor(rows));
     // Zeros stay where Esc left columns out.
     const std::unique_ptr<float[]> output = std::make_unique<float[]>(static_cast<std::size_t>(length));
+    bool stopped = false;
     {
-        TUnitProgress progress(common.ProgressBar1, width);
+        TUnitProgress units(progress, width);
         ReadColumn(image, 0, rows, settings.negative, current);
         int previousCount = 0;
         for (int c = 0; c < width; ++c) {
@@ -386,7 +393,7 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
             previousCount = count;
             singer.Sing(objects, count, current, next, c, output.get() + static_cast<std::size_t>(c) * samples);
             std::swap(current, next);
-            if (progress.StepAndPollEscape())
+            if ((stopped = units.StepAndPollEscape()))
                 break;
         }
     }
@@ -398,11 +405,9 @@ bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControl
     float peak = 0.0f;
     for (long long i = 0; i < length; ++i)
         peak = std::max(peak, std::fabs(output[static_cast<std::size_t>(i)]));
-    if (peak == 0.0f) {
-        Application->ShowError("Empty data!");
-        return false;
-    }
+    if (peak == 0.0f)
+        return TOutcome::Refused("Empty data!");
     sound.SetLength(static_cast<int>(length));
     sound.SetFromFloats(output.get(), SaturatedRate(settings.rate), 1, peak);
-    return true;
+    return stopped ? TOutcome::Stopped(true) : TOutcome::Produced();
 }

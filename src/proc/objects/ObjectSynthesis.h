@@ -2,12 +2,14 @@
 // The column walk shared by the two object syntheses: every column is cut
 // into objects, each object continues the one it overlaps in the previous
 // column, and sings one voice whose row is picked anew for every sample.
+#include "proc/frame/Outcome.h"
 #include "proc/objects/PictureObjects.h"
 
 class PictureSignal;
 class TCheckBox;
 class TComboBox;
 class TEdit;
+class TProgress;
 class TTrackBar;
 class WaveSignal;
 struct TCommonControls;
@@ -38,8 +40,8 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
                                             const TCheckBox& snap, const TCheckBox& show, const TCommonControls& common,
                                             const TEdit& rate, const TTrackBar& freqBar, const TTrackBar& amplBar);
 
-// Renders the picture into sound. False, with the result untouched, after
-// "Empty data!" for a picture without pixels or a silent sound, or after the
-// message that the sound would be too long.
-bool SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TCommonControls& common,
-                       const TObjectSynthesisSettings& settings);
+// Renders the picture into sound. Refused, with the result untouched, with
+// "Empty data!" for a picture without pixels or a silent sound, or with the
+// range or length refusal; Esc keeps the columns done.
+TOutcome SynthesizeObjects(PictureSignal& picture, WaveSignal& sound, TProgress& progress,
+                           const TObjectSynthesisSettings& settings);

@@ -38,6 +38,9 @@ struct TRange {
     // Frequency(row), the row's snapped frequency; largest is the greatest
     // value from start to end, draw() the next value of the generator.
     template <class Column, class Draw> void PickRandomIn(const Column& column, double largest, Draw& draw);
+    // PickRandomIn where every row holds largest: the first row drawn is
+    // taken, its threshold drawn unread.
+    template <class Column, class Draw> void PickRandomInEven(const Column& column, double largest, Draw& draw);
     template <class Column> void PickSweepIn(const Column& column, float sweepStep);
     // The row of a sweep at cosine c: the end at 1, the start at -1.
     template <class Column> void PickSweptRow(const Column& column, float c);
@@ -149,6 +152,20 @@ template <class Column, class Draw> void TRange::PickRandomIn(const Column& colu
         }
     }
     position = row;
+}
+
+template <class Column, class Draw> void TRange::PickRandomInEven(const Column& column, double largest, Draw& draw)
+{
+    // Below 10000 * 0.0001 of largest, the threshold is below it as a float
+    // too, wherever a float holds largest to 24 bits.
+    if (start == end || !(largest >= 1e-30 && largest <= 1e30)) {
+        PickRandomIn(column, largest, draw);
+        return;
+    }
+    position = start + RowOffset(static_cast<std::uint32_t>(draw()));
+    draw();
+    amplitude = static_cast<float>(largest);
+    frequency = column.Frequency(position);
 }
 
 template <class Column> void TRange::PickSweepIn(const Column& column, float sweepStep)

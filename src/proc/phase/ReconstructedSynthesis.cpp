@@ -7,7 +7,7 @@
 #include "proc/kernels/KeptValues.h"
 #include "proc/phase/PhaseReconstruction.h"
 #include "proc/kernels/SynthesisFrames.h"
-#include "proc/frame/UnitProgress.h"
+#include "proc/frame/Progress.h"
 #include "signals/WaveSignal.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void StartChunk(TPhaseReconstruction& reconstruction, const TColumnMagnitudes& m
 } // namespace
 
 void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagnitudes& magnitudes, WaveSignal& wav,
-                             TProgressBar& bar, std::optional<TStopPoint>& stopped)
+                             TProgress& bar, std::optional<TStopPoint>& stopped)
 {
     const int n = sound.n, channels = sound.channels;
     const std::size_t perColumn = TPhaseReconstruction::BytesPerColumn(n) + sizeof(float) * channels * n;

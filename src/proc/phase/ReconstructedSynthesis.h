@@ -4,12 +4,12 @@
 // picture is done in chunks of columns that fit a working store of an eighth
 // of the sound (at most the kept-values limit), each chunk going on from the
 // last frame of the one before.
-#include "proc/frame/ProcBase.h"
+#include "proc/frame/Outcome.h"
 
 #include <optional>
 
 class TColumnMagnitudes;
-class TProgressBar;
+class TProgress;
 class WaveSignal;
 
 struct TReconstructedSound {
@@ -24,4 +24,4 @@ struct TReconstructedSound {
 // chunk under way keeps its last whole round, later chunks have none, and
 // stopped tells how much of the sound had every round.
 void SynthesiseReconstructed(const TReconstructedSound& sound, const TColumnMagnitudes& magnitudes, WaveSignal& wav,
-                             TProgressBar& bar, std::optional<TStopPoint>& stopped);
+                             TProgress& progress, std::optional<TStopPoint>& stopped);

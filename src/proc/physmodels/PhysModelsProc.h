@@ -11,7 +11,7 @@ public:
     // result: a WaveSignal; there is no source.
     PhysModelsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TPhysModelsControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

@@ -1,6 +1,6 @@
 #pragma once
-// Sound to sound: fragments of random length taken from random places of the
-// source, laid end to end until the result has its length.
+// The conversion of the "Shuffle" tab: its settings, then fragments of random
+// length from random places of the source laid end to end (ShuffleFragments.h).
 #include "proc/frame/ProcBase.h"
 
 struct TCommonControls;
@@ -11,7 +11,7 @@ public:
     // source and result: WaveSignals.
     ShuffleProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TShuffleControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

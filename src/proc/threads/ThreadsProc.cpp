@@ -14,7 +14,7 @@ ThreadsProc::ThreadsProc(TSignalBase* source, TSignalBase* result, TCommonContro
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool ThreadsProc::Process()
+TOutcome ThreadsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
@@ -25,5 +25,5 @@ bool ThreadsProc::Process()
                            c.ThreadShowCheckBox, m_common, c.ThreadSampleEdit, c.ThreadFreqBar, c.ThreadAmplBar);
     settings.rowsByBlock = true;
     settings.choice = rcRandom;
-    return SynthesizeObjects(*pic, *wav, m_common, settings);
+    return ShowRefusal(SynthesizeObjects(*pic, *wav, m_common.Progress, settings));
 }

@@ -11,7 +11,7 @@ public:
     // source: a PictureSignal; result: a WaveSignal.
     ThreadsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TThreadsControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

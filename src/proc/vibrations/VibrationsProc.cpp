@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "proc/frame/CommonControls.h"
 #include "proc/objects/ObjectSynthesis.h"
-#include "proc/frame/ParamChecks.h"
+#include "proc/frame/ControlReader.h"
 #include "proc/vibrations/VibrationsControls.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -20,7 +20,7 @@ VibrationsProc::VibrationsProc(TSignalBase* source, TSignalBase* result, TCommon
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
 }
 
-bool VibrationsProc::Process()
+TOutcome VibrationsProc::Process()
 {
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
@@ -33,5 +33,5 @@ bool VibrationsProc::Process()
     settings.choice = rcSweep;
     // A period of 0 raises the division error here, before anything is allocated.
     settings.sweepStep = static_cast<float>(MDiv(std::numbers::pi, ControlInt(c.VibrPeriodEdit)));
-    return SynthesizeObjects(*pic, *wav, m_common, settings);
+    return ShowRefusal(SynthesizeObjects(*pic, *wav, m_common.Progress, settings));
 }

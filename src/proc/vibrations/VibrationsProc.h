@@ -11,7 +11,7 @@ public:
     // source: a PictureSignal; result: a WaveSignal.
     VibrationsProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TVibrationsControls& controls);
 
-    bool Process() override;
+    TOutcome Process() override;
 
 private:
     TCommonControls& m_common;

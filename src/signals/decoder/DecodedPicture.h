@@ -1,10 +1,15 @@
 #pragma once
-// Decoders of the module: a file's bytes to an RGB buffer from malloc.
+// Decoders of the module: a file's bytes into the caller's 32-bit pixels.
+#include "signals/decoder/PictureDecoder.h"
+
 #include <cstddef>
 #include <cstdint>
 
+// Where a decoder asks for its pixels, and what it decoded.
 struct DecodedPicture {
-    unsigned char* pixels = nullptr;
+    TPicturePixelsFn target = nullptr;
+    void* context = nullptr;
+    std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     // Refused above kMaxPicturePixels; width and height are then its size.
@@ -14,6 +19,10 @@ struct DecodedPicture {
 bool IsPngData(const std::uint8_t* data, std::size_t size);
 bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out);
-// The pixel buffer for a picture of this size decoded from fileSize bytes, or
-// null when it is refused; one above the bound is marked as such in out.
-unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, DecodedPicture& out);
+// Asks the target for the pixels of a picture of this size decoded from
+// fileSize bytes, once: later calls give the same pixels. Null when the size
+// is refused (one above the bound is marked as such in out) or the target has
+// none; otherwise out holds the pixels and the size.
+std::uint32_t* TargetPixels(long width, long height, std::size_t fileSize, DecodedPicture& out);
+// count pixels of 8-bit R, G, B into 0xFFRRGGBB.
+void ExpandRgb(const std::uint8_t* rgb, std::size_t count, std::uint32_t* out);

@@ -2,8 +2,6 @@
 
 #include <turbojpeg.h>
 
-#include <cstdlib>
-
 namespace {
 
 struct DecompressorHandle {
@@ -28,18 +26,12 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
         tjDecompressHeader3(tj.handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
                             &colorspace) != 0)
         return false;
-    unsigned char* pixels = AllocatePixels(width, height, size, out);
+    std::uint32_t* pixels = TargetPixels(width, height, size, out);
     if (!pixels)
         return false;
-    // A warning (a truncated or slightly damaged file) still gives the picture as far as it goes.
-    if (tjDecompress2(tj.handle, data, static_cast<unsigned long>(size), pixels, width, 0, height, TJPF_RGB,
-                      TJFLAG_LIMITSCANS) != 0 &&
-        tjGetErrorCode(tj.handle) != TJERR_WARNING) {
-        std::free(pixels);
-        return false;
-    }
-    out.pixels = pixels;
-    out.width = width;
-    out.height = height;
-    return true;
+    // BGRA in memory is 0xFFRRGGBB, the alpha byte set to 0xFF. A warning (a
+    // truncated or slightly damaged file) still gives the picture as far as it goes.
+    return tjDecompress2(tj.handle, data, static_cast<unsigned long>(size), reinterpret_cast<unsigned char*>(pixels),
+                         width, width * 4, height, TJPF_BGRA, TJFLAG_LIMITSCANS) == 0 ||
+        tjGetErrorCode(tj.handle) == TJERR_WARNING;
 }

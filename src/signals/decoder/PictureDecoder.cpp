@@ -2,10 +2,10 @@
 
 #include "signals/decoder/DecodedPicture.h"
 
-#include <cstdlib>
-
-unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, DecodedPicture& out)
+std::uint32_t* TargetPixels(long width, long height, std::size_t fileSize, DecodedPicture& out)
 {
+    if (out.pixels)
+        return width == out.width && height == out.height ? out.pixels : nullptr;
     if (width <= 0 || height <= 0)
         return nullptr;
     if (IsTooLargePicture(width, height)) {
@@ -18,15 +18,28 @@ unsigned char* AllocatePixels(long width, long height, std::size_t fileSize, Dec
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (pixels / kMaxPixelsPerFileByte > fileSize)
         return nullptr;
-    return static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 3));
+    out.pixels = out.target(out.context, static_cast<int>(width), static_cast<int>(height));
+    if (out.pixels) {
+        out.width = static_cast<int>(width);
+        out.height = static_cast<int>(height);
+    }
+    return out.pixels;
 }
 
-extern "C" int tl_decode_picture_data(const unsigned char* data, std::size_t size, unsigned char** pixels, int* width,
-                                      int* height)
+void ExpandRgb(const std::uint8_t* rgb, std::size_t count, std::uint32_t* out)
+{
+    for (std::size_t i = 0; i < count; ++i, rgb += 3)
+        out[i] = 0xFF000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
+}
+
+extern "C" int tl_decode_picture(const unsigned char* data, std::size_t size, TPicturePixelsFn pixels, void* context,
+                                 int* width, int* height)
 {
     if (!data || size == 0 || !pixels || !width || !height)
         return 1;
     DecodedPicture picture;
+    picture.target = pixels;
+    picture.context = context;
     const bool ok = IsPngData(data, size) ? DecodePng(data, size, picture) : DecodeJpeg(data, size, picture);
     if (!ok && picture.tooLarge) {
         *width = picture.width;
@@ -35,13 +48,7 @@ extern "C" int tl_decode_picture_data(const unsigned char* data, std::size_t siz
     }
     if (!ok)
         return 2;
-    *pixels = picture.pixels;
     *width = picture.width;
     *height = picture.height;
     return 0;
-}
-
-extern "C" void tl_free_picture(unsigned char* pixels)
-{
-    std::free(pixels);
 }

@@ -3,28 +3,31 @@
 #include "toolkit/PictureLimits.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #define TL_DECODER_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
 
-// Decodes the size bytes of a picture file (PNG or JPEG) into 8-bit RGB
-// pixels, rows from the top, 3 * width bytes a row. Returns 0 on success;
-// the pixels are then released with tl_free_picture. kPictureTooLarge: the picture has more than
-// kMaxPicturePixels, its size is in width and height, pixels is untouched.
-// Any other result leaves the outputs untouched.
-TL_DECODER_EXPORT int tl_decode_picture_data(const unsigned char* data, std::size_t size, unsigned char** pixels,
-                                             int* width, int* height);
-TL_DECODER_EXPORT void tl_free_picture(unsigned char* pixels);
+// The caller's pixels for a picture of width x height: width * height 32-bit
+// pixels, rows from the top, one after the other; null when it has none.
+typedef std::uint32_t* (*TPicturePixelsFn)(void* context, int width, int height);
 
-typedef int (*TDecodePictureFn)(const unsigned char*, std::size_t, unsigned char**, int*, int*);
-typedef void (*TFreePictureFn)(unsigned char*);
+// Decodes the size bytes of a picture file (PNG or JPEG) into the pixels that
+// pixels(context, width, height) gives, as 0xFFRRGGBB; pixels is asked once,
+// after the header is read. Returns 0 on success. kPictureTooLarge: the
+// picture has more than kMaxPicturePixels, its size is in width and height,
+// pixels was not asked. Any other result leaves width and height untouched,
+// and the pixels, if asked, hold nothing of use.
+TL_DECODER_EXPORT int tl_decode_picture(const unsigned char* data, std::size_t size, TPicturePixelsFn pixels,
+                                        void* context, int* width, int* height);
+
+typedef int (*TDecodePictureFn)(const unsigned char*, std::size_t, TPicturePixelsFn, void*, int*, int*);
 }
 
 inline constexpr int kPictureTooLarge = 3;
 
-inline constexpr const char* kDecodePictureSymbol = "tl_decode_picture_data";
-inline constexpr const char* kFreePictureSymbol = "tl_free_picture";
+inline constexpr const char* kDecodePictureSymbol = "tl_decode_picture";
 
 // Pictures above kMaxPicturePixels, or with more pixels per byte of their file
 // than any real compression gives, are refused before anything is allocated.

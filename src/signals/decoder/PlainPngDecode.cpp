@@ -1,5 +1,7 @@
 #include "signals/decoder/PlainPngDecode.h"
 
+#include "signals/decoder/DecodedPicture.h"
+
 #include <libdeflate.h>
 
 #include <cstdlib>
@@ -15,65 +17,29 @@ std::uint32_t Big32(const std::uint8_t* p)
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-struct THeader {
-    std::uint32_t width = 0, height = 0;
-    int channels = 0;
-};
-
 // The header, when it describes a picture of this path's kind.
-bool ReadHeader(const std::uint8_t* chunk, std::uint32_t length, THeader& header)
+bool ReadHeader(const std::uint8_t* chunk, std::uint32_t length, TPlainPng& png)
 {
     if (length != 13)
         return false;
-    header.width = Big32(chunk);
-    header.height = Big32(chunk + 4);
+    png.width = Big32(chunk);
+    png.height = Big32(chunk + 4);
     const int depth = chunk[8], colourType = chunk[9];
     const bool plain = chunk[10] == 0 && chunk[11] == 0 && chunk[12] == 0;
-    header.channels = colourType == 0 ? 1 : colourType == 2 ? 3 : 0;
-    return depth == 8 && plain && header.channels != 0 && header.width > 0 && header.height > 0;
-}
-
-// Where the data of each IDAT chunk lies, every chunk's checksum right and no
-// critical chunk this path does not know.
-using TSpans = std::vector<std::pair<const std::uint8_t*, std::size_t>>;
-bool FindImageData(const std::uint8_t* data, std::size_t size, THeader& header, TSpans& spans)
-{
-    std::size_t at = 8;
-    bool seenHeader = false;
-    while (size - at >= 12) {
-        const std::uint32_t length = Big32(data + at);
-        if (length > size - at - 12)
-            return false;
-        const std::uint8_t* type = data + at + 4;
-        const std::uint8_t* chunk = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != Big32(chunk + length))
-            return false;
-        if (!seenHeader) {
-            if (std::memcmp(type, "IHDR", 4) != 0 || !ReadHeader(chunk, length, header))
-                return false;
-            seenHeader = true;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            spans.emplace_back(chunk, length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            return !spans.empty();
-        } else if ((type[0] & 0x20) == 0) {
-            return false; // PLTE or another critical chunk
-        }
-        at += 12 + static_cast<std::size_t>(length);
-    }
-    return false;
+    png.channels = colourType == 0 ? 1 : colourType == 2 ? 3 : 0;
+    return depth == 8 && plain && png.channels != 0 && png.width > 0 && png.height > 0;
 }
 
 // The zlib stream of the picture: the one chunk's data, or all of them joined.
-std::pair<const std::uint8_t*, std::size_t> JoinedData(const TSpans& spans, std::vector<std::uint8_t>& joined)
+std::pair<const std::uint8_t*, std::size_t> JoinedData(const TPlainPng& png, std::vector<std::uint8_t>& joined)
 {
-    if (spans.size() == 1)
-        return spans[0];
+    if (png.spans.size() == 1)
+        return png.spans[0];
     std::size_t total = 0;
-    for (const auto& span : spans)
+    for (const auto& span : png.spans)
         total += span.second;
     joined.reserve(total);
-    for (const auto& span : spans)
+    for (const auto& span : png.spans)
         joined.insert(joined.end(), span.first, span.first + span.second);
     return {joined.data(), joined.size()};
 }
@@ -133,28 +99,47 @@ bool Unfilter(int filter, std::uint8_t* row, const std::uint8_t* above, std::siz
 
 } // namespace
 
-bool DecodePlainPng(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
+bool FindPlainPng(const std::uint8_t* data, std::size_t size, TPlainPng& png)
 {
-    THeader header;
-    TSpans spans;
-    if (!FindImageData(data, size, header, spans))
-        return false;
-    const std::size_t bpp = static_cast<std::size_t>(header.channels);
-    const std::size_t rowSize = header.width * bpp;
-    const std::size_t rawSize = (rowSize + 1) * header.height;
-    unsigned char* pixels = AllocatePixels(header.width, header.height, size, out);
-    if (!pixels)
-        return false;
-    std::unique_ptr<unsigned char, decltype(&std::free)> owned(pixels, &std::free);
-    const std::size_t pixelsSize = static_cast<std::size_t>(header.width) * header.height * 3;
+    std::size_t at = 8;
+    bool seenHeader = false;
+    while (size - at >= 12) {
+        const std::uint32_t length = Big32(data + at);
+        if (length > size - at - 12)
+            return false;
+        const std::uint8_t* type = data + at + 4;
+        const std::uint8_t* chunk = type + 4;
+        if (libdeflate_crc32(0, type, length + 4) != Big32(chunk + length))
+            return false;
+        if (!seenHeader) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || !ReadHeader(chunk, length, png))
+                return false;
+            seenHeader = true;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            png.spans.emplace_back(chunk, length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            return !png.spans.empty();
+        } else if ((type[0] & 0x20) == 0) {
+            return false; // PLTE or another critical chunk
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
 
-    // Grey rows are inflated into the end of the pixels and expanded from the
+bool DecodePlainPng(const TPlainPng& png, std::uint32_t* pixels)
+{
+    const std::size_t bpp = static_cast<std::size_t>(png.channels);
+    const std::size_t rowSize = png.width * bpp;
+    const std::size_t rawSize = (rowSize + 1) * png.height;
+    const std::size_t pixelsSize = static_cast<std::size_t>(png.width) * png.height * 4;
+
+    // The rows are inflated into the end of the pixels and expanded from the
     // front: row y's pixels end where row y + 1's filtered bytes begin.
-    std::vector<std::uint8_t> separate(bpp == 1 ? 0 : rawSize);
-    std::uint8_t* raw = bpp == 1 ? pixels + (pixelsSize - rawSize) : separate.data();
+    std::uint8_t* raw = reinterpret_cast<std::uint8_t*>(pixels) + (pixelsSize - rawSize);
     {
         std::vector<std::uint8_t> joined;
-        const auto [stream, streamSize] = JoinedData(spans, joined);
+        const auto [stream, streamSize] = JoinedData(png, joined);
         const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
             libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
         if (!inflater ||
@@ -163,22 +148,17 @@ bool DecodePlainPng(const std::uint8_t* data, std::size_t size, DecodedPicture& 
     }
 
     std::vector<std::uint8_t> above(rowSize, 0), row(rowSize);
-    unsigned char* target = pixels;
-    for (std::uint32_t y = 0; y < header.height; ++y, raw += rowSize + 1) {
+    std::uint32_t* target = pixels;
+    for (std::uint32_t y = 0; y < png.height; ++y, raw += rowSize + 1, target += png.width) {
         std::memcpy(row.data(), raw + 1, rowSize);
         if (!Unfilter(raw[0], row.data(), above.data(), rowSize, bpp))
             return false;
-        if (bpp == 3) {
-            std::memcpy(target, row.data(), rowSize);
-            target += rowSize;
-        } else {
-            for (std::size_t x = 0; x < rowSize; ++x, target += 3)
-                target[0] = target[1] = target[2] = row[x];
-        }
+        if (bpp == 3)
+            ExpandRgb(row.data(), png.width, target);
+        else
+            for (std::size_t x = 0; x < rowSize; ++x)
+                target[x] = 0xFF000000u | 0x010101u * row[x];
         std::swap(above, row);
     }
-    out.pixels = owned.release();
-    out.width = static_cast<int>(header.width);
-    out.height = static_cast<int>(header.height);
     return true;
 }

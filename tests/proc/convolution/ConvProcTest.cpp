@@ -125,7 +125,7 @@ TEST_P(ConvClickTest, ClickInTheLoudestBlockShiftsTheSource)
     click[p] = 20000.0 / 32767;
     EXPECT_EQ(WindowValues(proc), click);
 
-    ASSERT_TRUE(proc.Process());
+    ASSERT_TRUE(proc.Process().HoldsResult());
     const std::vector<double> made = Channel(result, 0, 1);
     ASSERT_EQ(made.size(), source.size());
     EXPECT_EQ(result.m_Format.nSamplesPerSec, static_cast<unsigned>(Rate));
@@ -189,12 +189,12 @@ TEST_F(ConvProcTest, FailedConvolutionKeepsThePreviousResult)
     for (WaveSignal* source : {silentSource.get(), empty.get()}) {
         ConvProc proc(source, &result, common, conv);
         ASSERT_TRUE(proc.LoadWindow(WindowFile(Noise(200, 9000, 9))));
-        EXPECT_FALSE(proc.Process());
+        EXPECT_FALSE(proc.Process().HoldsResult());
     }
     ConvProc silentWindow(loud.get(), &result, common, conv);
     ASSERT_TRUE(silentWindow.LoadWindow(WindowFile(std::vector<std::int16_t>(300, 0))));
     EXPECT_EQ(WindowValues(silentWindow), std::vector<double>(64, 0.0));
-    EXPECT_FALSE(silentWindow.Process());
+    EXPECT_FALSE(silentWindow.Process().HoldsResult());
 
     EXPECT_EQ(result.GetCount(), 3);
     EXPECT_EQ(result.Data()[1], 77);
@@ -208,7 +208,7 @@ TEST_F(ConvProcTest, EscDeliversTheConvolvedHeadAndTheRawTail)
     ConvProc proc(sound.get(), &result, common, conv);
     ASSERT_TRUE(proc.LoadWindow(WindowFile(Noise(64, 30000, 11))));
     platform.PressEscAtPoll(2);
-    ASSERT_TRUE(proc.Process());
+    ASSERT_TRUE(proc.Process().HoldsResult());
     const std::vector<double> made = Channel(result, 0, 1);
     ExpectWithinOne(made, Expected(source, *proc.Window(), 2));
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
@@ -223,20 +223,20 @@ TEST_F(ConvProcTest, WindowComesFromTheNamedFileOrTheDialog)
     // Nothing named and the dialog cancelled.
     ConvProc none(sound.get(), &result, common, conv);
     platform.PushCancel();
-    EXPECT_FALSE(none.Process());
+    EXPECT_FALSE(none.Process().HoldsResult());
     EXPECT_EQ(MessageText(), "Convolution window must be specified first!");
     ASSERT_EQ(platform.Dialogs.size(), 1u);
 
     // The dialog's file is named on the tab and used.
     platform.PushFile(named);
     ConvProc chosen(sound.get(), &result, common, conv);
-    ASSERT_TRUE(chosen.Process());
+    ASSERT_TRUE(chosen.Process().HoldsResult());
     EXPECT_EQ(conv.ConvolutionWindowLabel.Text(), named);
     ExpectWithinOne(Channel(result, 0, 1), Expected(source, *chosen.Window()));
 
     // The named file is used without a dialog.
     ConvProc reloaded(sound.get(), &result, common, conv);
-    ASSERT_TRUE(reloaded.Process());
+    ASSERT_TRUE(reloaded.Process().HoldsResult());
     EXPECT_EQ(platform.Dialogs.size(), 2u);
     EXPECT_EQ(WindowValues(reloaded), WindowValues(chosen));
 }

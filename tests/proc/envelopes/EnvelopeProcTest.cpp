@@ -19,7 +19,7 @@ protected:
     bool Run(WaveSignal& sound)
     {
         EnvelopeProc proc(&sound, &pictures, common, envelopes);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     // Greys of the first (magnitude) or second (frequency) picture; the first stays selected.
     std::vector<std::vector<int>> Greys(bool magnitude)

@@ -45,10 +45,10 @@ TEST_P(EnvelopeRoundTripTest, SoundComesBackInPitchAndLevel)
     auto sound = MakeSound(original, static_cast<int>(Rate));
     DblPictureSignal pictures(nullptr, nullptr);
     EnvelopeProc analysis(sound.get(), &pictures, common, envelopes);
-    ASSERT_TRUE(analysis.Process());
+    ASSERT_TRUE(analysis.Process().HoldsResult());
     WaveSignal result(nullptr);
     InvEnvelopeProc synthesis(&pictures, &result, common, invEnvelopes, window);
-    ASSERT_TRUE(synthesis.Process());
+    ASSERT_TRUE(synthesis.Process().HoldsResult());
     const std::vector<double> back = Channel(result, 0, 1);
     // 171 rows of one hop (512 samples) each.
     ASSERT_EQ(back.size(), 171u * 512);

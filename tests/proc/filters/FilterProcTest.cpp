@@ -30,7 +30,7 @@ protected:
     {
         filter.FiltersPageControl.SetActivePage(&page);
         FilterProc proc(source.get(), &result, common, filter, *profileCurve);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
 
     Levels ResultLevels()

@@ -21,7 +21,7 @@ protected:
     bool Run(WaveSignal& sound)
     {
         FourieProc proc(&sound, &picture, common, fourie);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     // Grey level of bin k in column b.
     int Level(int b, int k) { return Red(PixelAt(picture, b, n - 1 - k)); }
@@ -185,13 +185,15 @@ TEST_F(FourieProcTest, EscShortensThePictureToTheColumnsAnalysedAndSaysWhere)
     platform.PushKey('A'); // swallowed without effect
     platform.PushKey(27);
     FourieProc proc(sound.get(), &picture, common, fourie);
-    ASSERT_TRUE(proc.Process());
+    const TOutcome outcome = proc.Process();
+    ASSERT_EQ(outcome.Kind, TOutcomeKind::Stopped);
+    ASSERT_TRUE(outcome.HoldsResult());
     EXPECT_EQ(picture.GetWidth(), 2);
     EXPECT_EQ(Level(1, 5), 255);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
-    ASSERT_TRUE(proc.Stopped);
-    EXPECT_DOUBLE_EQ(proc.Stopped->Done, 3.0 * n / Rate);
-    EXPECT_DOUBLE_EQ(proc.Stopped->Whole, 4.0 * N / Rate);
+    ASSERT_TRUE(outcome.StopPoint);
+    EXPECT_DOUBLE_EQ(outcome.StopPoint->Done, 3.0 * n / Rate);
+    EXPECT_DOUBLE_EQ(outcome.StopPoint->Whole, 4.0 * N / Rate);
 }
 
 TEST_F(FourieProcTest, RangeThatIsNotANumberEndsTheRunNamingItsControl)

@@ -30,10 +30,10 @@ TEST_F(ProcTest, SoundThroughFourieAndBackKeepsTheFrequenciesOfItsTones)
 
     PictureSignal picture(nullptr);
     FourieProc analysis(sound.get(), &picture, common, fourie);
-    ASSERT_TRUE(analysis.Process());
+    ASSERT_TRUE(analysis.Process().HoldsResult());
     WaveSignal back(nullptr);
     InvFourieProc synthesis(&picture, &back, common, invFourie);
-    ASSERT_TRUE(synthesis.Process());
+    ASSERT_TRUE(synthesis.Process().HoldsResult());
 
     ASSERT_EQ(back.m_Format.nSamplesPerSec, unsigned(rate));
     const std::vector<double> samples = Channel(back, 0, 1);

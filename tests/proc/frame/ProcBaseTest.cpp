@@ -4,7 +4,9 @@
 #include "proc/fourie/FourieProc.h"
 #include "proc/invfourie/InvFourieProc.h"
 #include "proc/frame/ProcBase.h"
+#include "proc/frame/RangeCheck.h"
 #include "proc/frame/TabTable.h"
+#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <stdexcept>
@@ -19,16 +21,20 @@ struct RangeCase {
 
 class CheckParamRangeTest : public ProcTest, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(CheckParamRangeTest, CorrectsToTheViolatedBoundAndSaysSo)
+TEST_P(CheckParamRangeTest, CorrectsToTheViolatedBoundAndRefusesWithTheRangeMessage)
 {
     const RangeCase c = GetParam();
     double value = c.value;
-    EXPECT_EQ(CheckParamRange("Size", value, 10, 1), c.inRange);
+    const std::optional<TOutcome> refused = CheckParamRange("Size", value, 10, 1);
+    EXPECT_EQ(!refused, c.inRange);
     EXPECT_EQ(value, c.corrected);
-    if (c.inRange)
-        EXPECT_TRUE(platform.Messages.empty());
-    else
-        EXPECT_EQ(platform.LastMessage()->Text, "Size must be in the range from 1 to 10");
+    if (refused) {
+        EXPECT_EQ(refused->Kind, TOutcomeKind::Refused);
+        EXPECT_EQ(refused->Message, "Size must be in the range from 1 to 10");
+        EXPECT_EQ(refused->Box, TMessageBox::Error);
+    }
+    // The checker only says so; showing is the conversion's.
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, CheckParamRangeTest,
@@ -38,9 +44,44 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CheckParamRangeTest,
 TEST_F(ProcTest, CheckParamRangeWritesBoundsInTheDefaultFloatFormat)
 {
     float value = 3.0f;
-    EXPECT_FALSE(CheckParamRange("Gain", value, 2.5, 0.125));
+    const std::optional<TOutcome> refused = CheckParamRange("Gain", value, 2.5, 0.125);
+    ASSERT_TRUE(refused);
     EXPECT_EQ(value, 2.5f);
-    EXPECT_EQ(platform.LastMessage()->Text, "Gain must be in the range from 0.125 to 2.5");
+    EXPECT_EQ(refused->Message, "Gain must be in the range from 0.125 to 2.5");
+}
+
+// A refusal is shown in its own box, once; other outcomes and a silent
+// refusal show nothing.
+TEST_F(ProcTest, ShowRefusalShowsARefusalInItsBox)
+{
+    // The plain box is titled with the program's name.
+    const std::string plain = Application->Title() + ": ";
+    const struct {
+        TOutcome outcome;
+        std::string shown;
+    } cases[] = {
+        {TOutcome::Refused("Empty data!"), "Error: Empty data!"},
+        {TOutcome::Refused("Nothing to be done.", TMessageBox::Plain), plain + "Nothing to be done."},
+        {TOutcome::Refused({}), ""},
+        {TOutcome::Produced(), ""},
+        {TOutcome::Stopped(true, TStopPoint{1.0, 2.0}), ""},
+    };
+    for (const auto& c : cases) {
+        platform.Messages.clear();
+        const TOutcome shown = ShowRefusal(c.outcome);
+        EXPECT_EQ(shown.Kind, c.outcome.Kind);
+        EXPECT_EQ(shown.Message, c.outcome.Message);
+        EXPECT_EQ(LastMessage(), c.shown);
+        EXPECT_LE(platform.Messages.size(), 1u);
+    }
+}
+
+TEST_F(ProcTest, OnlyAProducedOrAKeptStoppedRunHoldsAResult)
+{
+    EXPECT_TRUE(TOutcome::Produced().HoldsResult());
+    EXPECT_TRUE(TOutcome::Stopped(true).HoldsResult());
+    EXPECT_FALSE(TOutcome::Stopped(false).HoldsResult());
+    EXPECT_FALSE(TOutcome::Refused("Empty data!").HoldsResult());
 }
 
 class FactoryTest : public ProcTest {
@@ -86,7 +127,7 @@ TEST_F(ProcTest, LoopOfMoreThan65535UnitsRunsToItsEnd)
     auto sound = MakeSound(Tone((blocks + 1) * 32, 1000, 3, 64), 8000);
     auto picture = std::make_unique<PictureSignal>(nullptr);
     FourieProc proc(sound.get(), picture.get(), common, fourie);
-    ASSERT_TRUE(proc.Process());
+    ASSERT_TRUE(proc.Process().HoldsResult());
     EXPECT_EQ(picture->GetWidth(), blocks);
     EXPECT_EQ(common.ProgressBar1.Max(), blocks);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);

@@ -122,7 +122,7 @@ TEST_P(FourieThreadCountTest, EveryWayGivesTheSamePixels)
             PressEscAfter(c.escAfter);
         PictureSignal picture(nullptr);
         FourieProc proc(sound.get(), &picture, common, fourie);
-        EXPECT_TRUE(proc.Process());
+        EXPECT_TRUE(proc.Process().HoldsResult());
         EXPECT_EQ(picture.GetWidth(), c.escAfter ? c.escAfter : 301);
         return PixelBytes(picture);
     });
@@ -166,7 +166,7 @@ TEST_P(InvFourieThreadCountTest, EveryWayGivesTheSameSamples)
             c.stereo ? std::make_unique<StereoWaveSignal>(nullptr) : std::make_unique<WaveSignal>(nullptr);
         SetRandomState(1);
         InvFourieProc proc(picture.get(), sound.get(), common, invFourie);
-        EXPECT_TRUE(proc.Process());
+        EXPECT_TRUE(proc.Process().HoldsResult());
         EXPECT_EQ(sound->GetCount(), width * 64 * (c.stereo ? 2 : 1));
         return SampleBytes(*sound);
     });
@@ -199,7 +199,7 @@ TEST_P(ConvThreadCountTest, EveryWayGivesTheSameSamples)
         WaveSignal result(nullptr);
         ConvProc proc(sound.get(), &result, common, conv);
         EXPECT_TRUE(proc.LoadWindow(folder.Path("window.wav")));
-        EXPECT_TRUE(proc.Process());
+        EXPECT_TRUE(proc.Process().HoldsResult());
         return SampleBytes(result);
     });
 }

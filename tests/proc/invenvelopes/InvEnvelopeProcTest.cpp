@@ -19,7 +19,7 @@ protected:
     bool Run(PictureSignal& pictures)
     {
         InvEnvelopeProc proc(&pictures, &sound, common, invEnvelopes, window);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     std::vector<double> RunMono(PictureSignal& pictures)
     {

@@ -31,7 +31,7 @@ protected:
     bool Run(PictureSignal& picture, WaveSignal& sound)
     {
         InvFourieProc proc(&picture, &sound, common, invFourie);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     std::vector<double> RunMono(PictureSignal& picture)
     {
@@ -232,14 +232,16 @@ TEST_F(InvFourieProcTest, EscKeepsOnlyTheColumnsSynthesised)
     auto picture = MakePicture(10, n, White);
     platform.PressEscAtPoll(3);
     InvFourieProc proc(picture.get(), &sound, common, invFourie);
-    ASSERT_TRUE(proc.Process());
+    const TOutcome outcome = proc.Process();
+    ASSERT_EQ(outcome.Kind, TOutcomeKind::Stopped);
+    ASSERT_TRUE(outcome.HoldsResult());
     const std::vector<double> out = Channel(sound, 0, 1);
     ASSERT_EQ(out.size(), std::size_t(3 * n));
     EXPECT_GT(MaxAbs(out, 2 * n, 3 * n), 1000);
     EXPECT_EQ(common.ProgressBar1.Position(), 0);
-    ASSERT_TRUE(proc.Stopped);
-    EXPECT_DOUBLE_EQ(proc.Stopped->Done, 3.0 * n / 44100);
-    EXPECT_DOUBLE_EQ(proc.Stopped->Whole, 10.0 * n / 44100);
+    ASSERT_TRUE(outcome.StopPoint);
+    EXPECT_DOUBLE_EQ(outcome.StopPoint->Done, 3.0 * n / 44100);
+    EXPECT_DOUBLE_EQ(outcome.StopPoint->Whole, 10.0 * n / 44100);
 }
 
 // Stopped in the left channel, the sound ends there and its right channel is

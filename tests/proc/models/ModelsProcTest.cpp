@@ -25,7 +25,7 @@ protected:
     bool Run()
     {
         ModelsProc proc(nullptr, &sound, common, models);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     void Use(const std::string& type, const std::string& argument, int N, int R = 1)
     {

@@ -41,7 +41,7 @@ protected:
         morph.MorphStyleComboBox.SetItemIndex(style);
         morphCurve->Fill(weight);
         MorphProc proc(&pair, &result, common, morph, *morphCurve);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
 
     std::vector<std::vector<int>> ResultLevels()
@@ -161,7 +161,7 @@ TEST_F(MorphProcTest, BlackOrMissingPicturesGiveNoResult)
     WaveSignal sound(nullptr);
     MorphProc proc(&sound, &result, common, morph, *morphCurve);
     platform.Messages.clear();
-    EXPECT_FALSE(proc.Process());
+    EXPECT_FALSE(proc.Process().HoldsResult());
     EXPECT_TRUE(platform.Messages.empty());
 }
 

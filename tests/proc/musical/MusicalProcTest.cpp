@@ -26,7 +26,7 @@ protected:
     bool Run(PictureSignal& picture)
     {
         MusicalProc proc(&picture, &sound, common, musical);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     std::vector<double> RunMono(PictureSignal& picture)
     {

@@ -55,16 +55,16 @@ protected:
     {
         auto picture = std::make_unique<PictureSignal>(nullptr);
         FourieProc proc(&sound, picture.get(), common, fourie);
-        EXPECT_TRUE(proc.Process());
+        EXPECT_TRUE(proc.Process().HoldsResult());
         return picture;
     }
     bool Synthesise(PictureSignal& picture, WaveSignal& sound, std::optional<TStopPoint>* stopped = nullptr)
     {
         InvFourieProc proc(&picture, &sound, common, invFourie);
-        const bool produced = proc.Process();
+        const TOutcome outcome = proc.Process();
         if (stopped)
-            *stopped = proc.Stopped;
-        return produced;
+            *stopped = outcome.StopPoint;
+        return outcome.HoldsResult();
     }
     // Spectral convergence in decibels of the spectrogram of the sound that
     // picture gives with iterations rounds (0: random phases) against picture.

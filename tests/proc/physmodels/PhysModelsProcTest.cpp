@@ -27,7 +27,7 @@ protected:
     bool Run()
     {
         PhysModelsProc proc(nullptr, &sound, common, physModels);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     std::string Message() const { return platform.Messages.empty() ? "" : platform.Messages.back().Text; }
     int Peak() const

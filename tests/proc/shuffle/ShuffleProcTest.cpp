@@ -34,7 +34,7 @@ protected:
     bool Run(WaveSignal& source)
     {
         ShuffleProc proc(&source, &result, common, shuffle);
-        return proc.Process();
+        return proc.Process().HoldsResult();
     }
     std::vector<double> Result() const { return Channel(result, 0, 1); }
 

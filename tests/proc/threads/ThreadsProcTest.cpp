@@ -194,12 +194,14 @@ std::unique_ptr<PictureSignal> StrokePicture(int width, int height, bool binary)
     return picture;
 }
 
+// Strokes of random colours, and white ones whose rows are all alike, where
+// the first row drawn is taken without reading its threshold.
 TEST_F(ThreadsProcTest, KeepsTheDrawsAndSumsOfThePlainWalk)
 {
-    for (const bool colours : {false, true}) {
-        SCOPED_TRACE(colours);
+    for (const auto& [colours, binary] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(std::to_string(colours) + (binary ? " white" : " coloured"));
         SetRandomState(3);
-        auto picture = StrokePicture(24, 48, false);
+        auto picture = StrokePicture(24, 48, binary);
         threads.ThreadColorCheckBox.SetChecked(colours);
         threads.ThreadQuintCheckBox.SetChecked(true);
         threads.ThreadShowCheckBox.SetChecked(false);
