@@ -41,3 +41,28 @@ double WheelZoomFactor(int delta)
 {
     return std::pow(kNotchZoom, delta / 120.0);
 }
+
+double LeastPart(int pixels, long units, int most)
+{
+    return units > 0 ? static_cast<double>(pixels) / (static_cast<double>(most) * units) : 1.0;
+}
+
+void ZoomPartAt(TViewPart& part, double factor, int x, int y, int w, int h, long wide, long high, int most)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    // The edge of the pixel under the mouse that names its unit stays.
+    part.Across.ZoomAt(factor, static_cast<double>(x) / w, LeastPart(w, wide, most));
+    if (high > 0)
+        part.Up.ZoomAt(factor, static_cast<double>(h - 1 - y) / h, LeastPart(h, high, most));
+}
+
+TViewPart Dragged(const TViewPart& from, int dx, int dy, int w, int h, bool acrossOnly)
+{
+    TViewPart part = from;
+    if (w > 0)
+        part.Across.Pan(-static_cast<double>(dx) / w);
+    if (h > 0 && !acrossOnly)
+        part.Up.Pan(static_cast<double>(dy) / h);
+    return part;
+}

@@ -33,3 +33,14 @@ struct TViewPart {
 
 // How far a wheel turn of delta (120 a notch) zooms in; below 1 out.
 double WheelZoomFactor(int delta);
+// How far a key or a menu zooms in (out: its inverse).
+constexpr double kStepZoomFactor = 1.5;
+
+// The least part of units a view of pixels shows when a unit grows to most pixels at most.
+double LeastPart(int pixels, long units, int most);
+// Part of units wide and high (high 0: zoomed across only) shown over w x h
+// pixels, zoomed by factor; the unit under pixel (x, y) stays there.
+void ZoomPartAt(TViewPart& part, double factor, int x, int y, int w, int h, long wide, long high, int most);
+// from, moved with a drag of (dx, dy) pixels over w x h (across only when
+// acrossOnly), so that the point pressed follows the mouse.
+TViewPart Dragged(const TViewPart& from, int dx, int dy, int w, int h, bool acrossOnly);

@@ -2,6 +2,8 @@
 // Zoom and pan of a preview: the wheel zooms around the mouse, a drag pans,
 // Fit shows all. A sound's preview zooms in time only, a picture's in both
 // directions; the part shown is the signal's View().
+#include "toolkit/ZoomSpan.h"
+
 #include <functional>
 
 class TImage;
@@ -34,6 +36,5 @@ private:
     bool m_pressed = false;
     int m_pressX = 0;
     int m_pressY = 0;
-    double m_pressAcross = 0.0;
-    double m_pressUp = 0.0;
+    TViewPart m_pressView;
 };

@@ -28,15 +28,8 @@ constexpr int kFreqAxisWidth = 48;
 constexpr int kMostZoom = 64;
 // How far a press may move and still be a click.
 constexpr int kClickSlack = 3;
-constexpr double kKeyZoom = 1.5;
 
 enum TEnvelopeCommand { ecNone, ecTimeEnvelope, ecFrequencyEnvelope };
-
-// The least part of units that shows over pixels.
-double LeastPart(int pixels, int units)
-{
-    return units > 0 ? static_cast<double>(pixels) / (static_cast<double>(kMostZoom) * units) : 1.0;
-}
 
 } // namespace
 
@@ -95,14 +88,16 @@ void TImageForm::BuildForm()
         ProfileAgain();
     };
 
-    Place(TimeAxis, "TimeAxis", this).SetAlign(alBottom);
+    // The picture with its axes, which span the picture only.
+    Place(ViewPanel, "ViewPanel", this).SetAlign(alClient);
+    Place(TimeAxis, "TimeAxis", &ViewPanel).SetAlign(alBottom);
     TimeAxis.SetHeight(kTimeAxisHeight);
     TimeAxis.OnResize = [this](TObject*) { DrawAxes(); };
-    Place(FreqAxis, "FreqAxis", this).SetAlign(alLeft);
+    Place(FreqAxis, "FreqAxis", &ViewPanel).SetAlign(alLeft);
     FreqAxis.SetWidth(kFreqAxisWidth);
     FreqAxis.OnResize = TimeAxis.OnResize;
 
-    Place(ImageBox, "ImageBox", this).SetAlign(alClient);
+    Place(ImageBox, "ImageBox", &ViewPanel).SetAlign(alClient);
     Place(Image1, "Image1", &ImageBox).SetAlign(alClient);
     Image1.SetStretch(true);
     Image1.SetPart(m_view);
@@ -178,9 +173,7 @@ void TImageForm::Image1MouseMove(TObject*, TShiftState Shift, int X, int Y)
         if (std::abs(dx) > kClickSlack || std::abs(dy) > kClickSlack)
             m_press->Dragged = true;
         if (m_press->Dragged && !ActualSizeCheckBox.Checked() && Image1.Width() > 0 && Image1.Height() > 0) {
-            m_view = m_press->View;
-            m_view.Across.Pan(-static_cast<double>(dx) / Image1.Width());
-            m_view.Up.Pan(static_cast<double>(dy) / Image1.Height());
+            m_view = Dragged(m_press->View, dx, dy, Image1.Width(), Image1.Height(), false);
             Image1.SetPart(m_view);
             DrawAxes();
         }
@@ -296,12 +289,12 @@ void TImageForm::Image1MouseWheel(TObject*, TShiftState, int WheelDelta, int X, 
 
 void TImageForm::ZoomIn()
 {
-    ZoomAround(kKeyZoom, Image1.Width() / 2, Image1.Height() / 2);
+    ZoomAround(kStepZoomFactor, Image1.Width() / 2, Image1.Height() / 2);
 }
 
 void TImageForm::ZoomOut()
 {
-    ZoomAround(1 / kKeyZoom, Image1.Width() / 2, Image1.Height() / 2);
+    ZoomAround(1 / kStepZoomFactor, Image1.Width() / 2, Image1.Height() / 2);
 }
 
 void TImageForm::ZoomAround(double factor, int X, int Y)
@@ -310,9 +303,7 @@ void TImageForm::ZoomAround(double factor, int X, int Y)
     const int h = Image1.Height();
     if (ActualSizeCheckBox.Checked() || w <= 0 || h <= 0 || Image1.Picture().Empty())
         return;
-    // The corner of the screen pixel under the mouse that names its picture pixel stays.
-    m_view.Across.ZoomAt(factor, static_cast<double>(X) / w, LeastPart(w, Image1.Picture().Width()));
-    m_view.Up.ZoomAt(factor, static_cast<double>(h - Y - 1) / h, LeastPart(h, Image1.Picture().Height()));
+    ZoomPartAt(m_view, factor, X, Y, w, h, Image1.Picture().Width(), Image1.Picture().Height(), kMostZoom);
     ViewChanged();
 }
 

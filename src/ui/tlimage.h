@@ -57,6 +57,7 @@ public:
     TPanel HorPanel;
     TPanel FillerPanel;
     TImage HorImage;
+    TPanel ViewPanel;
     TImage TimeAxis;
     TImage FreqAxis;
     TScrollBox ImageBox;
