@@ -23,20 +23,14 @@ long FrameAt(const WaveSignal& sound, int x, int w)
 void TForm1::WirePreviews()
 {
     SrcZoom.Shown = [this] { return ShownSource(); };
-    SrcZoom.Changed = [this] {
-        if (TSignalBase* source = ShownSource())
-            source->Draw();
-        DrawAxes();
-        Playback.ShowMarks();
-    };
     ResZoom.Shown = [this] { return ShownResult(); };
-    ResZoom.Changed = [this] {
-        if (TSignalBase* result = ShownResult())
-            result->Draw();
-        DrawAxes();
-        Playback.ShowMarks();
-    };
     for (TPreviewZoom* zoom : {&SrcZoom, &ResZoom}) {
+        zoom->Changed = [this, zoom] {
+            if (TSignalBase* signal = zoom->Shown())
+                signal->Draw();
+            DrawAxes();
+            Playback.ShowMarks();
+        };
         TImage& image = zoom == &SrcZoom ? SrcImage : ResImage;
         image.OnMouseWheel = [this, zoom](TObject*, TShiftState, int delta, int x, int y) {
             m_zoomTarget = zoom;
