@@ -7,6 +7,7 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/convolution/ConvControls.h"
 #include "proc/convolution/ConvProc.h"
+#include "proc/frame/ConversionWindow.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/HeadlessPlatform.h"
 
@@ -21,6 +22,12 @@
 #include <vector>
 
 namespace {
+
+// A window without a cursor to show.
+struct TPlainWindow : TConversionWindow {
+    bool ShowsWaitCursor() const override { return false; }
+    void ShowWaitCursor(bool) override {}
+};
 
 constexpr int SoundRate = 44100;
 constexpr int SoundSamples = 60 * SoundRate;
@@ -76,7 +83,8 @@ void BM_ConvProc(benchmark::State& state)
     source.SetLength(SoundSamples);
     std::copy(samples.begin(), samples.end(), source.Data());
     WaveSignal result(nullptr);
-    ConvProc proc(&source, &result, common, conv);
+    TPlainWindow window;
+    ConvProc proc(&source, &result, common, conv, window);
     if (!proc.LoadWindow(windowFile))
         state.SkipWithError("the window was not loaded");
     for (auto _ : state)

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const kExtensions[] = {".bmp", ".jpg", ".png", ".JPEG"};
     const TFuzzInputFile input(data + 1, size - 1, kExtensions[data[0] & 3]);
     g_platform->Messages.clear();
-    const bool loaded = Form1->LoadSourceFile(input.Path());
+    const bool loaded = Form1->LoadSourceFiles({input.Path()}).Loaded();
     auto* picture = dynamic_cast<PictureSignal*>(Form1->SourceSignal.get());
     if (!picture)
         __builtin_trap();

@@ -1,13 +1,13 @@
 #include "cli/Conversion.h"
 
-#include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
+#include "proc/convolution/ConvProc.h"
 #include "proc/frame/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
-#include "signals/ChannelQuestion.h"
+#include "ui/Channel.h"
 #include "ui/tlmain.h"
 
 #include <iostream>
@@ -23,69 +23,72 @@ void NameStereoSounds(TForm1& form, const TCommandLine& command)
     });
 }
 
-// The Load action with its file dialog answered by the sources; false when
-// nothing was loaded or a source could not be read.
-bool LoadSources(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
+// The sources loaded as the window loads files; false when one could not be read.
+bool LoadSources(TForm1& form, const TCommandLine& command)
 {
-    platform.AnswerFileDialogs(command.Sources);
-    const int errors = platform.ErrorsShown();
-    bool loaded = false;
-    Application->Dispatch([&] { loaded = form.LoadSource(command.Channel); });
+    TLoadOutcome outcome;
+    if (!Application->Dispatch([&] { outcome = form.LoadSourceFiles(command.Sources, command.Channel); }))
+        return false;
     if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
         std::cerr << "tonalux-cli: " << sound->LoadNote() << '\n';
-    return loaded && platform.ErrorsShown() == errors;
+    return outcome.Loaded();
 }
 
-bool SaveResult(TForm1& form, TCliPlatform& platform, const TCommandLine& command)
+// A convolution refused because it has no window: the tool has no dialog to choose one.
+bool MissesConvolutionWindow(TForm1& form, const TOutcome& outcome)
 {
-    const int errors = platform.ErrorsShown();
+    const auto* conv = dynamic_cast<const ConvProc*>(form.Processor.get());
+    return outcome.IsRefused() && conv && !conv->Window();
+}
+
+// False when a file could not be written, as the writer's message said.
+bool SaveResult(TForm1& form, const TCommandLine& command)
+{
     auto* pair = dynamic_cast<DblPictureSignal*>(form.ResultSignal.get());
-    const bool saved = Application->Dispatch([&] {
+    bool saved = false;
+    const bool finished = Application->Dispatch([&] {
         if (!pair) {
-            form.ResultSignal->SaveToFile(command.Out);
+            saved = form.ResultSignal->SaveToFile(command.Out);
             return;
         }
         {
             TPictureSelection first(*pair, true);
-            pair->SaveToFile(command.Out);
+            saved = pair->SaveToFile(command.Out);
         }
         if (!command.Out2.empty()) {
             TPictureSelection second(*pair, false);
-            pair->SaveToFile(command.Out2);
+            saved = pair->SaveToFile(command.Out2) && saved;
         }
     });
-    return saved && platform.ErrorsShown() == errors;
+    return finished && saved;
 }
 
 } // namespace
 
-int RunConversion(TForm1& form, TCliPlatform& platform, TProgressLine& progress, const TCommandLine& command)
+int RunConversion(TForm1& form, TProgressLine& progress, const TCommandLine& command)
 {
-    // The channel of a stereo file read as mono: given to the source's load,
-    // and the answer to the loader's question for the Stereo tab's sounds.
-    SetChannelQuestion([channel = command.Channel](const std::string&, int) { return channel; });
-    if (TabNamed(command.Tab).Composed)
+    // The channel of a stereo file read as mono, for the source and for the
+    // sounds Convert loads (the Stereo tab's, the convolution window).
+    if (ChannelForm)
+        ChannelForm->PresetChannel = command.Channel;
+    const TTab& tab = TabNamed(command.Tab);
+    if (tab.Composed)
         NameStereoSounds(form, command);
-    else if (!LoadSources(form, platform, command))
+    else if (!tab.Generates() && !LoadSources(form, command))
         return 1;
 
-    const int dialogs = platform.DialogsAsked();
     progress.Attach(form.ProgressBar1);
-    bool produced = false;
-    Application->Dispatch([&] { produced = form.Convert(nullptr); });
+    // An error that escapes ends the conversion without a result.
+    TOutcome outcome = TOutcome::Refused({});
+    Application->Dispatch([&] { outcome = form.Convert(nullptr); });
     progress.Detach();
-    if (!produced) {
-        // Convert asks for a source again when the loaded one does not fit the tab's settings.
-        const bool asked = platform.DialogsAsked() > dialogs;
-        if (asked && platform.LastDialogTitle() == form.ConvOpenDialog.Title)
+    if (!outcome.HoldsResult()) {
+        if (MissesConvolutionWindow(form, outcome))
             std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
-        else if (asked)
-            std::cerr << "tonalux-cli: Convert asked for another source (\"" << platform.LastDialogTitle()
-                      << "\"): the source does not fit the tab's settings\n";
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;
     }
     if (!form.ResultNote.empty())
         std::cerr << "tonalux-cli: " << form.ResultNote << '\n';
-    return SaveResult(form, platform, command) ? 0 : 1;
+    return SaveResult(form, command) ? 0 : 1;
 }

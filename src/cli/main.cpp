@@ -75,7 +75,7 @@ struct TProgramRun {
     ~TProgramRun() { EndProgram(); }
 };
 
-int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLine& progress)
+int RunCommand(const TCommandLine& command, TProgressLine& progress)
 {
     TProgramRun run(command.SettingsFile);
     Form1->Show();
@@ -98,8 +98,7 @@ int RunCommand(const TCommandLine& command, TCliPlatform& platform, TProgressLin
         ListControls(*Form1, command.Tab, std::cout);
         return 0;
     }
-    return command.Batch ? RunBatchCommand(*Form1, progress, command)
-                         : RunConversion(*Form1, platform, progress, command);
+    return command.Batch ? RunBatchCommand(*Form1, progress, command) : RunConversion(*Form1, progress, command);
 }
 
 } // namespace
@@ -143,7 +142,7 @@ int main(int argc, char** argv)
     SetPlatform(&platform);
     int status = 0;
     try {
-        status = RunCommand(command, platform, progress);
+        status = RunCommand(command, progress);
     } catch (const TUsageError& error) {
         status = UsageFailure(error.what());
     }

@@ -13,9 +13,9 @@ void DblPictureSignal::Draw(TCanvas* canvas)
         return;
     }
     if (m_pCanvas)
-        DrawPicture(*m_pCanvas, m_pBitmap.get(), View());
+        DrawPicture(*m_pCanvas, Picture(true), View());
     if (m_pCanvas2)
-        DrawPicture(*m_pCanvas2, m_pBitmap2.get(), View());
+        DrawPicture(*m_pCanvas2, Picture(false), View());
 }
 
 TCanvas* DblPictureSignal::GetCanvas()
@@ -30,11 +30,11 @@ void DblPictureSignal::SetBitmap(std::unique_ptr<TBitmap> bitmap)
 
 TBitmap* DblPictureSignal::GetBitmap()
 {
-    return (m_bFirst ? m_pBitmap : m_pBitmap2).get();
+    return Picture(m_bFirst);
 }
 
 void DblPictureSignal::ShowInfo(TControl* first, TControl* second)
 {
-    SetSizeHint(first, m_pBitmap.get());
-    SetSizeHint(second, m_pBitmap2.get());
+    SetSizeHint(first, Picture(true));
+    SetSizeHint(second, Picture(false));
 }

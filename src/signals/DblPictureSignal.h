@@ -18,6 +18,9 @@ public:
     // Each control's hint from its own picture.
     void ShowInfo(TControl* first, TControl* second);
 
+    // The first or the second picture, whatever is selected; null without one.
+    TBitmap* Picture(bool first) const { return (first ? m_pBitmap : m_pBitmap2).get(); }
+
     // true: the first picture is selected.
     bool m_bFirst = true;
 

@@ -92,7 +92,7 @@ std::unique_ptr<TBitmap> ReadPictureFile(const std::string& path, std::string& r
 
 } // namespace
 
-void PictureSignal::LoadFromFile(const std::string& path)
+bool PictureSignal::LoadFromFile(const std::string& path)
 {
     std::unique_ptr<TBitmap> picture;
     std::string reason;
@@ -100,16 +100,17 @@ void PictureSignal::LoadFromFile(const std::string& path)
         picture = ReadPictureFile(path, reason);
     } catch (const EPictureTooLarge& e) {
         Application->ShowError(path + " is " + e.Message());
-        return;
+        return false;
     }
     if (!picture) {
         Application->ShowError("Can not load " + path + "\n" + reason);
-        return;
+        return false;
     }
     if (TBitmap* bitmap = GetBitmap())
         bitmap->Assign(*picture);
     else
         SetBitmap(std::move(picture));
+    return true;
 }
 
 bool PictureSignal::SaveToFile(const std::string& path)

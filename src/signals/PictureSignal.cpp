@@ -91,25 +91,9 @@ int PictureSignal::GetHeight()
 
 int PictureSignal::ReadColumn(Block& block, int x, float* blue, float* green, float* red)
 {
-    const QImage& image = Pixels();
-    TL_ASSERT(x >= 0 && x < image.width());
-    const int n = std::min(image.height(), block.GetSize());
-    ClearBlock(block);
-    double* values = block.Data();
-    const bool colours = blue && green && red;
-    // Up the column from row n-1, one scan line apart.
-    const qsizetype stride = image.bytesPerLine();
-    const std::uint8_t* column = image.constBits() + static_cast<qsizetype>(x) * 4;
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(column + (n - 1 - i) * stride);
-        values[i] = ScanPixelIntensity(p);
-        if (colours) {
-            blue[i] = static_cast<float>(p & 0xFF) / 255.0f;
-            green[i] = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
-            red[i] = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
-        }
-    }
-    return n;
+    TBitmap* bitmap = GetBitmap();
+    TL_ASSERT(bitmap);
+    return ReadBitmapColumn(*bitmap, block, x, blue, green, red);
 }
 
 int PictureSignal::ReadRow(Block& block, int y)
@@ -130,6 +114,29 @@ const QImage& PictureSignal::Pixels()
     TBitmap* bitmap = GetBitmap();
     TL_ASSERT(bitmap);
     return bitmap->Image();
+}
+
+int ReadBitmapColumn(const TBitmap& bitmap, Block& block, int x, float* blue, float* green, float* red)
+{
+    const QImage& image = bitmap.Image();
+    TL_ASSERT(x >= 0 && x < image.width());
+    const int n = std::min(image.height(), block.GetSize());
+    ClearBlock(block);
+    double* values = block.Data();
+    const bool colours = blue && green && red;
+    // Up the column from row n-1, one scan line apart.
+    const qsizetype stride = image.bytesPerLine();
+    const std::uint8_t* column = image.constBits() + static_cast<qsizetype>(x) * 4;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(column + (n - 1 - i) * stride);
+        values[i] = ScanPixelIntensity(p);
+        if (colours) {
+            blue[i] = static_cast<float>(p & 0xFF) / 255.0f;
+            green[i] = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
+            red[i] = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
+        }
+    }
+    return n;
 }
 
 TBitmap& PictureSignal::SetBitmapAndScales(std::unique_ptr<TBitmap> bitmap, double timeScale, double freqScale)

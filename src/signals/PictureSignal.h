@@ -21,8 +21,8 @@ public:
     // kind found from the first bytes. A file that cannot be read shows "Can
     // not load <path>" and why (empty file, not a picture, damaged at byte N),
     // one above kMaxPicturePixels "<path> is too large: W x H pixels"; either
-    // changes nothing.
-    void LoadFromFile(const std::string& path) override;
+    // changes nothing and gives false.
+    bool LoadFromFile(const std::string& path) override;
     // A PNG file (8-bit grey when the picture is grey) for ".png", else a 24-bit BMP file, whatever the
     // extension; nothing without a bitmap.
     bool SaveToFile(const std::string& path) override;
@@ -56,3 +56,7 @@ protected:
 
     std::unique_ptr<TBitmap> m_pBitmap;
 };
+
+// Column x of bitmap into block as PictureSignal::ReadColumn reads it.
+int ReadBitmapColumn(const TBitmap& bitmap, Block& block, int x, float* blue = nullptr, float* green = nullptr,
+                     float* red = nullptr);

@@ -22,12 +22,12 @@ void StereoWaveSignal::Draw(TCanvas* canvas)
     DrawChannel(*target, r.Left, r.Bottom / 2, r.Right, r.Bottom, 1);
 }
 
-void StereoWaveSignal::LoadFromFile(const std::string& path)
+bool StereoWaveSignal::LoadFromFile(const std::string& path)
 {
-    LoadWav(path, true);
+    return LoadWav(path, true);
 }
 
-void StereoWaveSignal::LoadChannelFromFile(const std::string& path, int)
+bool StereoWaveSignal::LoadChannelFromFile(const std::string& path, int)
 {
-    LoadFromFile(path);
+    return LoadFromFile(path);
 }

@@ -9,7 +9,7 @@ public:
 
     // Left channel in the upper half, right in the lower.
     void Draw(TCanvas* canvas = nullptr) override;
-    void LoadFromFile(const std::string& path) override;
+    bool LoadFromFile(const std::string& path) override;
     // Every channel, whatever the channel given.
-    void LoadChannelFromFile(const std::string& path, int channel) override;
+    bool LoadChannelFromFile(const std::string& path, int channel) override;
 };

@@ -17,10 +17,12 @@ public:
     // Draws on canvas, or on the preview canvas when canvas is null. The base
     // draws the picture of an empty signal: grey with both diagonals.
     virtual void Draw(TCanvas* canvas = nullptr);
-    virtual void LoadFromFile(const std::string& path) = 0;
+    // True when the signal now holds what the file held; a file that cannot
+    // be read is reported in the loader's own message.
+    virtual bool LoadFromFile(const std::string& path) = 0;
     // The same with the channel (0 left, 1 right) that a sound read as mono
     // takes from a stereo file; other signals load as LoadFromFile.
-    virtual void LoadChannelFromFile(const std::string& path, int) { LoadFromFile(path); }
+    virtual bool LoadChannelFromFile(const std::string& path, int) { return LoadFromFile(path); }
     // Through a temporary file renamed over path, so that a failed write
     // leaves path as it was; true when path now holds the signal.
     virtual bool SaveToFile(const std::string& path) = 0;

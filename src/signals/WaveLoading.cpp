@@ -1,6 +1,5 @@
 #include "signals/WaveSignal.h"
 
-#include "signals/ChannelQuestion.h"
 #include "signals/SaveFormats.h"
 #include "signals/SoundFileReader.h"
 #include "signals/SoundLimits.h"
@@ -17,13 +16,10 @@ void ShowCanNotLoad(const std::string& path, const std::string& reason)
     Application->ShowError("Can not load " + path + (reason.empty() ? "" : "\n" + reason));
 }
 
-// The channel a mono load keeps: 0 unless the file has a choice, then channel
-// when given, else the question's answer.
-int KeptChannel(const std::string& path, bool choice, std::optional<int> channel)
+// The channel a mono load keeps: 0 unless the file has a choice.
+int KeptChannel(bool choice, int channel)
 {
-    if (!choice)
-        return 0;
-    return (channel ? *channel : AskChannelOf(path)) == 1 ? 1 : 0;
+    return choice && channel == 1 ? 1 : 0;
 }
 
 // The frames a WAV's data chunk declares when its samples have a fixed size
@@ -44,37 +40,37 @@ std::string JoinNotes(const std::string& a, const std::string& b)
 
 } // namespace
 
-void WaveSignal::LoadFromFile(const std::string& path)
+bool WaveSignal::LoadFromFile(const std::string& path)
 {
-    LoadWav(path, false);
+    return LoadWav(path, false);
 }
 
-void WaveSignal::LoadChannelFromFile(const std::string& path, int channel)
+bool WaveSignal::LoadChannelFromFile(const std::string& path, int channel)
 {
-    LoadWav(path, false, channel);
+    return LoadWav(path, false, channel);
 }
 
-void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel)
+bool WaveSignal::LoadWav(const std::string& path, bool keepChannels, int channel)
 {
     if (path.size() < 5) {
         if (!path.empty())
             Application->ShowError("Can not load " + path);
-        return;
+        return false;
     }
     WavLayout layout;
     const bool wav = ReadWavLayout(path, layout);
     if (wav && !IsWritableRate(layout.format.nSamplesPerSec)) {
         ShowCanNotLoad(path, RateRefusal(layout.format.nSamplesPerSec));
-        return;
+        return false;
     }
     if (wav && TakesOwnWavReader(path, layout)) {
         const int channels = keepChannels ? layout.format.nChannels : 1;
         const std::int64_t count = WavSampleCount(layout, keepChannels, false);
         if (count > kLargestSoundSamples) {
             ShowCanNotLoad(path, LengthRefusal(count, channels, layout.format.nSamplesPerSec));
-            return;
+            return false;
         }
-        const int kept = keepChannels ? -1 : KeptChannel(path, layout.format.nChannels == 2, channel);
+        const int kept = keepChannels ? -1 : KeptChannel(layout.format.nChannels == 2, channel);
         if (OnHeaderRead)
             OnHeaderRead(Pcm16Format(layout.format.nSamplesPerSec, static_cast<std::uint16_t>(channels)),
                          count / channels);
@@ -82,7 +78,7 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
         // Data shorter than one frame.
         if (samples.empty()) {
             ShowCanNotLoad(path, SoundFaultText(TSoundFault::NoSamples));
-            return;
+            return false;
         }
         Stop();
         // The samples in memory: 16-bit PCM.
@@ -90,16 +86,15 @@ void WaveSignal::LoadWav(const std::string& path, bool keepChannels, std::option
         TakeLoadedSamples(std::move(samples));
         m_sLoadNote = TruncationNote(count / channels, WavSampleCount(layout, keepChannels, true) / channels,
                                      layout.format.nSamplesPerSec);
-        return;
+        return true;
     }
-    LoadDecoded(path, keepChannels, channel, wav ? &layout : nullptr);
+    return LoadDecoded(path, keepChannels, channel, wav ? &layout : nullptr);
 }
 
-void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel,
-                             const WavLayout* wavHeader)
+bool WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, int channel, const WavLayout* wavHeader)
 {
     TDecodedSound sound;
-    const int kept = keepChannels ? -1 : KeptChannel(path, SoundFileChannels(path) >= 2, channel);
+    const int kept = keepChannels ? -1 : KeptChannel(SoundFileChannels(path) >= 2, channel);
     const TSoundFault fault = ReadSoundFile(path, kept, sound);
     if (fault != TSoundFault::None) {
         // A WAV whose samples no reader takes.
@@ -107,7 +102,7 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
             Application->ShowError("Strange kind of data!");
         else
             ShowCanNotLoad(path, SoundFaultText(fault, sound));
-        return;
+        return false;
     }
     const std::int64_t frames = static_cast<std::int64_t>(sound.samples.size()) / sound.channels;
     // libsndfile cuts a WAV's data size to the file; the header says what was meant.
@@ -119,6 +114,7 @@ void WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, std::op
     if (sound.fileChannels > 2)
         m_sLoadNote =
             JoinNotes("The first two of " + std::to_string(sound.fileChannels) + " channels kept", m_sLoadNote);
+    return true;
 }
 
 void WaveSignal::TakeLoadedSamples(std::vector<std::int16_t> samples)

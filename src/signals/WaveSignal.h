@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Block;
@@ -28,10 +27,10 @@ public:
     ~WaveSignal() override;
 
     void Draw(TCanvas* canvas = nullptr) override;
-    // Reads one channel of a WAV file; asks which one for a stereo file.
-    void LoadFromFile(const std::string& path) override;
-    // Reads channel (0 left, 1 right) of a stereo file without asking.
-    void LoadChannelFromFile(const std::string& path, int channel) override;
+    // Reads one channel of a sound file: the left one of a stereo file.
+    bool LoadFromFile(const std::string& path) override;
+    // Reads channel (0 left, 1 right) of a stereo file.
+    bool LoadChannelFromFile(const std::string& path, int channel) override;
     // Writes a WAV file with the canonical 44-byte header.
     bool SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
@@ -107,13 +106,12 @@ public:
     WaveFormat m_Format;
 
 protected:
-    // keepChannels: every channel interleaved; otherwise one channel of a
-    // stereo file: channel, or without one the channel question's answer.
-    void LoadWav(const std::string& path, bool keepChannels, std::optional<int> channel = std::nullopt);
+    // keepChannels: every channel interleaved; otherwise channel of a stereo
+    // file. False, with the loader's message, when nothing was read.
+    bool LoadWav(const std::string& path, bool keepChannels, int channel = 0);
     // Any file but an 8- or 16-bit PCM WAV, through libsndfile; wavHeader is
     // the layout of a file with a WAV's format and data chunks, else null.
-    void LoadDecoded(const std::string& path, bool keepChannels, std::optional<int> channel,
-                     const WavLayout* wavHeader);
+    bool LoadDecoded(const std::string& path, bool keepChannels, int channel, const WavLayout* wavHeader);
     // Channel ch of the sound in rect, min-max or polyline.
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
     // The summary of the samples as they are, made when missing.

@@ -16,7 +16,6 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 
 void TApplication::ShowError(const std::string& text)
 {
-    ++m_errors;
     MessageBox(text, "Error", MB_OK | MB_ICONERROR);
 }
 
@@ -56,10 +55,7 @@ void TApplication::Beep()
 
 bool TApplication::PollEscape()
 {
-    const bool escape = Platform()->PollEscape();
-    if (escape)
-        ++m_escapes;
-    return escape;
+    return Platform()->PollEscape();
 }
 
 void TApplication::ProcessMessages()

@@ -32,17 +32,11 @@ public:
     void Beep();
     // Removes one pending key-down from the queue; true when it was Esc.
     bool PollEscape();
-    // How many times PollEscape and ShowError have reported so far, so that a
-    // caller can tell whether a step was stopped by Esc or showed an error.
-    unsigned EscapesSeen() const { return m_escapes; }
-    unsigned ErrorsShown() const { return m_errors; }
     // Lets pending paints, timers and posted calls run.
     void ProcessMessages();
 
 private:
     std::string m_title;
-    unsigned m_escapes = 0;
-    unsigned m_errors = 0;
 };
 
 // The program-wide application object.

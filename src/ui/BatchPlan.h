@@ -7,7 +7,6 @@
 struct TBatchEntry {
     std::string Source;
     bool TwoPasses = false; // a stereo file converted once per channel
-    bool Colour = false; // a stereo file converted as one, in colour
     std::vector<std::string> Names;
     std::string Skip; // why the file is skipped; empty when it runs
     bool Kept = false; // every result is there already and stays

@@ -1,6 +1,6 @@
 #include "ui/Channel.h"
 
-#include "signals/ChannelQuestion.h"
+#include "signals/SoundFiles.h"
 #include "toolkit/FormDescription.h"
 
 TChannelForm* ChannelForm = nullptr;
@@ -8,16 +8,6 @@ TChannelForm* ChannelForm = nullptr;
 TChannelForm::TChannelForm()
 {
     BuildForm();
-    SetChannelQuestion([this](const std::string& path, int offered) {
-        int channel = offered;
-        AskChannel(path, channel);
-        return channel;
-    });
-}
-
-TChannelForm::~TChannelForm()
-{
-    SetChannelQuestion({});
 }
 
 void TChannelForm::BuildForm()
@@ -38,6 +28,10 @@ void TChannelForm::BuildForm()
 
 void TChannelForm::AskChannel(const std::string& fileName, int& channel)
 {
+    if (PresetChannel) {
+        channel = *PresetChannel;
+        return;
+    }
     m_pAnswer = &channel;
     FileEdit.SetText(fileName);
     const bool right = channel == 1;
@@ -47,6 +41,22 @@ void TChannelForm::AskChannel(const std::string& fileName, int& channel)
     focused.SetFocus();
     ShowModal();
     m_pAnswer = nullptr;
+}
+
+int TChannelForm::ChannelFor(const std::string& path, TChannelUse use)
+{
+    if (!IsStereoSound(path))
+        return 0;
+    int channel = Remembered(use);
+    AskChannel(path, channel);
+    if (use != cuStereoTab)
+        m_remembered[use] = channel;
+    return channel;
+}
+
+int TChannelForm::Remembered(TChannelUse use) const
+{
+    return use == cuStereoTab ? 0 : m_remembered[use];
 }
 
 void TChannelForm::Answer(int channel)
@@ -64,4 +74,9 @@ void TChannelForm::LeftButtonClick(TObject*)
 void TChannelForm::RightButtonClick(TObject*)
 {
     Answer(1);
+}
+
+int ChooseChannel(const std::string& path, TChannelUse use)
+{
+    return ChannelForm ? ChannelForm->ChannelFor(path, use) : 0;
 }

@@ -39,10 +39,8 @@ bool HoldsData(TSignalBase* signal)
 {
     if (auto* sound = dynamic_cast<WaveSignal*>(signal))
         return sound->GetCount() > 0;
-    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
-        TPictureSelection first(*pair, true);
-        return SizeOf(pair->GetBitmap()) != "empty";
-    }
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal))
+        return SizeOf(pair->Picture(true)) != "empty";
     if (auto* picture = dynamic_cast<PictureSignal*>(signal))
         return SizeOf(picture->GetBitmap()) != "empty";
     return false;
@@ -54,14 +52,7 @@ std::string SignalFacts(TSignalBase* signal)
         return "empty";
     if (auto* sound = dynamic_cast<WaveSignal*>(signal))
         return SoundFacts(sound->m_Format, sound->GetCount() / (sound->m_Format.nChannels > 1 ? 2 : 1));
-    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal)) {
-        std::string first;
-        {
-            TPictureSelection one(*pair, true);
-            first = SizeOf(pair->GetBitmap());
-        }
-        TPictureSelection two(*pair, false);
-        return first + " and " + SizeOf(pair->GetBitmap());
-    }
+    if (auto* pair = dynamic_cast<DblPictureSignal*>(signal))
+        return SizeOf(pair->Picture(true)) + " and " + SizeOf(pair->Picture(false));
     return SizeOf(static_cast<PictureSignal*>(signal)->GetBitmap());
 }

@@ -6,6 +6,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/EditControls.h"
 #include "toolkit/ModalResult.h"
+#include "ui/Channel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,8 +126,8 @@ bool TStereoComposer::LoadChannel(TStereoChannel channel)
         return false;
     }
     auto sound = std::make_unique<WaveSignal>(nullptr);
-    sound->LoadFromFile(edit->Text());
-    if (sound->GetCount() < 1)
+    const std::string& path = edit->Text();
+    if (!sound->LoadChannelFromFile(path, ChooseChannel(path, cuStereoTab)))
         return false;
     Slot(channel) = std::move(sound);
     return true;

@@ -80,6 +80,13 @@ void TExtAppForm::BuildForm()
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
+void TExtAppForm::ShowFor(TSignalBase& Result)
+{
+    Signal = &Result;
+    ShowModal();
+    Signal = nullptr;
+}
+
 void TExtAppForm::FormActivate(TObject*)
 {
     TabListBox.Items().Clear();
@@ -242,7 +249,7 @@ void TExtAppForm::LoadBack()
             Form1->ShowTab(tab.Caption);
     bool loaded = false;
     if (StampOf(path))
-        loaded = Form1->LoadSourceFile(path);
+        loaded = Form1->LoadSourceFiles({path}).Loaded();
     else
         Application->ShowError("Can not load " + path);
     if (loaded)

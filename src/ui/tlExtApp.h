@@ -25,6 +25,9 @@ public:
     TExtAppForm(TSettings* ImageApps, TSettings* WaveApps);
     ~TExtAppForm() override;
 
+    // The dialog, shown modally for Result, the main window's result, which
+    // it holds only while shown.
+    void ShowFor(TSignalBase& Result);
     // On showing: the tabs that can take the file back and the list that fits Signal.
     void FormActivate(TObject* Sender);
     // The applications of Store; without a store the dialog closes.
@@ -56,7 +59,7 @@ public:
     TTimer Timer1;
     TOpenDialog OpenDialog1;
 
-    // The main window's result when the dialog was opened; not owned.
+    // The result the dialog was shown for, until a load back replaces it; not owned.
     TSignalBase* Signal = nullptr;
     // The list in use; not owned.
     TSettings* Store = nullptr;

@@ -32,6 +32,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/PageControl.h"
 #include "ui/BatchPlan.h"
+#include "ui/LoadOutcome.h"
 #include "ui/PreviewZoom.h"
 #include "ui/ResultPlayback.h"
 #include "ui/StereoComposer.h"
@@ -171,6 +172,7 @@ public:
     TConversionInputs ConversionInputs();
     bool ShowsWaitCursor() const override;
     void ShowWaitCursor(bool Wait) override;
+    int ConvolutionChannel(const std::string& path) override;
 
     // Where the settings groups are restored from and written to; not owned, may be null.
     TSettings* Settings = nullptr;
@@ -248,25 +250,28 @@ public:
     void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or
-    // composes the Stereo tab's sound, and says whether a result was produced.
+    // composes the Stereo tab's sound, and says how it ended. A refusal
+    // without a message is one the user has seen already: a source that
+    // could not be had, a Stereo tab's channel missing, a question answered No.
     void RenderBtnClick(TObject* Sender);
-    bool Convert(TObject* Sender);
+    TOutcome Convert(TObject* Sender);
     bool ProcessorFits();
 
     // Loading sources.
     void LoadBtnClick(TObject* Sender);
-    // Channel: the channel of a stereo WAV file read as mono; without one the
-    // channel dialog asks.
-    bool LoadSource(std::optional<int> Channel = std::nullopt);
+    // The Load button's dialog (twice for a picture pair) and the load of
+    // what it chose; on a generator tab the signals are only prepared.
+    TLoadOutcome LoadSource();
+    // Every load of files goes this way: fresh signals for the active tab,
+    // the source read from Paths (two for a picture pair, the first picture
+    // first), drawn and described, Convert enabled. Channel: the channel of
+    // a stereo sound file read as mono; without one the channel dialog asks.
+    TLoadOutcome LoadSourceFiles(const std::vector<std::string>& Paths, std::optional<int> Channel = std::nullopt);
     // Readies the source for the sound file and returns the channel to load.
     int PrepareSoundSource(const std::string& FileName, std::optional<int> Channel);
-    // Whether the source now holds what the file held.
-    bool LoadSourceFile(const std::string& FileName);
-    // Files dropped on the window (delivered through OnDropFiles).
+    // Files dropped on the window (delivered through OnDropFiles); what the
+    // tab does not take only beeps.
     void DropFiles(const std::vector<std::string>& Files);
-    bool DropOneFile(const std::string& FileName);
-    // Files holds two names: the first picture and the second.
-    bool DropTwoFiles(const std::vector<std::string>& Files);
     void PasteBtnClick(TObject* Sender);
     // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
@@ -370,6 +375,10 @@ private:
     void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
+    // The load sequence with Fill reading the new source; Name is shown for it.
+    TLoadOutcome LoadSourceWith(const std::string& Name, const std::function<bool()>& Fill);
+    // The second picture of the pair just loaded, shown on its own page.
+    TLoadOutcome LoadSecondPicture(const std::string& Path);
     // The previews' mouse: zoom and pan, and in a sound result's preview the
     // start and the span of playback.
     void WirePreviews();
@@ -385,5 +394,3 @@ private:
 
 // The main window, set at start-up.
 extern TForm1* Form1;
-// The channel chosen the last time the main window asked for one (0 left, 1 right).
-extern int LastChannel;

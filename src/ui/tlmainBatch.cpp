@@ -4,7 +4,6 @@
 #include "ui/tlmain.h"
 
 #include "signals/DblPictureSignal.h"
-#include "signals/StereoWaveSignal.h"
 #include "signals/WavFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
@@ -60,7 +59,6 @@ std::vector<TBatchEntry> TForm1::PlanBatch(const std::vector<std::string>& Files
         TBatchEntry entry;
         entry.Source = file;
         const bool stereo = tab->Source == skWave && IsStereoWav(file);
-        entry.Colour = colourTab && stereo;
         entry.TwoPasses = stereo && !colourTab;
         if (colourTab && !stereo)
             entry.Skip = "colours need a stereo sound";
@@ -80,33 +78,25 @@ TBatchOutcome TForm1::BatchItem(const TBatchEntry& Entry)
         return {boSkipped, Entry.Skip};
     if (Entry.Kept)
         return {boSkipped, "its results are already there"};
-    PrepareSignals();
-    if (!SourceSignal)
-        return Failed("the tab takes no source");
-    if (Entry.Colour)
-        ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
     const int passes = Entry.TwoPasses ? 2 : 1;
     const std::size_t namesPerPass = Entry.Names.size() / passes;
     for (int pass = 0; pass < passes; ++pass) {
         const char* channel = !Entry.TwoPasses ? "" : pass == 0 ? "left channel: " : "right channel: ";
-        const unsigned errors = Application->ErrorsShown();
-        SourceSignal->LoadChannelFromFile(Entry.Source, pass);
-        SourceSignal->Draw();
-        Repaint();
-        if (Application->ErrorsShown() != errors)
-            return Failed("it could not be loaded");
+        // A colour tab takes a stereo file whole; the channel is that of the pass otherwise.
+        const TLoadOutcome loaded = LoadSourceFiles({Entry.Source}, pass);
+        if (!loaded.Loaded())
+            return Failed(loaded.Reason);
         if (!ProcessorFits())
             return {boSkipped, "it does not fit the tab"};
-        const unsigned escapes = Application->EscapesSeen();
-        const bool converted = Convert(nullptr);
-        // A conversion cut short by Esc may still report a partial result; it is not saved.
-        if (Application->EscapesSeen() != escapes) {
+        const TOutcome converted = Convert(nullptr);
+        // What Esc left of a result is not saved.
+        if (converted.Kind == TOutcomeKind::Stopped) {
             if (Application->MessageBox("Stop the whole batch?", "Batch processing", MB_YESNO | MB_ICONQUESTION) ==
                 IDYES)
                 return {boStopped, ""};
             return {boSkipped, std::string(channel) + "stopped by Esc"};
         }
-        if (!converted)
+        if (!converted.HoldsResult())
             return Failed(std::string(channel) + "the conversion produced no result");
         Repaint();
         if (!SaveBatchResult(*ResultSignal, Entry.Names, pass * namesPerPass))

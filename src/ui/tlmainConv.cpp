@@ -2,6 +2,12 @@
 #include "ui/tlmain.h"
 
 #include "proc/convolution/ConvProc.h"
+#include "ui/Channel.h"
+
+int TForm1::ConvolutionChannel(const std::string& path)
+{
+    return ChooseChannel(path, cuConvolutionWindow);
+}
 
 void TForm1::ConvBrowseButtonClick(TObject* Sender)
 {

@@ -10,9 +10,7 @@ void TForm1::InvFourieExtAppBitBtnClick(TObject*)
 {
     if (!ResultSignal || !ExtAppForm)
         return;
-    ExtAppForm->Signal = ResultSignal.get();
-    ExtAppForm->ShowModal();
-    ExtAppForm->Signal = nullptr;
+    ExtAppForm->ShowFor(*ResultSignal);
 }
 
 void TForm1::FourieCopyBitBtnClick(TObject*)

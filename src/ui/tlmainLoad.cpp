@@ -18,7 +18,7 @@
 #include "ui/tlimage.h"
 #include "ui/tlspectr.h"
 
-int LastChannel = 0;
+#include <algorithm>
 
 namespace {
 
@@ -60,16 +60,6 @@ void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
     dialog.Title = "Picture source";
 }
 
-// The second picture of a two-picture source.
-void LoadSecondPicture(TForm1& form, DblPictureSignal& pair, const std::string& fileName)
-{
-    pair.m_bFirst = false;
-    pair.LoadFromFile(fileName);
-    pair.Draw();
-    form.SrcPageControl.SetActivePage(&form.SrcTabSheetTwo);
-    form.RenderBtn.SetEnabled(true);
-}
-
 // The preview hints and the status line of a source called name.
 void ShowSourceInfo(TForm1& form, const std::string& name)
 {
@@ -83,10 +73,10 @@ std::string BaseName(const std::string& path)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-// Loads path into the source (channel of a stereo file read as mono, asked
-// when none); a sound's facts are on the status line as soon as its header
-// is read.
-void LoadSourceFrom(TForm1& form, const std::string& path, std::optional<int> channel)
+// Loads channel of path into the source (a stereo sound read as mono keeps
+// that channel); a sound's facts are on the status line as soon as its
+// header is read. True when the source holds what the file held.
+bool LoadSourceFrom(TForm1& form, const std::string& path, int channel)
 {
     auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get());
     if (sound)
@@ -94,12 +84,26 @@ void LoadSourceFrom(TForm1& form, const std::string& path, std::optional<int> ch
             form.StatusLine.SetCaption("Source: " + name + ", " + SoundFacts(format, frames) + "\nResult: none");
             Application->ProcessMessages();
         };
-    if (channel)
-        form.SourceSignal->LoadChannelFromFile(path, *channel);
-    else
-        form.SourceSignal->LoadFromFile(path);
+    const bool loaded = form.SourceSignal->LoadChannelFromFile(path, channel);
     if (sound)
         sound->OnHeaderRead = nullptr;
+    return loaded;
+}
+
+TLoadOutcome Cancelled()
+{
+    return {lrCancelled, "the file dialog was cancelled"};
+}
+
+TLoadOutcome Unreadable()
+{
+    return {lrUnreadable, "it could not be loaded"};
+}
+
+// The first outcome that is not a load, else the second.
+TLoadOutcome Both(const TLoadOutcome& first, const TLoadOutcome& second)
+{
+    return first.Loaded() ? second : first;
 }
 
 } // namespace
@@ -109,38 +113,66 @@ void TForm1::LoadBtnClick(TObject*)
     LoadSource();
 }
 
-bool TForm1::LoadSource(std::optional<int> Channel)
+TLoadOutcome TForm1::LoadSource()
 {
     const TTab* tab = ActiveTab();
     if (IsGeneratorTab(tab)) {
         PrepareSignals();
-        return true;
+        return {};
     }
     SetUpSourceDialog(OpenDialog1, tab);
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute())
-        return false;
-    const std::string fileName = OpenDialog1.FileName;
-    std::string name = BaseName(fileName);
+        return Cancelled();
+    const TLoadOutcome first = LoadSourceFiles({OpenDialog1.FileName});
+    if (!IsTwoPictureTab(tab) || first.Result == lrRefused)
+        return first;
+    // The first picture stays loaded whatever comes of the second.
+    if (!OpenDialog1.Execute())
+        return Cancelled();
+    return Both(first, LoadSecondPicture(OpenDialog1.FileName));
+}
 
+TLoadOutcome TForm1::LoadSourceFiles(const std::vector<std::string>& Paths, std::optional<int> Channel)
+{
+    if (Paths.empty())
+        return {lrRefused, "no file was named"};
+    const std::string& path = Paths[0];
+    const TLoadOutcome first = LoadSourceWith(BaseName(path), [&] {
+        const TTab* tab = ActiveTab();
+        return LoadSourceFrom(*this, path, IsSoundTab(tab) ? PrepareSoundSource(path, Channel) : 0);
+    });
+    if (Paths.size() < 2 || first.Result == lrRefused)
+        return first;
+    return Both(first, LoadSecondPicture(Paths[1]));
+}
+
+TLoadOutcome TForm1::LoadSourceWith(const std::string& Name, const std::function<bool()>& Fill)
+{
     PrepareSignals();
     if (!SourceSignal)
-        return false;
-    LoadSourceFrom(*this, fileName, IsSoundTab(tab) ? PrepareSoundSource(fileName, Channel) : 0);
+        return {lrRefused, "the tab takes no source"};
+    const bool filled = Fill();
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
     Repaint();
+    ShowSourceInfo(*this, Name);
+    return filled ? TLoadOutcome{} : Unreadable();
+}
 
-    if (auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get())) {
-        if (!OpenDialog1.Execute()) {
-            ShowSourceInfo(*this, name);
-            return false;
-        }
-        LoadSecondPicture(*this, *pair, OpenDialog1.FileName);
-        name += " + " + BaseName(OpenDialog1.FileName);
-    }
-    ShowSourceInfo(*this, name);
-    return true;
+TLoadOutcome TForm1::LoadSecondPicture(const std::string& Path)
+{
+    auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
+    if (!pair)
+        return {lrRefused, "the tab takes one picture"};
+    pair->m_bFirst = false;
+    const bool loaded = pair->LoadFromFile(Path);
+    pair->Draw();
+    SrcPageControl.SetActivePage(&SrcTabSheetTwo);
+    RenderBtn.SetEnabled(true);
+    Repaint();
+    ShowSourceInfo(*this, SourceName + " + " + BaseName(Path));
+    return loaded ? TLoadOutcome{} : Unreadable();
 }
 
 int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> Channel)
@@ -152,68 +184,20 @@ int TForm1::PrepareSoundSource(const std::string& FileName, std::optional<int> C
         ReplaceSource(std::make_unique<StereoWaveSignal>(SrcImage.Canvas()));
         return 0;
     }
-    if (Channel)
-        LastChannel = *Channel;
-    else if (ChannelForm)
-        ChannelForm->AskChannel(FileName, LastChannel);
-    return LastChannel;
-}
-
-bool TForm1::LoadSourceFile(const std::string& FileName)
-{
-    PrepareSignals();
-    if (!SourceSignal)
-        return false;
-    LoadSourceFrom(*this, FileName, std::nullopt);
-    SourceSignal->Draw();
-    RenderBtn.SetEnabled(true);
-    Repaint();
-    ShowSourceInfo(*this, BaseName(FileName));
-    return HoldsData(SourceSignal.get());
+    return Channel ? *Channel : ChooseChannel(FileName, cuSource);
 }
 
 void TForm1::DropFiles(const std::vector<std::string>& Files)
 {
     const TTab* tab = ActiveTab();
     const std::size_t required = IsTwoPictureTab(tab) ? 2 : 1;
-    bool dropped = false;
-    if (!(tab && tab->Source == skNone) && Files.size() == required)
-        dropped = required == 1 ? DropOneFile(Files[0]) : DropTwoFiles(Files);
-    if (!dropped) {
+    const bool fits = tab && tab->Source != skNone && Files.size() == required &&
+        std::all_of(Files.begin(), Files.end(), [tab](const std::string& file) { return FitsTab(file, tab); });
+    if (!fits || LoadSourceFiles(Files).Result == lrRefused) {
         Application->Beep();
         return;
     }
     BringToFront();
-    RenderBtn.SetEnabled(true);
-    Repaint();
-    std::string name = BaseName(Files[0]);
-    if (required == 2)
-        name += " + " + BaseName(Files[1]);
-    ShowSourceInfo(*this, name);
-}
-
-bool TForm1::DropOneFile(const std::string& FileName)
-{
-    if (!FitsTab(FileName, ActiveTab()))
-        return false;
-    PrepareSignals();
-    if (!SourceSignal)
-        return false;
-    LoadSourceFrom(*this, FileName, PrepareSoundSource(FileName, std::nullopt));
-    SourceSignal->Draw();
-    return true;
-}
-
-bool TForm1::DropTwoFiles(const std::vector<std::string>& Files)
-{
-    const std::string second = Files[1];
-    if (!FitsTab(second, ActiveTab()) || !DropOneFile(Files[0]))
-        return false;
-    auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
-    if (!pair)
-        return false;
-    LoadSecondPicture(*this, *pair, second);
-    return true;
 }
 
 void TForm1::PasteBtnClick(TObject*)
@@ -222,17 +206,14 @@ void TForm1::PasteBtnClick(TObject*)
         ShowMessage("The clipboard holds no picture.");
         return;
     }
-    PrepareSignals();
-    auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
-    if (!picture)
-        return;
-    auto bitmap = std::make_unique<TBitmap>();
-    if (!Clipboard()->GetBitmap(*bitmap))
-        return;
-    picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
-    picture->Draw();
-    RenderBtn.SetEnabled(true);
-    ShowSourceInfo(*this, "[Clipboard]");
+    LoadSourceWith("[Clipboard]", [this] {
+        auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
+        auto bitmap = std::make_unique<TBitmap>();
+        if (!picture || !Clipboard()->GetBitmap(*bitmap))
+            return false;
+        picture->SetBitmapAndScales(std::move(bitmap), 1.0, 1.0);
+        return true;
+    });
 }
 
 void TForm1::UseResultButtonClick(TObject*)

@@ -15,10 +15,16 @@
 
 namespace {
 
-bool ComposeStereo(TForm1& form)
+// A refusal whose reason the user has seen already, or chose.
+TOutcome Declined()
+{
+    return TOutcome::Refused({});
+}
+
+TOutcome ComposeStereo(TForm1& form)
 {
     if (!form.Composer.IsReady())
-        return false;
+        return Declined();
     form.ReplaceResult(nullptr);
     const bool loop = form.ModeRadio.ItemIndex() == 0;
     std::unique_ptr<StereoWaveSignal> result =
@@ -26,12 +32,12 @@ bool ComposeStereo(TForm1& form)
     if (!result) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
-        return false;
+        return Declined();
     }
     form.ReplaceResult(std::move(result));
     form.ResultTab = form.ActiveCaption();
     form.ResultSignal->Draw();
-    return true;
+    return TOutcome::Produced();
 }
 
 bool IsStereoSound(const TSignalBase* signal)
@@ -60,13 +66,13 @@ bool GreyForMonoSource(TForm1& form, const TTab& tab)
         !IsStereoSound(form.SourceSignal.get());
 }
 
-bool RunConversion(TForm1& form)
+TOutcome RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
     if (!form.ProcessorFits() && form.SourceFitsTab())
         form.ReuseSource();
-    if (!form.ProcessorFits() && (!form.LoadSource() || !form.ProcessorFits()))
-        return false;
+    if (!form.ProcessorFits() && (!form.LoadSource().Prepared() || !form.ProcessorFits()))
+        return Declined();
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
     form.ResultNote.clear();
@@ -75,14 +81,14 @@ bool RunConversion(TForm1& form)
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
         form.ShowStatus();
-        return false;
+        return outcome;
     }
     if (const std::optional<TStopPoint> stop = outcome.StopPoint)
         form.ResultNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
     else if (GreyForMonoSource(form, TabNamed(caption)))
         form.ResultNote = "grey: colours need a stereo sound";
     form.ResultSignal->Draw();
-    return true;
+    return outcome;
 }
 
 // The buttons that follow a new result, and the autoplay.
@@ -120,11 +126,11 @@ void TForm1::RenderBtnClick(TObject* Sender)
     Convert(Sender);
 }
 
-bool TForm1::Convert(TObject* Sender)
+TOutcome TForm1::Convert(TObject* Sender)
 {
     const TTab* tab = ActiveTab();
-    const bool done = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
-    if (done)
+    const TOutcome outcome = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
+    if (outcome.HoldsResult())
         FinishConversion(*this, Sender);
-    return done;
+    return outcome;
 }

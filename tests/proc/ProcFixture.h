@@ -13,11 +13,19 @@
 #include <memory>
 #include <vector>
 
-// Remembers whether it shows the wait cursor.
+// Remembers whether it shows the wait cursor and the files it was asked a
+// channel for, answering Channel.
 struct TRecordingWindow : TConversionWindow {
     bool ShowsWaitCursor() const override { return Waiting; }
     void ShowWaitCursor(bool Wait) override { Waiting = Wait; }
+    int ConvolutionChannel(const std::string& path) override
+    {
+        ChannelAsked.push_back(path);
+        return Channel;
+    }
     bool Waiting = false;
+    int Channel = 0;
+    std::vector<std::string> ChannelAsked;
 };
 
 class ProcTest : public ::testing::Test {

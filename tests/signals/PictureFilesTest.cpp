@@ -62,7 +62,7 @@ TEST_F(PictureFilesTest, BitmapsOfEveryDepthLoadWithTheirColours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         PictureSignal picture(nullptr);
-        picture.LoadFromFile(DataFile(c.file));
+        EXPECT_TRUE(picture.LoadFromFile(DataFile(c.file)));
         ASSERT_NE(picture.GetBitmap(), nullptr);
         EXPECT_EQ(picture.GetWidth(), c.width);
         EXPECT_EQ(picture.GetHeight(), c.height);
@@ -245,7 +245,7 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadSaysWhyAndChangesNothing)
         before->ScanLine(0)[1] = 0xFF123456u;
         picture.SetBitmap(std::move(held));
         const std::string path = WriteFile(c.name, c.bytes);
-        picture.LoadFromFile(path);
+        EXPECT_FALSE(picture.LoadFromFile(path));
         EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path + "\n" + c.reason});
         EXPECT_EQ(picture.GetBitmap(), before);
         EXPECT_EQ(picture.GetWidth(), 2);
@@ -253,7 +253,7 @@ TEST_F(PictureFilesTest, AFileThatCanNotBeReadSaysWhyAndChangesNothing)
     }
     platform.Messages.clear();
     PictureSignal missing(nullptr);
-    missing.LoadFromFile(PathOf("missing.bmp"));
+    EXPECT_FALSE(missing.LoadFromFile(PathOf("missing.bmp")));
     EXPECT_EQ(missing.GetBitmap(), nullptr);
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Error: Can not load " + PathOf("missing.bmp") + "\nfile not found"});

@@ -1,5 +1,4 @@
 #include "WavBytes.h"
-#include "signals/ChannelQuestion.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WavFile.h"
 
@@ -19,11 +18,6 @@ Values SamplesOf(const WaveSignal& s)
 
 class WavFileTest : public SignalsTest {
 protected:
-    void TearDown() override
-    {
-        SetChannelQuestion({});
-        SignalsTest::TearDown();
-    }
     // A stereo 16-bit file of three frames (L, R): (1, -1), (2, -2), (3, -3).
     std::string StereoFile(const std::string& name = "stereo.wav")
     {
@@ -117,15 +111,9 @@ TEST_F(WavFileTest, EightBitSamplesAreCentredAndScaled)
 
 TEST_F(WavFileTest, MonoReaderKeepsTheChosenChannelOfAStereoFile)
 {
-    std::vector<std::string> asked;
-    SetChannelQuestion([&](const std::string& path, int) {
-        asked.push_back(path);
-        return 1;
-    });
     const std::string path = StereoFile();
     WaveSignal wave(nullptr);
-    wave.LoadFromFile(path);
-    EXPECT_EQ(asked, std::vector<std::string>{path});
+    EXPECT_TRUE(wave.LoadChannelFromFile(path, 1));
     EXPECT_EQ(SamplesOf(wave), (Values{-1, -2, -3}));
     EXPECT_EQ(wave.m_Format.nChannels, 1);
     EXPECT_EQ(wave.m_Format.wBitsPerSample, 16);
@@ -133,22 +121,20 @@ TEST_F(WavFileTest, MonoReaderKeepsTheChosenChannelOfAStereoFile)
     EXPECT_EQ(wave.m_Format.nAvgBytesPerSec, 16000u);
 }
 
-TEST_F(WavFileTest, WithoutAChannelQuestionTheLeftChannelIsKept)
+TEST_F(WavFileTest, WithoutAChannelTheLeftChannelIsKept)
 {
     WaveSignal wave(nullptr);
-    wave.LoadFromFile(StereoFile());
+    EXPECT_TRUE(wave.LoadFromFile(StereoFile()));
     EXPECT_EQ(SamplesOf(wave), (Values{1, 2, 3}));
 }
 
-TEST_F(WavFileTest, MonoFilesAndTheStereoReaderDoNotAsk)
+// A channel means nothing to a mono file or to the stereo reader.
+TEST_F(WavFileTest, MonoFilesAndTheStereoReaderIgnoreTheChannel)
 {
-    int questions = 0;
-    SetChannelQuestion([&](const std::string&, int) { return ++questions, 1; });
     WaveSignal mono(nullptr);
-    mono.LoadFromFile(WriteFile("mono.wav", SimpleWav(1, 8000, 16, Samples16({5, 6}))));
+    mono.LoadChannelFromFile(WriteFile("mono.wav", SimpleWav(1, 8000, 16, Samples16({5, 6}))), 1);
     StereoWaveSignal stereo(nullptr);
-    stereo.LoadFromFile(StereoFile());
-    EXPECT_EQ(questions, 0);
+    stereo.LoadChannelFromFile(StereoFile(), 1);
     EXPECT_EQ(SamplesOf(mono), (Values{5, 6}));
     EXPECT_EQ(SamplesOf(stereo), (Values{1, -1, 2, -2, 3, -3}));
     EXPECT_EQ(stereo.m_Format.nChannels, 2);
@@ -224,8 +210,9 @@ TEST_F(WavFileTest, EverySampleKindAReaderTakesIsAccepted)
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         WaveSignal wave(nullptr);
-        wave.LoadFromFile(
+        const bool loaded = wave.LoadFromFile(
             WriteFile(std::string(c.name) + ".wav", Riff({Chunk("fmt ", c.format), Chunk("data", data)})));
+        EXPECT_EQ(loaded, c.count > 0);
         if (c.count) {
             EXPECT_TRUE(platform.Messages.empty());
             EXPECT_EQ(wave.GetCount(), c.count);
@@ -261,7 +248,7 @@ TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
         wave.SetLength(2);
         wave.Data()[0] = 9;
         const std::string path = WriteFile(c.name, c.file);
-        wave.LoadFromFile(path);
+        EXPECT_FALSE(wave.LoadFromFile(path));
         EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Can not load " + path + "\n" + c.reason});
         EXPECT_EQ(SamplesOf(wave), (Values{9, 0}));
         EXPECT_EQ(wave.m_Format.nSamplesPerSec, 1234u);
@@ -271,11 +258,11 @@ TEST_F(WavFileTest, UnreadableFilesSayCanNotLoadAndChangeNothing)
 TEST_F(WavFileTest, ShortMissingAndEmptyPaths)
 {
     WaveSignal wave(nullptr);
-    wave.LoadFromFile("");
+    EXPECT_FALSE(wave.LoadFromFile(""));
     EXPECT_TRUE(platform.Messages.empty());
-    wave.LoadFromFile("a.wa");
+    EXPECT_FALSE(wave.LoadFromFile("a.wa"));
     const std::string missing = PathOf("missing.wav");
-    wave.LoadFromFile(missing);
+    EXPECT_FALSE(wave.LoadFromFile(missing));
     EXPECT_EQ(
         Messages(),
         (std::vector<std::string>{"Error: Can not load a.wa", "Error: Can not load " + missing + "\nfile not found"}));

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,44 +72,52 @@ TEST_F(ChannelDialogTest, TheOfferedChannelIsTheFocusedDefault)
     EXPECT_EQ(last, 1);
 }
 
-TEST_F(ChannelDialogTest, TheWavLoaderAsksThroughTheDialog)
+// Only a stereo sound file is asked about; each use offers its own last
+// choice, the Stereo tab always the left channel; a preset answers unasked.
+TEST_F(ChannelDialogTest, ChannelForAsksForStereoFilesAndRemembersEachUse)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tonalux-channel-" + std::to_string(getpid()) + ".wav")).string();
+    const std::string folder = std::filesystem::temp_directory_path() / ("tonalux-channel-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string stereoPath = folder + "/stereo.wav";
+    const std::string monoPath = folder + "/mono.wav";
     {
         StereoWaveSignal stereo(nullptr);
         stereo.SetLength(4);
-        const std::int16_t frames[4] = {10, -10, 20, -20};
-        std::copy(frames, frames + 4, stereo.Data());
-        stereo.SaveToFile(path);
+        stereo.SaveToFile(stereoPath);
+        WaveSignal mono(nullptr);
+        mono.SetFormatMono16(8000);
+        mono.SetLength(2);
+        mono.SaveToFile(monoPath);
     }
-    {
-        TChannelForm dialog;
-        std::string asked;
-        WhenAsked([&](TChannelForm& d) {
-            asked = d.FileEdit.Text();
-            d.RightButton.Click();
+    TChannelForm dialog;
+    std::vector<bool> offeredRight;
+    auto answer = [&](bool right) {
+        WhenAsked([&, right](TChannelForm& d) {
+            offeredRight.push_back(d.RightButton.Default());
+            (right ? d.RightButton : d.LeftButton).Click();
         });
-        WaveSignal right(nullptr);
-        right.LoadFromFile(path);
-        EXPECT_EQ(asked, path);
-        ASSERT_EQ(right.GetCount(), 2);
-        EXPECT_EQ(right.Data()[1], -20);
+    };
+    EXPECT_EQ(dialog.ChannelFor(monoPath, cuSource), 0);
+    EXPECT_EQ(platform.ModalRuns, 0);
 
-        // A channel given to the load is taken without asking.
-        WaveSignal left(nullptr);
-        left.LoadChannelFromFile(path, 0);
-        ASSERT_EQ(left.GetCount(), 2);
-        EXPECT_EQ(left.Data()[1], 20);
-        EXPECT_EQ(platform.ModalRuns, 1);
-    }
-    // Without the dialog the left channel is kept.
-    WaveSignal later(nullptr);
-    later.LoadFromFile(path);
-    ASSERT_EQ(later.GetCount(), 2);
-    EXPECT_EQ(later.Data()[0], 10);
-    EXPECT_EQ(platform.ModalRuns, 1);
-    std::filesystem::remove(path);
+    answer(true);
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuSource), 1);
+    answer(true);
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuStereoTab), 1);
+    answer(false);
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuConvolutionWindow), 0);
+    answer(true);
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuStereoTab), 1);
+    answer(false);
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuSource), 0);
+    EXPECT_EQ(offeredRight, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(dialog.Remembered(cuSource), 0);
+    EXPECT_EQ(dialog.Remembered(cuStereoTab), 0);
+
+    dialog.PresetChannel = 1;
+    EXPECT_EQ(dialog.ChannelFor(stereoPath, cuConvolutionWindow), 1);
+    EXPECT_EQ(platform.ModalRuns, 5) << "a preset channel shows no dialog";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

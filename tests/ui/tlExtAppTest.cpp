@@ -5,6 +5,7 @@
 
 #include "settings/TSettings.h"
 #include "signals/PictureSignal.h"
+#include "signals/StereoWaveSignal.h"
 #include "toolkit/Application.h"
 #include "toolkit/PosixServices.h"
 #include "toolkit/SafeFiles.h"
@@ -170,6 +171,26 @@ TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
         EXPECT_TRUE(platform.Messages.empty()) << platform.LastMessage()->Text;
         platform.Messages.clear();
     }
+}
+
+// The edit comes back as a Load would bring it: a stereo sound on "Fourie"
+// with colours ticked is taken whole, without a question.
+TEST_F(ExtAppTest, AStereoEditComesBackAsTheLoadDialogWouldLoadIt)
+{
+    SoundResult();
+    Applications(waveApps, {Program("editor")});
+    form->FourColors.SetChecked(true);
+    TExtAppForm& d = Open();
+    d.Show();
+    d.ExecBitBtn.Click();
+    Edit(SoundFile(), Wav("stereo.wav", Stereo(Sine(1000, 10.0), Sine(1000, 20.0)), 44100, 2));
+    platform.FinishProcesses(0);
+    platform.AdvanceTime(500);
+    EXPECT_EQ(form->ActiveCaption(), "Fourie");
+    auto* source = dynamic_cast<StereoWaveSignal*>(form->SourceSignal.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Samples(*source), Stereo(Sine(1000, 10.0), Sine(1000, 20.0)));
+    EXPECT_EQ(platform.ModalRuns, 0) << "no channel question";
 }
 
 TEST_F(ExtAppTest, ProgramsGetExactlyTheirPathAndThePrivateFile)

@@ -107,7 +107,6 @@ TEST_F(ConvWorkflowTest, BrowseAndBlockSizeElsewhereKeepTheSourceAndTheResult)
 
 TEST_F(ConvWorkflowTest, StereoWindowFileOffersTheChannelChosenLast)
 {
-    ConvProc::WindowChannel = 0;
     std::vector<std::int16_t> frames;
     for (int i = 0; i < 600; ++i) {
         frames.push_back(7);
@@ -129,7 +128,6 @@ TEST_F(ConvWorkflowTest, StereoWindowFileOffersTheChannelChosenLast)
     LoadByDialog(Path("source.wav"));
     EXPECT_TRUE(rightOffered);
     EXPECT_EQ((*Window())[5], 7 / 32767.0);
-    ConvProc::WindowChannel = 0;
 }
 
 TEST_F(ConvWorkflowTest, ShuffleMakesTheResultOfTheChosenLength)

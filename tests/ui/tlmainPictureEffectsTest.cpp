@@ -52,7 +52,7 @@ TEST_F(PictureEffectsTest, MorphingBlendsTheTwoLoadedPictures)
     EXPECT_EQ(GreyAt(*result, 0, 0), 255);
     EXPECT_EQ(GreyAt(*result, 3, 2), 0);
     EXPECT_TRUE(form->SaveBtn.Enabled());
-    EXPECT_TRUE(dynamic_cast<DblPictureSignal&>(*form->SourceSignal).m_bFirst) << "back on Image 1";
+    EXPECT_FALSE(dynamic_cast<DblPictureSignal&>(*form->SourceSignal).m_bFirst) << "still on Image 2, as shown";
 
     // A click at the bottom of the graph over the last point lowers the end of the curve.
     Click(form->MorphGraphImage, 238, 64);

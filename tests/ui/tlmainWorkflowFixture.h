@@ -52,7 +52,6 @@ protected:
         SetPlatform(&platform);
         channelForm = std::make_unique<TChannelForm>();
         ChannelForm = channelForm.get();
-        LastChannel = 0;
         form = std::make_unique<TForm1>();
         Form1 = form.get();
     }

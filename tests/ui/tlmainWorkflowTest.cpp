@@ -182,7 +182,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     auto* source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Samples(*source), right);
-    EXPECT_EQ(LastChannel, 1);
+    EXPECT_EQ(channelForm->Remembered(cuSource), 1);
 
     answer(false);
     form->TForm::DropFiles({file});
@@ -192,7 +192,7 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
     source = dynamic_cast<WaveSignal*>(form->SourceSignal.get());
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(Samples(*source), left);
-    EXPECT_EQ(LastChannel, 0);
+    EXPECT_EQ(channelForm->Remembered(cuSource), 0);
 }
 
 TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAnotherTab)
@@ -254,18 +254,29 @@ TEST_F(LoadAndConvertTest, EachKindOfFileDialogStartsInTheFolderOfItsLastFile)
     EXPECT_EQ(platform.Dialogs.back().InitialDir, pictures) << "kept for the next start";
 }
 
-TEST_F(LoadAndConvertTest, ConvertSaysWhetherAResultWasProduced)
+TEST_F(LoadAndConvertTest, ConvertSaysHowItEnded)
 {
     SelectTab(form->InvFourieTabSheet);
     platform.PushCancel();
-    EXPECT_FALSE(form->Convert(nullptr)) << "no source";
+    TOutcome outcome = form->Convert(nullptr);
+    EXPECT_TRUE(outcome.IsRefused()) << "no source";
+    EXPECT_EQ(outcome.Message, "");
     LoadByDialog(Bmp("row.bmp"));
-    EXPECT_TRUE(form->Convert(nullptr));
+    EXPECT_EQ(form->Convert(nullptr).Kind, TOutcomeKind::Produced);
+    platform.PressEscAtPoll(1);
+    outcome = form->Convert(nullptr);
+    EXPECT_EQ(outcome.Kind, TOutcomeKind::Stopped);
+    EXPECT_TRUE(outcome.HoldsResult()) << "what Esc left is the result";
+
     SelectTab(form->FourieTabSheet);
     platform.PushCancel();
-    EXPECT_FALSE(form->Convert(nullptr)) << "no sound";
-    SelectTab(form->InvFourieTabSheet);
-    EXPECT_TRUE(form->SaveBtn.Enabled()) << "the result before stays";
+    EXPECT_FALSE(form->Convert(nullptr).HoldsResult()) << "no sound";
+    LoadByDialog(Wav("short.wav", Sine(100, 10.0)));
+    outcome = form->Convert(nullptr);
+    EXPECT_TRUE(outcome.IsRefused());
+    EXPECT_EQ(outcome.Message, "Not enough data: 100 samples only.");
+    EXPECT_TRUE(platform.HasMessage(Application->Title(), outcome.Message)) << "shown as it is told";
+    EXPECT_FALSE(form->SaveBtn.Enabled());
 }
 
 // A tab shows only what is its own: a source of its kind, and a result
@@ -456,15 +467,58 @@ TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
     EXPECT_NE(ResultSound(), nullptr);
 }
 
-TEST_F(LoadAndConvertTest, LoadSourceFileLoadsWithoutADialog)
+TEST_F(LoadAndConvertTest, LoadSourceFilesLoadsWithoutADialog)
 {
     SelectTab(form->InvFourieTabSheet);
-    form->LoadSourceFile(Bmp("edited.bmp", 7, 16, 1));
+    EXPECT_TRUE(form->LoadSourceFiles({Bmp("edited.bmp", 7, 16, 1)}).Loaded());
     EXPECT_TRUE(platform.Dialogs.empty());
     ASSERT_NE(Picture(form->SourceSignal), nullptr);
     EXPECT_EQ(Picture(form->SourceSignal)->GetWidth(), 7);
     EXPECT_TRUE(form->RenderBtn.Enabled());
     EXPECT_EQ(form->SrcImage.Hint(), "7 X 16\nDouble click to enlarge");
+}
+
+// What became of a load, and what it left: an unreadable file leaves the
+// tab's empty source with Convert enabled; a tab without a source loads nothing.
+TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
+{
+    const std::string missing = Path("missing.bmp");
+    const std::string picture = Bmp("one.bmp", 4, 8, 1);
+    struct Case {
+        const char* name;
+        TTabSheet TMainLayout::*tab;
+        std::vector<std::string> files;
+        TLoadResult result;
+        const char* message; // the loader's, if any
+    };
+    for (const Case& c : {
+             Case{"picture", &TMainLayout::InvFourieTabSheet, {picture}, lrLoaded, ""},
+             Case{"missing picture", &TMainLayout::InvFourieTabSheet, {missing}, lrUnreadable, "Can not load "},
+             Case{"pair", &TMainLayout::MorphTabSheet, {picture, Bmp("two.bmp", 2, 8, 1)}, lrLoaded, ""},
+             Case{"pair, second missing",
+                  &TMainLayout::MorphTabSheet,
+                  {picture, missing},
+                  lrUnreadable,
+                  "Can not load "},
+             Case{"generator", &TMainLayout::ModelSheet, {picture}, lrRefused, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        platform.Messages.clear();
+        form->RenderBtn.SetEnabled(false);
+        SelectTab(form.get()->*c.tab);
+        const TLoadOutcome outcome = form->LoadSourceFiles(c.files);
+        EXPECT_EQ(outcome.Result, c.result);
+        EXPECT_EQ(outcome.Reason.empty(), c.result == lrLoaded);
+        EXPECT_EQ(!platform.Messages.empty(), *c.message != 0);
+        if (*c.message) {
+            EXPECT_EQ(platform.Messages[0].Text.rfind(c.message, 0), 0u) << platform.Messages[0].Text;
+        }
+        if (c.result != lrRefused) {
+            EXPECT_TRUE(form->RenderBtn.Enabled());
+        }
+        EXPECT_EQ(form->SourceSignal != nullptr, c.result != lrRefused);
+    }
+    EXPECT_TRUE(platform.Dialogs.empty());
 }
 
 // The error box names the control as the window shows it, then by the name

@@ -7,10 +7,9 @@
 #include "proc/frame/CommonControls.h"
 #include "proc/convolution/ConvControls.h"
 #include "proc/frame/ControlReader.h"
+#include "proc/frame/ConversionWindow.h"
 #include "proc/frame/Progress.h"
-#include "signals/ChannelQuestion.h"
 #include "signals/PlotBlock.h"
-#include "signals/SoundFiles.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
 
@@ -53,8 +52,9 @@ bool IsSilent(const Block& block)
 
 } // namespace
 
-ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls)
-    : TProcessor(source, result), m_common(common), m_controls(controls)
+ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls,
+                   TConversionWindow& window)
+    : TProcessor(source, result), m_common(common), m_controls(controls), m_window(window)
 {
     TL_ASSERT(dynamic_cast<WaveSignal*>(Source));
     TL_ASSERT(dynamic_cast<WaveSignal*>(Result));
@@ -62,10 +62,8 @@ ConvProc::ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& co
 
 bool ConvProc::LoadWindow(const std::string& FileName)
 {
-    if (IsStereoSound(FileName))
-        WindowChannel = AskChannelOf(FileName, WindowChannel) == 1 ? 1 : 0;
     WaveSignal sound(nullptr);
-    sound.LoadChannelFromFile(FileName, WindowChannel);
+    sound.LoadChannelFromFile(FileName, m_window.ConvolutionChannel(FileName));
     if (sound.GetCount() == 0)
         return false;
     const int K = ControlInt(m_controls.ConvSizes);

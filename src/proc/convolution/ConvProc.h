@@ -7,16 +7,19 @@
 #include <memory>
 #include <string>
 
+class TConversionWindow;
 struct TCommonControls;
 struct TConvControls;
 
 class ConvProc : public TProcessor {
 public:
     // source and result: mono WaveSignals. There is no window yet.
-    ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls);
+    ConvProc(TSignalBase* source, TSignalBase* result, TCommonControls& common, TConvControls& controls,
+             TConversionWindow& window);
 
-    // The window from the loudest block of the file; false, the old window
-    // kept, when the file gives no block of the chosen size.
+    // The window from the loudest block of the file (of a stereo file, the
+    // channel the window chooses); false, the old window kept, when the file
+    // gives no block of the chosen size.
     bool LoadWindow(const std::string& FileName);
     // The window from the file the open dialog chooses, whose name the tab then shows.
     void BrowseForWindow();
@@ -27,11 +30,9 @@ public:
 
     TOutcome Process() override;
 
-    // The channel last chosen for a stereo window file, offered the next time.
-    inline static int WindowChannel = 0;
-
 private:
     TCommonControls& m_common;
     TConvControls& m_controls;
+    TConversionWindow& m_window;
     std::unique_ptr<Block> m_pWindow;
 };

@@ -99,7 +99,7 @@ const TTab kTabs[] = {
      .Result = skWave,
      .Batch = true,
      .Make = [](TSignalBase* source, TSignalBase* result, const TConversionInputs& in) -> std::unique_ptr<TProcessor> {
-         return std::make_unique<ConvProc>(source, result, in.Common, in.Conv);
+         return std::make_unique<ConvProc>(source, result, in.Common, in.Conv, in.Window);
      },
      .Is = IsA<ConvProc>},
     {.Caption = "Models",

@@ -27,12 +27,9 @@ TOutcome InvEnvelopeProc::Process()
     TInvEnvelopeSettings settings;
     if (std::optional<TOutcome> refused = ReadInvEnvelopeSettings(m_controls, settings))
         return ShowRefusal(*refused);
-    pictures->m_bFirst = true;
-    const TBitmap* magnitudes = pictures->GetBitmap();
-    // An empty magnitude picture is refused while it is selected.
+    const TBitmap* magnitudes = pictures->Picture(true);
     if (std::optional<TOutcome> refused = CheckPictureData(magnitudes))
         return ShowRefusal(*refused);
-    pictures->m_bFirst = false;
-    const TBitmap* frequencies = pictures->GetBitmap();
+    const TBitmap* frequencies = pictures->Picture(false);
     return ShowRefusal(SynthesizeInvEnvelopes(magnitudes, frequencies, *wav, settings, m_common.Progress));
 }

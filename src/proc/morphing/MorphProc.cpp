@@ -24,17 +24,15 @@ struct TPictureSize {
 };
 
 // The size of one picture of the pair; 0 x 0 without one.
-TPictureSize SizeOf(DblPictureSignal& pair, bool first)
+TPictureSize SizeOf(const DblPictureSignal& pair, bool first)
 {
-    pair.m_bFirst = first;
-    const TBitmap* bitmap = pair.GetBitmap();
+    const TBitmap* bitmap = pair.Picture(first);
     return bitmap ? TPictureSize{bitmap->Width(), bitmap->Height()} : TPictureSize{0, 0};
 }
 
-void ReadPictureColumn(DblPictureSignal& pair, bool first, Block& block, int x)
+void ReadPictureColumn(const DblPictureSignal& pair, bool first, Block& block, int x)
 {
-    pair.m_bFirst = first;
-    pair.ReadColumn(block, x);
+    ReadBitmapColumn(*pair.Picture(first), block, x);
 }
 
 // Column-major values, element 0 of a column at the bottom, scaled so that
@@ -75,7 +73,6 @@ TOutcome MorphProc::Process()
 
     const TPictureSize one = SizeOf(*pair, true);
     const TPictureSize two = SizeOf(*pair, false);
-    pair->m_bFirst = true;
     if (one.Width <= 0 || one.Height <= 0 || two.Width <= 0 || two.Height <= 0) {
         return ShowRefusal(TOutcome::Refused("Empty data!"));
     }
@@ -124,7 +121,6 @@ TOutcome MorphProc::Process()
                 break;
         }
     }
-    pair->m_bFirst = true;
 
     if (maximum == 0.0)
         return ShowRefusal(TOutcome::Refused("Sorry: the result picture is pure black"));

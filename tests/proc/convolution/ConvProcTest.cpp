@@ -3,7 +3,6 @@
 #include "core/BlockUtils.h"
 #include "proc/convolution/ConvControls.h"
 #include "proc/convolution/ConvProc.h"
-#include "signals/ChannelQuestion.h"
 #include "support/TempFolder.h"
 #include "support/WavWriter.h"
 
@@ -40,12 +39,6 @@ protected:
     {
         ProcTest::SetUp();
         UseSize(64);
-        ConvProc::WindowChannel = 0;
-    }
-    void TearDown() override
-    {
-        SetChannelQuestion({});
-        ProcTest::TearDown();
     }
     // The text of the last message box, in the plain box.
     std::string MessageText() const
@@ -119,7 +112,7 @@ TEST_P(ConvClickTest, ClickInTheLoudestBlockShiftsTheSource)
     std::copy(quiet.begin(), quiet.end(), file.begin() + 2 * K);
     const std::vector<double> source = AsDoubles(Noise(5000, 32767, 2));
     auto sound = MakeSound(source, Rate);
-    ConvProc proc(sound.get(), &result, common, conv);
+    ConvProc proc(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(proc.LoadWindow(WindowFile(file)));
     std::vector<double> click(K, 0.0);
     click[p] = 20000.0 / 32767;
@@ -149,7 +142,7 @@ TEST_F(ConvProcTest, WindowOfExactlyTheBlockSizeIsThatBlock)
 {
     const std::vector<std::int16_t> file = Noise(64, 20000, 3);
     auto sound = MakeSound(AsDoubles(Noise(1000, 1000, 4)), Rate);
-    ConvProc proc(sound.get(), &result, common, conv);
+    ConvProc proc(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(proc.LoadWindow(WindowFile(file)));
     std::vector<double> expected;
     for (std::int16_t s : file)
@@ -161,7 +154,7 @@ TEST_F(ConvProcTest, WindowOfExactlyTheBlockSizeIsThatBlock)
 TEST_F(ConvProcTest, FileShorterThanTheBlockKeepsTheOldWindow)
 {
     auto sound = MakeSound(AsDoubles(Noise(1000, 1000, 4)), Rate);
-    ConvProc proc(sound.get(), &result, common, conv);
+    ConvProc proc(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(proc.LoadWindow(WindowFile(Noise(64, 20000, 5))));
     const std::vector<double> old = WindowValues(proc);
 
@@ -187,11 +180,11 @@ TEST_F(ConvProcTest, FailedConvolutionKeepsThePreviousResult)
     auto empty = MakeSound({}, Rate);
     auto loud = MakeSound(AsDoubles(Noise(2000, 9000, 8)), Rate);
     for (WaveSignal* source : {silentSource.get(), empty.get()}) {
-        ConvProc proc(source, &result, common, conv);
+        ConvProc proc(source, &result, common, conv, window);
         ASSERT_TRUE(proc.LoadWindow(WindowFile(Noise(200, 9000, 9))));
         EXPECT_FALSE(proc.Process().HoldsResult());
     }
-    ConvProc silentWindow(loud.get(), &result, common, conv);
+    ConvProc silentWindow(loud.get(), &result, common, conv, window);
     ASSERT_TRUE(silentWindow.LoadWindow(WindowFile(std::vector<std::int16_t>(300, 0))));
     EXPECT_EQ(WindowValues(silentWindow), std::vector<double>(64, 0.0));
     EXPECT_FALSE(silentWindow.Process().HoldsResult());
@@ -205,7 +198,7 @@ TEST_F(ConvProcTest, EscDeliversTheConvolvedHeadAndTheRawTail)
 {
     const std::vector<double> source = AsDoubles(Noise(3000, 30000, 10));
     auto sound = MakeSound(source, Rate);
-    ConvProc proc(sound.get(), &result, common, conv);
+    ConvProc proc(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(proc.LoadWindow(WindowFile(Noise(64, 30000, 11))));
     platform.PressEscAtPoll(2);
     ASSERT_TRUE(proc.Process().HoldsResult());
@@ -221,7 +214,7 @@ TEST_F(ConvProcTest, WindowComesFromTheNamedFileOrTheDialog)
     const std::string named = WindowFile(Noise(64, 30000, 13));
 
     // Nothing named and the dialog cancelled.
-    ConvProc none(sound.get(), &result, common, conv);
+    ConvProc none(sound.get(), &result, common, conv, window);
     platform.PushCancel();
     EXPECT_FALSE(none.Process().HoldsResult());
     EXPECT_EQ(MessageText(), "Convolution window must be specified first!");
@@ -229,38 +222,35 @@ TEST_F(ConvProcTest, WindowComesFromTheNamedFileOrTheDialog)
 
     // The dialog's file is named on the tab and used.
     platform.PushFile(named);
-    ConvProc chosen(sound.get(), &result, common, conv);
+    ConvProc chosen(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(chosen.Process().HoldsResult());
     EXPECT_EQ(conv.ConvolutionWindowLabel.Text(), named);
     ExpectWithinOne(Channel(result, 0, 1), Expected(source, *chosen.Window()));
 
     // The named file is used without a dialog.
-    ConvProc reloaded(sound.get(), &result, common, conv);
+    ConvProc reloaded(sound.get(), &result, common, conv, window);
     ASSERT_TRUE(reloaded.Process().HoldsResult());
     EXPECT_EQ(platform.Dialogs.size(), 2u);
     EXPECT_EQ(WindowValues(reloaded), WindowValues(chosen));
 }
 
-TEST_F(ConvProcTest, StereoWindowFileOffersTheChannelChosenLast)
+TEST_F(ConvProcTest, StereoWindowFileGivesTheChannelTheWindowChooses)
 {
-    std::vector<int> offered;
-    SetChannelQuestion([&](const std::string&, int first) {
-        offered.push_back(first);
-        return 1;
-    });
     std::vector<std::int16_t> stereo(2 * 64);
     for (int i = 0; i < 64; ++i) {
         stereo[2 * i] = 100;
         stereo[2 * i + 1] = static_cast<std::int16_t>(i * 100);
     }
     auto sound = MakeSound(AsDoubles(Noise(500, 1000, 14)), Rate);
-    ConvProc proc(sound.get(), &result, common, conv);
+    ConvProc proc(sound.get(), &result, common, conv, window);
     const std::string file = WindowFile(stereo, 2);
+    window.Channel = 1;
     ASSERT_TRUE(proc.LoadWindow(file));
     EXPECT_DOUBLE_EQ(WindowValues(proc)[5], 500 / 32767.0);
-    ConvProc next(sound.get(), &result, common, conv);
-    ASSERT_TRUE(next.LoadWindow(file));
-    EXPECT_EQ(offered, (std::vector<int>{0, 1}));
+    window.Channel = 0;
+    ASSERT_TRUE(proc.LoadWindow(file));
+    EXPECT_DOUBLE_EQ(WindowValues(proc)[5], 100 / 32767.0);
+    EXPECT_EQ(window.ChannelAsked, (std::vector<std::string>{file, file}));
 }
 
 } // namespace

@@ -186,18 +186,18 @@ TEST_P(ConvThreadCountTest, EveryWayGivesTheSameSamples)
     const int escAfter = GetParam(); // progress calls; 0: no Esc
     conv.ConvSizes.SetItemIndex(conv.ConvSizes.Items().IndexOf("512"));
     TempFolder folder;
-    std::vector<std::int16_t> window(700);
+    std::vector<std::int16_t> windowSamples(700);
     SetRandomState(5);
-    for (std::int16_t& v : window)
+    for (std::int16_t& v : windowSamples)
         v = static_cast<std::int16_t>(Random31() % 20001 - 10000);
-    WriteWav16(folder.Path("window.wav"), window, 8000, 1);
+    WriteWav16(folder.Path("window.wav"), windowSamples, 8000, 1);
     // Segments of the overlap-save that are not a whole number of chunks.
     auto sound = MakeSound(Mixture(60000), 8000);
     ExpectTheSameBytesEveryWay([&] {
         if (escAfter)
             PressEscAfter(escAfter);
         WaveSignal result(nullptr);
-        ConvProc proc(sound.get(), &result, common, conv);
+        ConvProc proc(sound.get(), &result, common, conv, window);
         EXPECT_TRUE(proc.LoadWindow(folder.Path("window.wav")));
         EXPECT_TRUE(proc.Process().HoldsResult());
         return SampleBytes(result);

@@ -105,7 +105,7 @@ TEST_F(MorphProcTest, WeightFollowsTheTallerPictureAndShorterOneFillsItsRows)
     morph.MorphInterpolCheckBox.SetChecked(true);
     ASSERT_TRUE(Run(0, 0.0));
     EXPECT_EQ(ResultLevels(), Uniform(4, 4, 255)) << "Image 1 stretched over all rows";
-    EXPECT_TRUE(pair.m_bFirst);
+    EXPECT_FALSE(pair.m_bFirst) << "reading leaves the selector where the load put it";
 }
 
 TEST_F(MorphProcTest, OnePixelPicturesAreBlended)
