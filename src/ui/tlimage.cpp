@@ -13,6 +13,7 @@
 #include "ui/Profiles.h"
 
 #include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <string>
 
@@ -114,14 +115,30 @@ void TImageForm::BuildForm()
         Image1MouseWheel(s, shift, delta, x, y);
     };
     Image1.OnResize = [this](TObject*) { DrawAxes(); };
-    ShortCuts = {
-        {{VK_ADD, true}, [this] { ZoomIn(); }},
-        {{VK_SUBTRACT, true}, [this] { ZoomOut(); }},
-        {{'0', true}, [this] { FitButtonClick(this); }},
-    };
+    DescribeMenu();
 
     DescribeEnvelopeSaveDialog(SaveDialog1);
     SaveDialog1.Options |= ofPathMustExist;
+}
+
+void TImageForm::DescribeMenu()
+{
+    struct Entry {
+        TAction& action;
+        const char* caption;
+        TShortCut key;
+        std::function<void()> run;
+    };
+    TMenuItem& view = ViewMenu.AddSubmenu("&View");
+    for (const Entry& e : {Entry{ZoomInAction, "Zoom &in", {VK_OEM_PLUS, true}, [this] { ZoomIn(); }},
+                           Entry{ZoomOutAction, "Zoom &out", {VK_OEM_MINUS, true}, [this] { ZoomOut(); }},
+                           Entry{FitAction, "&Fit", {'0', true}, [this] { FitButtonClick(this); }}}) {
+        e.action.SetCaption(e.caption);
+        e.action.SetShortCut(e.key);
+        e.action.OnExecute = [run = e.run](TObject*) { run(); };
+        view.Add(e.action);
+    }
+    Menu = &ViewMenu;
 }
 
 void TImageForm::ShowPicture(PictureSignal& signal)

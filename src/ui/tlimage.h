@@ -4,6 +4,7 @@
 // grey level, and the export of that row or column as an envelope file. The
 // wheel zooms around the mouse, a drag pans, Fit shows all; time and
 // frequency axes follow the zoom; a colour map changes only what is shown.
+#include "toolkit/Action.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Containers.h"
 #include "toolkit/Dialogs.h"
@@ -63,12 +64,18 @@ public:
     TScrollBox ImageBox;
     TImage Image1;
     TSaveDialog SaveDialog1;
+    // Zoom in (Ctrl++), Zoom out (Ctrl+-) and Fit (Ctrl+0), as in the main window.
+    TMainMenu ViewMenu;
+    TAction ZoomInAction;
+    TAction ZoomOutAction;
+    TAction FitAction;
 
     // The signal shown; not owned.
     PictureSignal* Picture = nullptr;
 
 private:
     void BuildForm();
+    void DescribeMenu();
     // A profile is cleared, and drawn again at the next mouse move, when it
     // is for another picture or was drawn at another size.
     void ClearRowProfile();

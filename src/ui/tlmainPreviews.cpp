@@ -82,7 +82,10 @@ void TForm1::WirePreviews()
         else
             Playback.SetStart(frame);
     };
-    LoopCheckBox.OnClick = [this](TObject*) { Playback.LoopChanged(); };
+    LoopCheckBox.OnClick = [this](TObject*) {
+        LoopAction.SetChecked(LoopCheckBox.Checked());
+        Playback.LoopChanged();
+    };
 }
 
 void TForm1::ZoomIn()

@@ -374,6 +374,10 @@ TEST_F(ImageViewTest, FitShowsAllAndTheAxesFollowTheZoom)
             view->FitButton.Click();
             refitted = view->TimeAxis.Picture().Image();
             corner = Coordinates(Readout(0, 0));
+            // The keys of the view menu do the same.
+            EXPECT_TRUE(view->PressShortCut({VK_OEM_PLUS, true}));
+            EXPECT_FALSE(view->ViewPart().Whole());
+            EXPECT_TRUE(view->PressShortCut({'0', true}));
         },
         0.01, 50.0);
     EXPECT_TRUE(view->TimeAxis.Visible());

@@ -182,4 +182,27 @@ TEST_F(PlayheadTest, PreviewsZoomAroundTheMousePanWithItAndFitShowsAll)
     EXPECT_EQ(form->ResTimeAxis.Picture().Image(), whole);
 }
 
+TEST_F(PlayheadTest, TheMenuZoomsThePreviewLastUnderTheMouseAndSwitchesLoop)
+{
+    const int middle = form->ResImage.Width() / 2;
+    const long frame = FrameAt(middle);
+    ASSERT_TRUE(form->ZoomInAction.Execute());
+    EXPECT_FALSE(sound->View().Whole()) << "the result's preview at first";
+    EXPECT_EQ(FrameAt(middle), frame) << "around its middle";
+    const TViewPart result = sound->View();
+    form->SrcImage.MouseMove(0, 10, 10);
+    ASSERT_TRUE(form->ZoomInAction.Execute());
+    ASSERT_TRUE(form->ZoomInAction.Execute());
+    ASSERT_TRUE(form->ZoomOutAction.Execute());
+    EXPECT_FALSE(form->SourceSignal->View().Whole());
+    EXPECT_EQ(sound->View(), result);
+    ASSERT_TRUE(form->FitAction.Execute());
+    EXPECT_TRUE(form->SourceSignal->View().Whole());
+
+    ASSERT_TRUE(form->LoopAction.Execute());
+    EXPECT_TRUE(form->LoopCheckBox.Checked());
+    form->LoopCheckBox.SetChecked(false);
+    EXPECT_FALSE(form->LoopAction.Checked());
+}
+
 } // namespace
