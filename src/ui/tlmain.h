@@ -404,7 +404,8 @@ private:
     std::map<const TControl*, std::string> DefaultValues;
     // The load sequence with Fill reading the new source; Name is shown for it.
     TLoadOutcome LoadSourceWith(const std::string& Name, const std::function<bool()>& Fill);
-    // The second picture of the pair just loaded, shown on its own page.
+    // The second picture of the pair just loaded, shown on its own page; the
+    // source must be a pair.
     TLoadOutcome LoadSecondPicture(const std::string& Path);
     // The previews' mouse: zoom and pan, and in a sound result's preview the
     // start and the span of playback.

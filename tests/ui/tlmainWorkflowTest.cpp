@@ -479,7 +479,7 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesLoadsWithoutADialog)
 }
 
 // What became of a load, and what it left: an unreadable file leaves the
-// tab's empty source with Convert enabled; a tab without a source loads nothing.
+// tab's empty source with Convert enabled; what the tab does not take changes nothing.
 TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
 {
     const std::string missing = Path("missing.bmp");
@@ -501,11 +501,13 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
                   lrUnreadable,
                   "Can not load "},
              Case{"generator", &TMainLayout::ModelSheet, {picture}, lrRefused, ""},
+             Case{"two for one", &TMainLayout::InvFourieTabSheet, {picture, picture}, lrRefused, ""},
          }) {
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         form->RenderBtn.SetEnabled(false);
         SelectTab(form.get()->*c.tab);
+        const TSignalBase* before = form->SourceSignal.get();
         const TLoadOutcome outcome = form->LoadSourceFiles(c.files);
         EXPECT_EQ(outcome.Result, c.result);
         EXPECT_EQ(outcome.Reason.empty(), c.result == lrLoaded);
@@ -513,10 +515,12 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
         if (*c.message) {
             EXPECT_EQ(platform.Messages[0].Text.rfind(c.message, 0), 0u) << platform.Messages[0].Text;
         }
-        if (c.result != lrRefused) {
+        if (c.result == lrRefused) {
+            EXPECT_EQ(form->SourceSignal.get(), before);
+        } else {
             EXPECT_TRUE(form->RenderBtn.Enabled());
+            EXPECT_NE(form->SourceSignal.get(), nullptr);
         }
-        EXPECT_EQ(form->SourceSignal != nullptr, c.result != lrRefused);
     }
     EXPECT_TRUE(platform.Dialogs.empty());
 }
