@@ -254,16 +254,15 @@ void TForm1::UseResultButtonClick(TObject*)
     ShowSourceInfo(*this, "[Result]");
 }
 
-void TForm1::ResImageDblClick(TObject* Sender)
+void TForm1::ShowInView(TSignalBase* Signal)
 {
-    TSignalBase* signal = Sender == &SrcImage ? ShownSource() : ShownResult();
     // A pair shows the picture its selector designates.
-    auto* picture = dynamic_cast<PictureSignal*>(signal);
+    auto* picture = dynamic_cast<PictureSignal*>(Signal);
     if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {
         ImageForm->ShowPicture(*picture);
         return;
     }
-    auto* sound = dynamic_cast<WaveSignal*>(signal);
+    auto* sound = dynamic_cast<WaveSignal*>(Signal);
     if (sound && sound->GetCount() > 0) {
         SpectrumForm->ShowSound(*sound, FourieSizes.ItemIndex());
         return;
