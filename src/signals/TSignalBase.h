@@ -1,5 +1,7 @@
 #pragma once
 // The root of the signals: a sound or a picture shown on a preview canvas.
+#include <cstddef>
+#include <memory>
 #include <string>
 
 class TCanvas;
@@ -28,6 +30,13 @@ public:
     virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }
     // Describes the signal in the control's hint.
     virtual void ShowInfo(TControl* control) = 0;
+    // A signal of the same kind holding the same data, drawing on canvas (and
+    // canvas2 for a pair); it is not playing.
+    virtual std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const = 0;
+    // Whether other is of the same kind and holds the same data.
+    virtual bool SameData(const TSignalBase& other) const = 0;
+    // The bytes its data takes.
+    virtual std::size_t DataBytes() const = 0;
 
 protected:
     // canvas, or the preview canvas when null.

@@ -5,6 +5,7 @@
 // Handlers that a platform triggers itself (timers, posted calls, the end of
 // playback, user actions in a view) run through Application->Dispatch.
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ public:
     // Runs fn on the user-interface thread later; callable from any thread.
     virtual void Post(std::function<void()> fn) = 0;
 
+    // A steady clock in milliseconds, from an arbitrary start.
+    virtual std::int64_t Milliseconds();
     virtual void StartTimer(TTimer& timer) = 0;
     virtual void StopTimer(TTimer& timer) = 0;
 

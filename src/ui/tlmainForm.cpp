@@ -146,6 +146,15 @@ void TForm1::DescribeCommonButtons()
     }
     LoadBtn.SetDefault(true);
     DescribeCommonControls(&Panel3);
+    Place(ProgressPanel, "ProgressPanel", &Panel3).SetAlign(alBottom);
+    ProgressPanel.SetHeight(25);
+    ProgressBar1.SetParent(&ProgressPanel);
+    ProgressBar1.SetAlign(alClient);
+    AddButton(StopBtn, "StopBtn", &ProgressPanel, "Stop").SetAlign(alRight);
+    StopBtn.SetWidth(60);
+    ShowHintText(StopBtn, "Stop the conversion (Esc)");
+    StopBtn.SetEnabled(false);
+    StopBtn.SetRespondsWhileBusy(true);
     AddCheckBox(AutoPlayCheckBox, "AutoPlayCheckBox", &Panel3, "Autoplay", false);
     AddButton(PlayBtn, "PlayBtn", &Panel3, "&Play");
     ShowHintText(PlayBtn, "Play the sound created");

@@ -39,5 +39,7 @@ void TForm1::BindKeys()
         {{'Q', true}, [this] { ClickIfEnabled(ExitBtn); }},
         {{VK_TAB, true}, [this] { SelectNeighbour(PageControl1, 1); }},
         {{VK_TAB, true, true}, [this] { SelectNeighbour(PageControl1, -1); }},
+        {{'Z', true}, [this] { Undo(); }},
+        {{'Z', true, true}, [this] { Redo(); }},
     };
 }

@@ -18,6 +18,9 @@ const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
 // The section of the window's place and tab, apart from the groups.
 const char* const kWindowSection = "Window";
 const char* const kFoldersSection = "Folders";
+// The memory the undo steps may take, in MiB.
+const char* const kUndoMemoryKey = "UndoMemoryMiB";
+constexpr int kDefaultUndoMiB = static_cast<int>(kDefaultUndoBytes >> 20);
 const char* const kDialogKinds[] = {"Sources", "Results", "Channels", "Curves", "Convolution", "Batch", "Envelopes"};
 // A restored size below this is not taken.
 constexpr int kSmallestSide = 100;
@@ -87,6 +90,8 @@ void TForm1::RestoreWindowPlace()
     ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
     for (const char* key : kDialogKinds)
         DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
+    const int undoMiB = Settings->ReadInt(kUndoMemoryKey, kWindowSection, kDefaultUndoMiB);
+    History.SetLimit(static_cast<std::size_t>(undoMiB >= 0 ? undoMiB : kDefaultUndoMiB) << 20);
 }
 
 void TForm1::WriteWindowPlace()
@@ -98,6 +103,7 @@ void TForm1::WriteWindowPlace()
     Settings->WriteInt("Width", kWindowSection, Width());
     Settings->WriteInt("Height", kWindowSection, Height());
     Settings->WriteString("Tab", kWindowSection, ActiveCaption());
+    Settings->WriteInt(kUndoMemoryKey, kWindowSection, static_cast<int>(History.Limit() >> 20));
     for (const auto& [key, folder] : DialogFolders)
         if (!folder.empty())
             Settings->WriteString(key, kFoldersSection, folder);

@@ -206,8 +206,9 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 }
 
 // A long file name is cut in its middle, so that the result's line stays in
-// sight under the source's; the tooltip has both lines whole.
-TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
+// sight under the source's and the step Undo would undo under both; the
+// tooltip has the lines whole.
+TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsItsLines)
 {
     QTemporaryDir dir;
     const std::string name =
@@ -219,15 +220,16 @@ TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
 
     auto* label = static_cast<QLabel*>(WidgetOf(Form1->StatusLine));
     const QStringList lines = label->text().split('\n');
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("Source: a_recording")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("Hz, mono")) << "the end of the line stays";
     EXPECT_TRUE(lines[1].startsWith("Result: [Result]")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2].toStdString(), "Undo: Convert (Fourie)");
     const QFontMetrics metrics(label->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
-    EXPECT_GE(label->height(), 2 * metrics.height()) << "both lines in sight";
+    EXPECT_GE(label->height(), 3 * metrics.height()) << "every line in sight";
     EXPECT_NE(label->toolTip().toStdString().find(name), std::string::npos);
 
     // A wider window shows more of the name.

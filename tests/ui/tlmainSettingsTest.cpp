@@ -99,7 +99,8 @@ TEST_F(MainWindowSettings, ExitWritesAll89KeysOfTheNineSectionsInOrder)
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
     EXPECT_TRUE(form->Visible());
     // The window's place follows the nine sections in one of its own.
-    const std::string window = "\n[Window]\nLeft=0\nTop=0\nWidth=584\nHeight=475\nTab=Inverse Fourie\n";
+    const std::string window =
+        "\n[Window]\nLeft=0\nTop=0\nWidth=584\nHeight=475\nTab=Inverse Fourie\nUndoMemoryMiB=1024\n";
     EXPECT_EQ(FileText(), kDefaultFile + window);
 
     // Yes ends the program and writes once more; the file stays the same.
