@@ -432,3 +432,36 @@ TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
 }
 
 } // namespace
+
+// A click on Stop beside the progress bar goes through while the conversion
+// runs, and stops it as Esc does; a click on Exit meanwhile does not.
+TEST_F(MainWindowTest, StopBesideTheProgressBarStopsARunningConversion)
+{
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    EXPECT_FALSE(WidgetOf(Form1->StopBtn)->isEnabled());
+    // Waiting in the queue while Convert runs: a click on Exit, then one on Stop.
+    for (TControl* control : {static_cast<TControl*>(&Form1->ExitBtn), static_cast<TControl*>(&Form1->StopBtn)}) {
+        QWidget* button = WidgetOf(*control);
+        QPointF at(button->width() / 2.0, button->height() / 2.0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto* picture = dynamic_cast<PictureSignal*>(Form1->ResultSignal.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetWidth(), 1);
+    EXPECT_TRUE(platform.Messages.empty()) << "the click on Exit reached the window";
+    EXPECT_FALSE(WidgetOf(Form1->StopBtn)->isEnabled());
+    const QString status = static_cast<QLabel*>(WidgetOf(Form1->StatusLine))->text();
+    EXPECT_TRUE(status.contains("Stopped after")) << status.toStdString();
+}
