@@ -2,7 +2,10 @@
 // restore at construction and the write by Exit.
 #include "ui/tlmain.h"
 
+#include "settings/StoredValue.h"
 #include "settings/TSettings.h"
+#include "toolkit/Platform.h"
+#include "ui/FirstStartBounds.h"
 
 #include <utility>
 
@@ -22,6 +25,15 @@ const char* const kFoldersSection = "Folders";
 const char* const kUndoMemoryKey = "UndoMemoryMiB";
 constexpr int kDefaultUndoMiB = static_cast<int>(kDefaultUndoBytes >> 20);
 const char* const kDialogKinds[] = {"Sources", "Results", "Channels", "Curves", "Convolution", "Batch", "Envelopes"};
+// Whether control lies on page.
+bool OnPage(const TControl& control, const TTabSheet* page)
+{
+    for (const TControl* c = control.Parent(); c; c = c->Parent())
+        if (c == page)
+            return true;
+    return false;
+}
+
 // A restored size below this is not taken.
 constexpr int kSmallestSide = 100;
 
@@ -69,6 +81,25 @@ void TForm1::RestoreSettings()
         Settings->ReadGroup(this->*group, section);
 }
 
+void TForm1::KeepDefaults()
+{
+    BuildSettingsGroups();
+    for (const auto& [section, group] : kGroups)
+        for (const TControl* control : this->*group)
+            DefaultValues[control] = StoredValue(*control).value_or("");
+}
+
+void TForm1::ResetTab()
+{
+    const TTabSheet* page = PageControl1.ActivePage();
+    // In the order of restoring, so that the controls' handlers see what a first start sees.
+    for (const auto& [section, group] : kGroups)
+        for (TControl* control : this->*group)
+            if (OnPage(*control, page))
+                SetStoredValue(*control, DefaultValues[control]);
+    AlignRestoredControls();
+}
+
 void TForm1::WriteSettings()
 {
     if (!Settings)
@@ -88,10 +119,18 @@ void TForm1::RestoreWindowPlace()
         SetBounds(Settings->ReadInt("Left", kWindowSection, 0), Settings->ReadInt("Top", kWindowSection, 0), width,
                   height);
     ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
+    RecentFiles.Restore(*Settings);
     for (const char* key : kDialogKinds)
         DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
     const int undoMiB = Settings->ReadInt(kUndoMemoryKey, kWindowSection, kDefaultUndoMiB);
     History.SetLimit(static_cast<std::size_t>(undoMiB >= 0 ? undoMiB : kDefaultUndoMiB) << 20);
+}
+
+void TForm1::PlaceAtFirstStart()
+{
+    const TRect bounds = FirstStartBounds(Platform()->AvailableScreen(), MainMinWidth, MainMinHeight);
+    if (bounds.Width() > 0)
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
 void TForm1::WriteWindowPlace()
@@ -104,6 +143,7 @@ void TForm1::WriteWindowPlace()
     Settings->WriteInt("Height", kWindowSection, Height());
     Settings->WriteString("Tab", kWindowSection, ActiveCaption());
     Settings->WriteInt(kUndoMemoryKey, kWindowSection, static_cast<int>(History.Limit() >> 20));
+    RecentFiles.Write(*Settings);
     for (const auto& [key, folder] : DialogFolders)
         if (!folder.empty())
             Settings->WriteString(key, kFoldersSection, folder);

@@ -68,6 +68,12 @@ TEST_F(ProgressTest, StopEndsTheRunAsEscDoesAndAStopFromBeforeIsForgotten)
     ASSERT_NE(ResultSound(), nullptr);
     EXPECT_EQ(ResultSound()->GetCount(), 30 * 64);
     EXPECT_FALSE(form->StopBtn.Enabled());
+
+    // Conversion > Stop is the same button.
+    platform.AtPoll(20, [&] { EXPECT_TRUE(form->StopAction.Execute()); });
+    Convert();
+    EXPECT_EQ(ResultLine(), "Result: [Result], 2.0 s, 640 Hz, mono; Stopped after 2.0 of 10.0 s");
+    EXPECT_FALSE(form->StopAction.Enabled());
 }
 
 TEST_F(ProgressTest, TheBatchsStopEndsTheRunAfterTheCurrentFileWithTheSummary)

@@ -13,7 +13,6 @@
 #include "proc/filters/UpDownFilter.h"
 #include "signals/PictureSignal.h"
 #include "signals/TImageFloat.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>

@@ -2,12 +2,21 @@
 // The frame of every conversion: a source and a result signal (not owned) and
 // one operation that turns the one into the other.
 //
-// A conversion has the same shape throughout: Process reads the tab's
-// controls once into a plain settings record (ControlReader.h), checks it
-// (RangeCheck.h), and runs a kernel that knows no control: the kernel takes
-// the record, the signals and a TProgress (Progress.h) and returns a
-// TOutcome (Outcome.h) without showing anything. Process shows a refusal
-// (ShowRefusal) and returns the outcome.
+// A conversion has the same shape throughout (proc/musical is one):
+// - a settings record, read once at the start of Process from the tab's
+//   controls through ControlReader.h and checked through RangeCheck.h; the
+//   reader returns the first refusal and lets a strict parse's EConvertError
+//   through;
+// - a kernel that knows no control: it takes the record, the signals and a
+//   TProgress (Progress.h: TBarProgress for the window's bar, TNoProgress
+//   for a test, a bench or another program) and returns a TOutcome
+//   (Outcome.h) without showing anything;
+// - Process, which shows a refusal (ShowRefusal) and returns the outcome:
+//
+//     TMusicalSettings settings;
+//     if (std::optional<TOutcome> refused = ReadMusicalSettings(m_controls, m_common, settings))
+//         return ShowRefusal(*refused);
+//     return ShowRefusal(SynthesizeMusical(*pic, *wav, settings, m_common.Progress));
 #include "proc/frame/Outcome.h"
 
 class TSignalBase;

@@ -6,7 +6,6 @@
 #include "proc/morphing/MorphControls.h"
 #include "proc/frame/Progress.h"
 #include "signals/DblPictureSignal.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>

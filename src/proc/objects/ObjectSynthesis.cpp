@@ -2,7 +2,6 @@
 
 #include "core/Block.h"
 #include "core/FloatCosines.h"
-#include "core/Numbers.h"
 #include "core/RandomStream.h"
 #include "core/ThreadPool.h"
 #include "proc/frame/CommonControls.h"
@@ -14,7 +13,6 @@
 #include "signals/Intensity.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
-#include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/EditControls.h"
@@ -335,14 +333,14 @@ TObjectSynthesisSettings ReadObjectSettings(const TComboBox& sizes, const TCheck
 {
     TObjectSynthesisSettings settings;
     settings.blockSize = ControlInt(sizes);
-    settings.colours = colours.Checked();
-    settings.quint = quint.Checked();
-    settings.snap = snap.Checked();
-    settings.show = show.Checked();
-    settings.negative = !common.SpeedButton1.Down();
-    settings.rate = ReadFloat(rate.Text());
-    settings.freqTemplate = SmoothingTemplate(freqBar.Position());
-    settings.ampTemplate = SmoothingTemplate(amplBar.Position());
+    settings.colours = ControlChecked(colours);
+    settings.quint = ControlChecked(quint);
+    settings.snap = ControlChecked(snap);
+    settings.show = ControlChecked(show);
+    settings.negative = !ControlDown(common.SpeedButton1);
+    settings.rate = ControlLenientFloat(rate);
+    settings.freqTemplate = SmoothingTemplate(ControlPosition(freqBar));
+    settings.ampTemplate = SmoothingTemplate(ControlPosition(amplBar));
     return settings;
 }
 
