@@ -20,7 +20,8 @@ void TUndoHistory::SetLimit(std::size_t Bytes)
 
 void TUndoHistory::Open(const std::function<TUndoState()>& Capture)
 {
-    if (m_depth++ == 0)
+    // Without memory for steps nothing is captured.
+    if (m_depth++ == 0 && m_limit > 0)
         m_before = Capture();
 }
 
@@ -29,7 +30,7 @@ void TUndoHistory::Close(const std::function<bool(const TUndoState& Before)>& Ch
     if (--m_depth > 0)
         return;
     std::optional<TUndoState> before = std::exchange(m_before, std::nullopt);
-    if (!Changed(*before))
+    if (!before || !Changed(*before))
         return;
     m_redo.clear();
     m_undo.push_back({std::move(*before), What});
