@@ -82,7 +82,7 @@ int RunCommand(const TCommandLine& command, TProgressLine& progress)
     Form1->History.SetLimit(0);
     Form1->Show();
     if (command.Action == caListTabs) {
-        ListTabs(*Form1, std::cout);
+        ListTabs(std::cout);
         return 0;
     }
     TTabSheet& page = TabPage(*Form1, command.Tab);

@@ -1,4 +1,5 @@
 // Copies of signals and their comparison, for the states the window keeps.
+// A copy shows the part of the signal its original showed.
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -55,6 +56,7 @@ std::unique_ptr<TSignalBase> WaveSignal::Copy(TCanvas* canvas, TCanvas*) const
 {
     auto copy = std::make_unique<WaveSignal>(canvas);
     copy->CopyDataFrom(*this);
+    copy->View() = View();
     return copy;
 }
 
@@ -75,12 +77,14 @@ std::unique_ptr<TSignalBase> StereoWaveSignal::Copy(TCanvas* canvas, TCanvas*) c
 {
     auto copy = std::make_unique<StereoWaveSignal>(canvas);
     copy->CopyDataFrom(*this);
+    copy->View() = View();
     return copy;
 }
 
 std::unique_ptr<TSignalBase> PictureSignal::Copy(TCanvas* canvas, TCanvas*) const
 {
     auto copy = std::make_unique<PictureSignal>(canvas);
+    copy->View() = View();
     copy->m_dTimeScale = m_dTimeScale;
     copy->m_dFreqScale = m_dFreqScale;
     copy->m_pBitmap = CopyOf(m_pBitmap.get());
@@ -102,6 +106,7 @@ std::size_t PictureSignal::DataBytes() const
 std::unique_ptr<TSignalBase> DblPictureSignal::Copy(TCanvas* canvas, TCanvas* canvas2) const
 {
     auto copy = std::make_unique<DblPictureSignal>(canvas, canvas2);
+    copy->View() = View();
     copy->m_dTimeScale = m_dTimeScale;
     copy->m_dFreqScale = m_dFreqScale;
     copy->m_pBitmap = CopyOf(m_pBitmap.get());

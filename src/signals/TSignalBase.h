@@ -1,5 +1,7 @@
 #pragma once
 // The root of the signals: a sound or a picture shown on a preview canvas.
+#include "toolkit/ZoomSpan.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -37,10 +39,15 @@ public:
     virtual bool SameData(const TSignalBase& other) const = 0;
     // The bytes its data takes.
     virtual std::size_t DataBytes() const = 0;
+    // The part of the signal its preview shows (a sound's only across);
+    // the whole until a view zooms.
+    TViewPart& View() { return m_view; }
+    const TViewPart& View() const { return m_view; }
 
 protected:
     // canvas, or the preview canvas when null.
     TCanvas* TargetCanvas(TCanvas* canvas) { return canvas ? canvas : GetCanvas(); }
 
     TCanvas* m_pCanvas; // not owned
+    TViewPart m_view;
 };

@@ -84,6 +84,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseMove(TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseWheel(TShiftState shift, int delta, int x, int y);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -91,6 +92,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
 
 protected:
     // Tells the view that the state changed.
@@ -135,3 +137,6 @@ private:
     std::vector<TControl*> m_children;
     TControlView* m_view = nullptr;
 };
+
+// The control named name among root and everything below it, or null.
+TControl* FindControl(TControl& root, const std::string& name);

@@ -106,8 +106,6 @@ void TForm1::DescribeMenu()
         e.action.SetCaption(e.caption);
         e.action.SetShortCut(e.key);
     }
-    for (TAction* later : {&ZoomInAction, &ZoomOutAction, &FitAction, &LoopAction})
-        later->SetEnabled(false);
     LoopAction.SetCheckable(true);
 
     TMenuItem& file = MainMenu1.AddSubmenu("&File");
@@ -156,9 +154,9 @@ void TForm1::WireActions()
     FollowButtons(BatchAction, {&BatchBtn});
     // Quit stores the settings as Exit does.
     FollowButtons(QuitAction, {&ExitBtn});
-    FollowButtons(CopyAction, {&FourieCopyBitBtn, &InvFourieCopyBitBtn});
-    FollowButtons(PasteAction, {&PasteBtn, &MusicalPasteBtn});
-    FollowButtons(ExtAppAction, {&FourieExtAppBitBtn, &InvFourieExtAppBitBtn, &MusicalExtAppBitBtn});
+    FollowButtons(CopyAction, TabButtons(taCopy));
+    FollowButtons(PasteAction, TabButtons(taPaste));
+    FollowButtons(ExtAppAction, TabButtons(taExtApp));
     FollowButtons(ConvertAction, {&RenderBtn});
     // While a conversion runs, Stop is the button beside the bar; Esc itself reaches the run's poll.
     FollowButtons(StopAction, {&StopBtn});
@@ -166,7 +164,7 @@ void TForm1::WireActions()
     UndoAction.OnExecute = [this](TObject*) { Undo(); };
     RedoAction.EnabledWhen = [this] { return History.CanRedo(); };
     RedoAction.OnExecute = [this](TObject*) { Redo(); };
-    FollowButtons(UseResultAction, {&UseResultButton});
+    FollowButtons(UseResultAction, TabButtons(taUseResult));
     NextTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, 1); };
     PreviousTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, -1); };
     ResetTabAction.EnabledWhen = [this] { return ActiveTab() != nullptr; };
@@ -174,13 +172,21 @@ void TForm1::WireActions()
     // The views of the picture and of the sound that the tab shows, as a double click on their preview opens them.
     BitmapViewAction.EnabledWhen = [this] { return IsPicture(ShownResult()) || IsPicture(ShownSource()); };
     BitmapViewAction.OnExecute = [this](TObject*) {
-        ResImageDblClick(IsPicture(ShownResult()) ? &ResImage : &SrcImage);
+        ShowInView(IsPicture(ShownResult()) ? ShownResult() : ShownSource());
     };
     SpectrumViewAction.EnabledWhen = [this] { return IsSound(ShownSource()) || IsSound(ShownResult()); };
     SpectrumViewAction.OnExecute = [this](TObject*) {
-        ResImageDblClick(IsSound(ShownSource()) ? &SrcImage : &ResImage);
+        ShowInView(IsSound(ShownSource()) ? ShownSource() : ShownResult());
     };
+    // The zoom acts on the preview the mouse was over last, while it shows something.
+    for (TAction* zoom : {&ZoomInAction, &ZoomOutAction, &FitAction})
+        zoom->EnabledWhen = [this] { return HoldsData(m_zoomTarget->Shown()); };
+    ZoomInAction.OnExecute = [this](TObject*) { ZoomIn(); };
+    ZoomOutAction.OnExecute = [this](TObject*) { ZoomOut(); };
+    FitAction.OnExecute = [this](TObject*) { FitView(); };
     FollowButtons(PlayAction, {&PlayBtn});
+    // Loop and its check box are one setting.
+    LoopAction.OnExecute = [this](TObject*) { LoopCheckBox.SetChecked(LoopAction.Checked()); };
     FollowButtons(AboutAction, {&AboutBtn});
 }
 

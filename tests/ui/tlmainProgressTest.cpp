@@ -14,7 +14,7 @@ protected:
     // 100 columns of 64 rows at 640 Hz: one poll a column, 10 s of sound.
     void LongPicture()
     {
-        SelectTab(form->InvFourieTabSheet);
+        SelectTab(form->Sheet("Inverse Fourie"));
         LoadByDialog(Bmp("row.bmp", 100, 64));
         form->InvFourieSizes.SetItemIndex(1);
         form->InvFourieSampling.SetText("640");
@@ -80,7 +80,7 @@ TEST_F(ProgressTest, TheBatchsStopEndsTheRunAfterTheCurrentFileWithTheSummary)
 {
     auto batch = std::make_unique<TBatchForm>();
     BatchForm = batch.get();
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     const std::vector<std::string> files{Bmp("a.bmp"), Bmp("b.bmp"), Bmp("c.bmp")};
     bool stopEnabled = false;
     // Pressed while the first file converts.

@@ -115,10 +115,10 @@ struct TStepCase {
 
 TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
 {
-    // The form is made anew for each case: its tab is named by member.
-    auto loadedAndConverted = [this](TTabSheet TMainLayout::*tab, const std::string& file) {
+    // The form is made anew for each case: its tab is named by caption.
+    auto loadedAndConverted = [this](const std::string& tab, const std::string& file) {
         return [this, tab, file] {
-            SelectTab(form.get()->*tab);
+            SelectTab(form->Sheet(tab));
             LoadByDialog(file);
             Convert();
         };
@@ -126,13 +126,13 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
     const std::string tone = Wav("a.wav", Sine(8192, 64.0));
     const std::string picture = Bmp("a.bmp", 8, 64, 40);
     const TStepCase cases[] = {
-        {"load by the dialog", loadedAndConverted(&TMainLayout::FourieTabSheet, tone),
+        {"load by the dialog", loadedAndConverted("Fourie", tone),
          [this] { LoadByDialog(Wav("b.wav", Sine(8192, 16.0))); }, "Load b.wav"},
-        {"drop", loadedAndConverted(&TMainLayout::InvFourieTabSheet, picture),
+        {"drop", loadedAndConverted("Inverse Fourie", picture),
          [this] { form->TForm::DropFiles({Bmp("b.bmp", 8, 64, 20)}); }, "Load b.bmp"},
         {"a picture pair by the dialog",
          [this] {
-             SelectTab(form->MorphTabSheet);
+             SelectTab(form->Sheet("Morphing"));
              platform.PushFile(Bmp("a.bmp", 8, 64, 40));
              LoadByDialog(Bmp("b.bmp", 8, 64, 30));
              Convert();
@@ -142,7 +142,7 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
              LoadByDialog(Bmp("d.bmp", 8, 64, 10));
          },
          "Load c.bmp + d.bmp"},
-        {"paste", loadedAndConverted(&TMainLayout::InvFourieTabSheet, picture),
+        {"paste", loadedAndConverted("Inverse Fourie", picture),
          [this] {
              QImage image(5, 32, QImage::Format_RGB32);
              image.fill(Qt::black);
@@ -151,9 +151,9 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
              Press(form->PasteBtn);
          },
          "Paste"},
-        {"use result", loadedAndConverted(&TMainLayout::FilterTabSheet, picture),
+        {"use result", loadedAndConverted("Filters", picture),
          [this] { Press(form->UseResultButton); }, "Use result"},
-        {"convert again with other parameters", loadedAndConverted(&TMainLayout::InvFourieTabSheet, picture),
+        {"convert again with other parameters", loadedAndConverted("Inverse Fourie", picture),
          [this] {
              form->InvFourieSampling.SetText("8000");
              form->InvFourStereo.SetChecked(true);
@@ -162,15 +162,15 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
          "Convert (Inverse Fourie)"},
         {"convert on another tab of the source's kind",
          [this, picture] {
-             SelectTab(form->InvFourieTabSheet);
+             SelectTab(form->Sheet("Inverse Fourie"));
              LoadByDialog(picture);
              Convert();
-             SelectTab(form->MusicalTabSheet);
+             SelectTab(form->Sheet("Musical"));
          },
          [this] { Convert(); }, "Convert (Musical)"},
         {"a run stopped by Esc keeps what it made",
          [this, picture] {
-             SelectTab(form->InvFourieTabSheet);
+             SelectTab(form->Sheet("Inverse Fourie"));
              form->InvFourieSizes.SetItemIndex(1);
              LoadByDialog(picture);
              Convert();
@@ -180,7 +180,7 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
              Convert();
          },
          "Convert (Inverse Fourie)"},
-        {"a batch", loadedAndConverted(&TMainLayout::InvFourieTabSheet, picture),
+        {"a batch", loadedAndConverted("Inverse Fourie", picture),
          [this] {
              form->RunCheckedBatch({Bmp("x.bmp", 8, 64, 5), Bmp("y.bmp", 8, 64, 50)});
          },
@@ -214,7 +214,7 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
 TEST_F(UndoTest, StepsGoBackOneByOneToTheStartAndARefusedOrUnchangedRunIsNoStep)
 {
     EXPECT_EQ(UndoLine(), "");
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     const TSeen empty = Seen();
     LoadByDialog(Wav("a.wav", Sine(8192, 64.0)));
     const TSeen loaded = Seen();
@@ -255,7 +255,7 @@ TEST_F(UndoTest, StepsGoBackOneByOneToTheStartAndARefusedOrUnchangedRunIsNoStep)
 
 TEST_F(UndoTest, TheMemoryBoundDropsTheOldestStepsAndSharesUnchangedSignals)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("a.bmp", 8, 64, 40));
     Convert();
     const std::size_t sound = form->ResultSignal->DataBytes();
@@ -293,7 +293,7 @@ TEST_F(UndoTest, TheMemoryBoundDropsTheOldestStepsAndSharesUnchangedSignals)
 
 TEST_F(UndoTest, AtLeastTwentyStepsOfSmallSignalsAreKept)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("a.bmp", 8, 64, 40));
     std::vector<TSeen> seen;
     for (int i = 0; i < 25; ++i) {
