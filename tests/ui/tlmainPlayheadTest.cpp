@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         WorkflowTest::SetUp();
-        SelectTab(form->InvFourieTabSheet);
+        SelectTab(form->Sheet("Inverse Fourie"));
         LoadByDialog(Bmp("row.bmp", 32, 64, 40));
         Convert();
         sound = ResultSound();
