@@ -151,8 +151,7 @@ TEST_F(UndoTest, UndoGivesBackWhatEachStepReplacedAndRedoWhatItMade)
              Press(form->PasteBtn);
          },
          "Paste"},
-        {"use result", loadedAndConverted("Filters", picture),
-         [this] { Press(form->UseResultButton); }, "Use result"},
+        {"use result", loadedAndConverted("Filters", picture), [this] { Press(form->UseResultButton); }, "Use result"},
         {"convert again with other parameters", loadedAndConverted("Inverse Fourie", picture),
          [this] {
              form->InvFourieSampling.SetText("8000");
