@@ -45,10 +45,10 @@ void ShowPause(TControlSets& c)
 // While Synchro is ticked, each smoothing edit's text is copied into its partner.
 void WireSmoothingSynchro(TControlSets& c, TTabHost&)
 {
-    for (auto [changed, partner] :
+    for (const std::pair<TEdit*, TEdit*>& edits :
          {std::pair{&c.FrontSmoothEdit1, &c.FrontSmoothEdit2}, std::pair{&c.FrontSmoothEdit2, &c.FrontSmoothEdit1},
           std::pair{&c.BackSmoothEdit1, &c.BackSmoothEdit2}, std::pair{&c.BackSmoothEdit2, &c.BackSmoothEdit1}})
-        changed->OnChange = [&c, changed, partner](TObject*) {
+        edits.first->OnChange = [&c, changed = edits.first, partner = edits.second](TObject*) {
             if (!c.SmoothFilterSynchroCheck.Checked())
                 return;
             c.SmoothFilterSynchroCheck.SetChecked(false);
