@@ -293,7 +293,7 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     SelectTab(form->Sheet("Models"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
     EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
     EXPECT_FALSE(form->PlayBtn.Enabled());
     EXPECT_FALSE(form->LeftButton.Enabled());
@@ -312,12 +312,12 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     // A sound tab does not take the picture.
     SelectTab(form->Sheet("Fourie"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none");
 
     // "Musical" takes it as if loaded again: no dialog, its own conversion.
     SelectTab(form->Sheet("Musical"));
     EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
-    EXPECT_EQ(form->StatusLine.Caption(), facts + "\nResult: none");
+    EXPECT_EQ(StatusFacts(), facts + "\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
     Convert();
     EXPECT_EQ(platform.Dialogs.size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     Press(form->SaveBtn);
     EXPECT_EQ(static_cast<int>(std::filesystem::file_size(Path("model.wav"))), 44 + 2 * modelCount);
     SelectTab(form->Sheet("Musical"));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none") << "the generator's load dropped the picture";
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none") << "the generator's load dropped the picture";
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
@@ -380,6 +380,13 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
     std::filesystem::copy_file(wav, flac);
     const std::string bmp = Bmp("p.bmp");
     const std::string bmp2 = Bmp("q.BMP", 4, 32, 3);
+    // Pictures the decoder reads by their content, whatever the extension says.
+    const std::string png = Path("r.PNG");
+    const std::string jpeg = Path("s.jpeg");
+    std::filesystem::copy_file(bmp, png);
+    std::filesystem::copy_file(bmp, jpeg);
+    LoadJpegLibrary();
+    ASSERT_TRUE(IsJpegAvailable());
     struct DropCase {
         TTabSheet* Tab;
         std::vector<std::string> Files;
@@ -393,7 +400,9 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         {&form->Sheet("Inverse Fourie"), {bmp}, true},   {&form->Sheet("Inverse Fourie"), {wav}, false},
         {&form->Sheet("Models"), {wav}, false},          {&form->Sheet("Stereo"), {wav}, false},
         {&form->Sheet("Morphing"), {bmp}, false},        {&form->Sheet("Morphing"), {bmp, wav}, false},
-        {&form->Sheet("Morphing"), {bmp, bmp2}, true},
+        {&form->Sheet("Morphing"), {bmp, bmp2}, true},    {&form->Sheet("Inverse Fourie"), {png}, true},
+        {&form->Sheet("Filters"), {jpeg}, true},          {&form->Sheet("Fourie"), {png}, false},
+        {&form->Sheet("Morphing"), {png, bmp2}, true},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.Tab->Caption() + " " + c.Files[0] + (c.Files.size() > 1 ? " " + c.Files[1] : ""));
