@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
-  qt6-base-dev libsdl2-dev libturbojpeg0-dev libpng-dev zlib1g-dev libdeflate-dev libsndfile1-dev
+  qt6-base-dev qt6-base-private-dev libsdl2-dev libturbojpeg0-dev libpng-dev zlib1g-dev libdeflate-dev libsndfile1-dev
   fonts-dejavu-core xvfb xauth
   sox time imagemagick python3
   dpkg-dev scdoc librsvg2-bin desktop-file-utils appstream lintian man-db bash-completion parallel rsync

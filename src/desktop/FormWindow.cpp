@@ -1,4 +1,5 @@
 #include "desktop/FormWindow.h"
+#include "desktop/MenuBarMirror.h"
 #include "toolkit/Application.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Form.h"
@@ -6,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
 #include <QShowEvent>
@@ -46,7 +48,7 @@ TButton* FindButton(TControl& parent, const std::function<bool(const TButton&)>&
 }
 
 // The key sequences Qt reports for a short cut: Shift+Tab comes as Backtab,
-// Return from the keypad as Enter.
+// Return from the keypad as Enter, Ctrl++ as Ctrl+= where plus needs Shift.
 std::vector<QKeySequence> SequencesOf(const TShortCut& key)
 {
     Qt::KeyboardModifiers modifiers;
@@ -68,9 +70,17 @@ std::vector<QKeySequence> SequencesOf(const TShortCut& key)
     case VK_F1:
         keys = {Qt::Key_F1};
         break;
+    case VK_OEM_PLUS:
+        keys = {Qt::Key_Plus, Qt::Key_Equal};
+        break;
+    case VK_OEM_MINUS:
+        keys = {Qt::Key_Minus};
+        break;
     default:
         if (key.Key >= 'A' && key.Key <= 'Z')
             keys = {static_cast<Qt::Key>(Qt::Key_A + (key.Key - 'A'))};
+        if (key.Key >= '0' && key.Key <= '9')
+            keys = {static_cast<Qt::Key>(Qt::Key_0 + (key.Key - '0'))};
         break;
     }
     std::vector<QKeySequence> sequences;
@@ -96,18 +106,44 @@ TFormWindow::TFormWindow(TForm& form) : QWidget(nullptr), TControlMirror(form, t
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     default:
+        setMinimumSize(form.Constraints.MinWidth, form.Constraints.MinHeight);
         break;
     }
+    AddMenuBar();
     MirrorChildren(*this, m_mirrors);
-    for (const TShortCutBinding& binding : form.ShortCuts)
-        for (const QKeySequence& sequence : SequencesOf(binding.Key)) {
+    AddShortCuts();
+    Refresh();
+}
+
+void TFormWindow::AddMenuBar()
+{
+    TForm* form = Form();
+    if (!form->Menu)
+        return;
+    m_menuBar = new TMenuBarMirror(*form->Menu, this);
+    const int height = m_menuBar->Bar()->sizeHint().height();
+    setContentsMargins(0, height, 0, 0);
+    form->SetMenuBarHeight(height);
+}
+
+void TFormWindow::AddShortCuts()
+{
+    TForm* form = Form();
+    if (!form->Menu)
+        return;
+    for (const TAction* action : form->Menu->Actions()) {
+        const TShortCut key = action->ShortCut();
+        // Esc stays a key event: a running conversion polls for it.
+        if (key.Key == VK_ESCAPE)
+            continue;
+        for (const QKeySequence& sequence : SequencesOf(key)) {
             auto* shortcut = new QShortcut(sequence, this);
-            QObject::connect(shortcut, &QShortcut::activated, [this, key = binding.Key] {
+            QObject::connect(shortcut, &QShortcut::activated, [this, key] {
                 if (TForm* f = Form())
                     UserAction([&] { f->PressShortCut(key); });
             });
         }
-    Refresh();
+    }
 }
 
 TFormWindow::~TFormWindow()
@@ -182,6 +218,8 @@ void TFormWindow::closeEvent(QCloseEvent* e)
 void TFormWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (m_menuBar)
+        m_menuBar->Bar()->setGeometry(0, 0, width(), contentsMargins().top());
     ReportBounds();
     LayoutChildren();
 }

@@ -1,13 +1,15 @@
 #pragma once
 // TFormWindow: the top-level window of a form, with the mirrors of all its
-// controls. It hands the user's window actions to the form: closing (which
-// asks OnCloseQuery), resizing, activation, files dropped from a file manager,
-// Enter for the default button and Esc for the cancel button.
+// controls and its menu bar. It hands the user's window actions to the form:
+// closing (which asks OnCloseQuery), resizing, activation, files dropped from
+// a file manager, the keys of its actions, Enter for the default button and
+// Esc for the cancel button.
 #include "desktop/ControlMirror.h"
 #include "desktop/MirrorFactory.h"
 #include <QWidget>
 
 class TForm;
+class TMenuBarMirror;
 
 class TFormWindow : public QWidget, public TControlMirror {
 public:
@@ -33,6 +35,11 @@ protected:
 private:
     // The form's model rectangle follows the window.
     void ReportBounds();
+    // The menu bar along the top, above the client area.
+    void AddMenuBar();
+    // A short cut for each key of the menu's actions.
+    void AddShortCuts();
+    TMenuBarMirror* m_menuBar = nullptr;
     TMirrorList m_mirrors;
     bool m_shownOnce = false;
     TControl* m_focused = nullptr;

@@ -252,6 +252,15 @@ TFormWindow& TQtPlatform::WindowOf(TForm& form)
     return *window;
 }
 
+TRect TQtPlatform::AvailableScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return Rect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
 void TQtPlatform::ShowForm(TForm& form)
 {
     TFormWindow& window = WindowOf(form);

@@ -37,6 +37,7 @@ public:
     void StartTimer(TTimer& timer) override;
     void StopTimer(TTimer& timer) override;
 
+    TRect AvailableScreen() override;
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;
     void BringToFront(TForm& form) override;

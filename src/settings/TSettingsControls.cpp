@@ -31,49 +31,69 @@ void ReportUnknownKind(const TControl* control)
     ShowMessage(control->ClassName());
 }
 
-// The stored whole number when it lies in first..last; none otherwise.
-std::optional<int> FetchInRange(const IniDocument& doc, const std::string& section, const std::string& key, int first,
-                                int last)
+// The whole number of text when it lies in first..last; none otherwise.
+std::optional<int> InRange(const std::string& text, int first, int last)
 {
-    const std::optional<std::string> value = FetchProfileValue(doc, section, key, kIntBuffer);
-    const std::optional<int> number = value ? WholeInt(*value) : std::nullopt;
+    const std::optional<int> number = WholeInt(text);
     if (!number || *number < first || *number > last)
         return std::nullopt;
     return number;
 }
 
-// Sets the control from the document. A missing key, or a value the control
-// cannot show (an index beyond its items, a position beyond its range, a
-// check box's text other than "yes" or "no"), leaves its current state, the
-// default. False for a kind that cannot be stored.
+bool IsTextKind(const TControl& control)
+{
+    return As<TCheckBox>(control, "TCheckBox") || As<TEdit>(control, "TEdit");
+}
+
+// Sets the control from the document. A missing key leaves its current
+// state, the default. False for a kind that cannot be stored.
 bool ReadFrom(const IniDocument& doc, TControl* control, const std::string& section)
 {
-    const std::string& key = control->Name();
-    if (auto* box = As<TCheckBox>(control, "TCheckBox")) {
-        const std::string text = FetchProfileText(doc, section, key, "");
-        if (text == "yes" || text == "no")
-            box->SetChecked(text == "yes");
-    } else if (auto* edit = As<TEdit>(control, "TEdit")) {
-        edit->SetText(FetchProfileText(doc, section, key, edit->Text()));
-    } else if (auto* combo = As<TComboBox>(control, "TComboBox")) {
-        if (const auto index = FetchInRange(doc, section, key, 0, combo->Items().Count() - 1))
-            combo->SetItemIndex(*index);
-    } else if (auto* radio = As<TRadioGroup>(control, "TRadioGroup")) {
-        if (const auto index = FetchInRange(doc, section, key, 0, radio->Items().Count() - 1))
-            radio->SetItemIndex(*index);
-    } else if (auto* bar = As<TTrackBar>(control, "TTrackBar")) {
-        if (const auto position = FetchInRange(doc, section, key, bar->Min(), bar->Max()))
-            bar->SetPosition(*position);
-    } else if (auto* button = As<TSpeedButton>(control, "TSpeedButton")) {
-        if (const auto down = FetchInRange(doc, section, key, INT_MIN, INT_MAX))
-            button->SetDown(*down != 0);
+    if (!StoredValue(*control))
+        return false;
+    const auto value =
+        FetchProfileValue(doc, section, control->Name(), IsTextKind(*control) ? kTextBuffer : kIntBuffer);
+    if (value)
+        SetStoredValue(*control, *value);
+    return true;
+}
+
+} // namespace
+
+bool SetStoredValue(TControl& control, const std::string& value)
+{
+    TControl* c = &control;
+    if (auto* box = As<TCheckBox>(c, "TCheckBox")) {
+        if (value != "yes" && value != "no")
+            return false;
+        box->SetChecked(value == "yes");
+    } else if (auto* edit = As<TEdit>(c, "TEdit")) {
+        edit->SetText(value);
+    } else if (auto* combo = As<TComboBox>(c, "TComboBox")) {
+        const auto index = InRange(value, 0, combo->Items().Count() - 1);
+        if (!index)
+            return false;
+        combo->SetItemIndex(*index);
+    } else if (auto* radio = As<TRadioGroup>(c, "TRadioGroup")) {
+        const auto index = InRange(value, 0, radio->Items().Count() - 1);
+        if (!index)
+            return false;
+        radio->SetItemIndex(*index);
+    } else if (auto* bar = As<TTrackBar>(c, "TTrackBar")) {
+        const auto position = InRange(value, bar->Min(), bar->Max());
+        if (!position)
+            return false;
+        bar->SetPosition(*position);
+    } else if (auto* button = As<TSpeedButton>(c, "TSpeedButton")) {
+        const auto down = InRange(value, INT_MIN, INT_MAX);
+        if (!down)
+            return false;
+        button->SetDown(*down != 0);
     } else {
         return false;
     }
     return true;
 }
-
-} // namespace
 
 std::optional<std::string> StoredValue(const TControl& control)
 {

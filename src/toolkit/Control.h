@@ -49,7 +49,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
     // A control has no frame: its client area is its whole size.
     int ClientWidth() const { return m_width; }
-    int ClientHeight() const { return m_height; }
+    virtual int ClientHeight() const { return m_height; }
     void SetClientWidth(int width) { SetWidth(width); }
     void SetClientHeight(int height) { SetHeight(height); }
 

@@ -156,10 +156,8 @@ void TForm::BringToFront()
 
 bool TForm::PressShortCut(const TShortCut& key)
 {
-    for (const TShortCutBinding& binding : ShortCuts)
-        if (binding.Key == key) {
-            binding.Action();
-            return true;
-        }
-    return false;
+    TAction* action = Menu ? Menu->FindShortCut(key) : nullptr;
+    if (action)
+        action->Execute();
+    return action != nullptr;
 }

@@ -3,7 +3,7 @@
 // modal loop and returns the modal result once the form has closed.
 // Closing asks OnCloseQuery first; a refusal keeps the form open.
 #include "toolkit/Control.h"
-#include "toolkit/ShortCut.h"
+#include "toolkit/Menus.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,12 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poScreenCenter };
 enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
 enum TWindowState { wsNormal, wsMaximized };
+
+// The smallest size the user may give a window; 0 leaves a side free.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+};
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -41,6 +47,7 @@ public:
     void SetPosition(TPosition position);
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
+    TSizeConstraints Constraints;
     // How the window appears when it is shown.
     TWindowState WindowState() const { return m_windowState; }
     void SetWindowState(TWindowState state);
@@ -64,11 +71,15 @@ public:
     TNotifyEvent OnActivate;
     TDropFilesEvent OnDropFiles;
 
-    // Keys that run an action wherever the focus is in the form; a key that
-    // an edit with the focus takes itself (Space) stays the edit's.
-    std::vector<TShortCutBinding> ShortCuts;
-    // Runs the action bound to key; false when none is.
+    // The menu bar, or nullptr. Its actions' keys work wherever the focus is
+    // in the form; a key that an edit with the focus takes itself (Space)
+    // stays the edit's.
+    TMainMenu* Menu = nullptr;
+    // Runs the action whose short cut is key, when enabled; false when no action has key.
     bool PressShortCut(const TShortCut& key);
+    // The client area lies below the menu bar, whose height the front end tells.
+    int ClientHeight() const override { return Height() - m_menuBarHeight; }
+    void SetMenuBarHeight(int height) { m_menuBarHeight = height; }
 
     // Called by a control below this form that is being destroyed.
     void ControlGone(TControl* control);
@@ -85,4 +96,5 @@ private:
     TFormBorderStyle m_borderStyle = bsSizeable;
     TWindowState m_windowState = wsNormal;
     TControl* m_activeControl = nullptr;
+    int m_menuBarHeight = 0;
 };

@@ -78,3 +78,16 @@ void TPageControl::ChildRemoved(TControl* child)
     if (m_active == child)
         m_active = m_pages.empty() ? nullptr : m_pages.front();
 }
+
+bool IsShowing(const TControl& control)
+{
+    // The form itself is left out: its controls are in sight as soon as it shows.
+    for (const TControl* c = &control; c->Parent(); c = c->Parent()) {
+        if (!c->Visible())
+            return false;
+        const auto* page = dynamic_cast<const TTabSheet*>(c);
+        if (page && page->PageControl() && page->PageControl()->ActivePage() != page)
+            return false;
+    }
+    return true;
+}

@@ -42,3 +42,7 @@ private:
     std::vector<TTabSheet*> m_pages;
     TTabSheet* m_active = nullptr;
 };
+
+// Whether control is in sight as far as the form goes: it and every control
+// above it visible, and each page above it its page control's active page.
+bool IsShowing(const TControl& control);

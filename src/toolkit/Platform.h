@@ -4,6 +4,7 @@
 // the tests build on the headless one), installed with SetPlatform before any form exists.
 // Handlers that a platform triggers itself (timers, posted calls, the end of
 // playback, user actions in a view) run through Application->Dispatch.
+#include "toolkit/Geometry.h"
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     virtual void StartTimer(TTimer& timer) = 0;
     virtual void StopTimer(TTimer& timer) = 0;
 
+    // The part of the screen that windows may take (without panels and docks);
+    // empty where no screen is known.
+    virtual TRect AvailableScreen() { return {}; }
     virtual void ShowForm(TForm& form) = 0;
     virtual void HideForm(TForm& form) = 0;
     virtual void BringToFront(TForm& form) = 0;

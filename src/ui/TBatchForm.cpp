@@ -1,5 +1,7 @@
 #include "ui/TBatchForm.h"
 
+#include "signals/FileExtension.h"
+#include "signals/SoundFiles.h"
 #include "toolkit/Application.h"
 #include "toolkit/FormDescription.h"
 #include "ui/BatchNames.h"
@@ -34,6 +36,8 @@ void TBatchForm::BuildForm()
     CancelBtn.SetCancel(true);
     CancelBtn.OnClick = [this](TObject* sender) { CancelBtnClick(sender); };
     OpenDialog1.Options = ofHideReadOnly | ofAllowMultiSelect | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+    SetAcceptFiles(true);
+    OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { DropFiles(files); };
 }
 
 void TBatchForm::AddBtnClick(TObject*)
@@ -60,6 +64,19 @@ void TBatchForm::AddFiles(const std::vector<std::string>& Files)
         held.push_back(real);
         FilesListBox.Items().Add(file);
     }
+}
+
+void TBatchForm::DropFiles(const std::vector<std::string>& Files)
+{
+    std::vector<std::string> taken;
+    for (const std::string& file : Files)
+        if (SoundSources ? HasSoundExtension(file) : HasExtension(file, ".BMP"))
+            taken.push_back(file);
+    if (taken.empty()) {
+        Application->Beep();
+        return;
+    }
+    AddFiles(taken);
 }
 
 void TBatchForm::RemoveBtnClick(TObject*)

@@ -22,6 +22,8 @@ public:
 
     // Appends the files the list does not hold yet (by real path).
     void AddFiles(const std::vector<std::string>& Files);
+    // Files dropped on the dialog: those of the sources' kind are added; with none, a beep.
+    void DropFiles(const std::vector<std::string>& Files);
 
     TListBox FilesListBox;
     TButton AddBtn;

@@ -31,15 +31,18 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
     ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
     WireHandlers();
-    BindKeys();
+    WireActions();
     ThreadColorCheckBoxClick(nullptr);
     VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
+    PlaceAtFirstStart();
+    KeepDefaults();
     if (Settings) {
         RestoreSettings();
         RestoreWindowPlace();
     }
+    ShowRecentFiles();
     AlignRestoredControls();
 }
 

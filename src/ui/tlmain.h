@@ -33,6 +33,8 @@
 #include "toolkit/PageControl.h"
 #include "ui/BatchPlan.h"
 #include "ui/LoadOutcome.h"
+#include "ui/MainActions.h"
+#include "ui/RecentFiles.h"
 #include "ui/StereoComposer.h"
 
 #include <functional>
@@ -45,6 +47,11 @@
 class TSettings;
 class WaveSignal;
 
+// The smallest size of the main window, where every tab's controls still show whole.
+constexpr int MainMinWidth = 800;
+constexpr int MainMinHeight = 680;
+// The side of the tabs and the common controls; the previews take the rest.
+constexpr int ControlsWidth = 330;
 // The two lines of the status line.
 constexpr int StatusLineHeight = 34;
 // The time axis under a preview and the frequency axis left of it.
@@ -94,6 +101,7 @@ struct TMainLayout {
 
 class TForm1 : public TForm,
                public TMainLayout,
+               public TMainActions,
                public TCommonControls,
                public TFourieControls,
                public TInvFourieControls,
@@ -237,12 +245,30 @@ public:
     // The sound result, given away; null when the result is not a sound.
     std::unique_ptr<WaveSignal> TakeSoundResult();
 
+    // The files opened last, offered by File > Open Recent.
+    TRecentFiles RecentFiles;
+    // Puts a file the user loaded into the source first in the recent files.
+    void RememberSource(const std::string& FileName);
+    // The recent files' entries of the menu.
+    void ShowRecentFiles();
+    // A recent file opened as if dropped; one that has gone leaves the list.
+    void OpenRecent(const std::string& FileName);
+    // Save with the dialog offering the source's name with the result's extension.
+    void SaveAs();
+    // The active tab's parameters back at the form's defaults.
+    void ResetTab();
+
     // Settings groups: built once, restored at construction, written by Exit.
     void BuildSettingsGroups();
     void RestoreSettings();
+    // Keeps the groups' values as described, for ResetTab.
+    void KeepDefaults();
     void WriteSettings();
-    // The window's place, size and active tab, and the dialogs' folders, in sections of their own.
+    // The window's place, size and active tab, the dialogs' folders and the
+    // recent files, in sections of their own.
     void RestoreWindowPlace();
+    // The first-start place: a share of the screen (FirstStartBounds).
+    void PlaceAtFirstStart();
     void WriteWindowPlace();
 
     // Running a conversion: Convert runs the active tab's conversion, or
@@ -347,9 +373,9 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
-    // Ctrl+O Load, Ctrl+S Save, Ctrl+Return Convert, Space Play, F1 About,
-    // Ctrl+Q Exit, Ctrl+Tab and Ctrl+Shift+Tab the next and previous tab.
-    void BindKeys();
+    // The menu bar's entries with their captions and keys, and what each runs.
+    void DescribeMenu();
+    void WireActions();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
     // Copies the text of a smoothing edit into its partner while Synchro is ticked.
@@ -360,6 +386,8 @@ private:
     void SaveCurve(const MorphCoeffs& Curve);
     // Stops the result's playback and releases conversion, source and result.
     void ReleaseSignals();
+    // The stored value of each settings group's control as the form describes it.
+    std::map<const TControl*, std::string> DefaultValues;
     // The load sequence with Fill reading the new source; Name is shown for it.
     TLoadOutcome LoadSourceWith(const std::string& Name, const std::function<bool()>& Fill);
     // The second picture of the pair just loaded, shown on its own page.

@@ -12,7 +12,8 @@ void TForm1::DescribeForm()
 {
     SetName("Form1");
     SetCaption("Tonalux 3.10.1");
-    SetBounds(0, 0, 584, 475);
+    SetBounds(0, 0, MainMinWidth, MainMinHeight);
+    Constraints = {MainMinWidth, MainMinHeight};
     DescribeLayout();
     DescribeFourieControls(&FourieTabSheet);
     Place(FourieCopyBitBtn, "FourieCopyBitBtn", &FourieTabSheet).SetCaption("Copy");
@@ -42,6 +43,7 @@ void TForm1::DescribeForm()
     InvFourieCopyBitBtn.SetEnabled(false);
     DescribeCommonButtons();
     DescribeDialogs();
+    DescribeMenu();
 }
 
 void TForm1::DescribeLayout()
@@ -52,7 +54,7 @@ void TForm1::DescribeLayout()
     StatusLine.SetEllipsisPosition(epPathEllipsis);
     StatusLine.SetBounds(0, Height() - StatusLineHeight, Width(), StatusLineHeight);
     Place(Panel1, "Panel1", this).SetAlign(alLeft);
-    Panel1.SetWidth(321);
+    Panel1.SetWidth(MainMinWidth - ControlsWidth);
     Place(SrcPageControl, "SrcPageControl", &Panel1).SetAlign(alTop);
     SrcPageControl.SetHeight(216);
     Place(ResPageControl, "ResPageControl", &Panel1).SetAlign(alBottom);
@@ -78,7 +80,7 @@ void TForm1::DescribeLayout()
     ResPageControl.SetActivePage(&ResTabSheetOne);
 
     Place(Panel2, "Panel2", this).SetAlign(alRight);
-    Panel2.SetWidth(255);
+    Panel2.SetWidth(ControlsWidth);
     Place(PageControl1, "PageControl1", &Panel2).SetAlign(alClient);
     struct Tab {
         TTabSheet& page;

@@ -125,12 +125,17 @@ TLoadOutcome TForm1::LoadSource()
     if (!OpenDialog1.Execute())
         return Cancelled();
     const TLoadOutcome first = LoadSourceFiles({OpenDialog1.FileName});
+    if (first.Loaded())
+        RememberSource(OpenDialog1.FileName);
     if (!IsTwoPictureTab(tab) || first.Result == lrRefused)
         return first;
     // The first picture stays loaded whatever comes of the second.
     if (!OpenDialog1.Execute())
         return Cancelled();
-    return Both(first, LoadSecondPicture(OpenDialog1.FileName));
+    const TLoadOutcome second = LoadSecondPicture(OpenDialog1.FileName);
+    if (second.Loaded())
+        RememberSource(OpenDialog1.FileName);
+    return Both(first, second);
 }
 
 TLoadOutcome TForm1::LoadSourceFiles(const std::vector<std::string>& Paths, std::optional<int> Channel)
@@ -193,11 +198,15 @@ void TForm1::DropFiles(const std::vector<std::string>& Files)
     const std::size_t required = IsTwoPictureTab(tab) ? 2 : 1;
     const bool fits = tab && tab->Source != skNone && Files.size() == required &&
         std::all_of(Files.begin(), Files.end(), [tab](const std::string& file) { return FitsTab(file, tab); });
-    if (!fits || LoadSourceFiles(Files).Result == lrRefused) {
+    const TLoadOutcome outcome = fits ? LoadSourceFiles(Files) : TLoadOutcome{lrRefused, ""};
+    if (outcome.Result == lrRefused) {
         Application->Beep();
         return;
     }
     BringToFront();
+    if (outcome.Loaded())
+        for (auto file = Files.rbegin(); file != Files.rend(); ++file)
+            RememberSource(*file);
 }
 
 void TForm1::PasteBtnClick(TObject*)

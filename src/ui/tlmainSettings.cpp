@@ -2,7 +2,10 @@
 // restore at construction and the write by Exit.
 #include "ui/tlmain.h"
 
+#include "settings/StoredValue.h"
 #include "settings/TSettings.h"
+#include "toolkit/Platform.h"
+#include "ui/FirstStartBounds.h"
 
 #include <utility>
 
@@ -19,6 +22,15 @@ const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
 const char* const kWindowSection = "Window";
 const char* const kFoldersSection = "Folders";
 const char* const kDialogKinds[] = {"Sources", "Results", "Channels", "Curves", "Convolution", "Batch", "Envelopes"};
+// Whether control lies on page.
+bool OnPage(const TControl& control, const TTabSheet* page)
+{
+    for (const TControl* c = control.Parent(); c; c = c->Parent())
+        if (c == page)
+            return true;
+    return false;
+}
+
 // A restored size below this is not taken.
 constexpr int kSmallestSide = 100;
 
@@ -66,6 +78,25 @@ void TForm1::RestoreSettings()
         Settings->ReadGroup(this->*group, section);
 }
 
+void TForm1::KeepDefaults()
+{
+    BuildSettingsGroups();
+    for (const auto& [section, group] : kGroups)
+        for (const TControl* control : this->*group)
+            DefaultValues[control] = StoredValue(*control).value_or("");
+}
+
+void TForm1::ResetTab()
+{
+    const TTabSheet* page = PageControl1.ActivePage();
+    // In the order of restoring, so that the controls' handlers see what a first start sees.
+    for (const auto& [section, group] : kGroups)
+        for (TControl* control : this->*group)
+            if (OnPage(*control, page))
+                SetStoredValue(*control, DefaultValues[control]);
+    AlignRestoredControls();
+}
+
 void TForm1::WriteSettings()
 {
     if (!Settings)
@@ -85,8 +116,16 @@ void TForm1::RestoreWindowPlace()
         SetBounds(Settings->ReadInt("Left", kWindowSection, 0), Settings->ReadInt("Top", kWindowSection, 0), width,
                   height);
     ShowTab(Settings->ReadString("Tab", kWindowSection, ""));
+    RecentFiles.Restore(*Settings);
     for (const char* key : kDialogKinds)
         DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
+}
+
+void TForm1::PlaceAtFirstStart()
+{
+    const TRect bounds = FirstStartBounds(Platform()->AvailableScreen(), MainMinWidth, MainMinHeight);
+    if (bounds.Width() > 0)
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
 void TForm1::WriteWindowPlace()
@@ -98,6 +137,7 @@ void TForm1::WriteWindowPlace()
     Settings->WriteInt("Width", kWindowSection, Width());
     Settings->WriteInt("Height", kWindowSection, Height());
     Settings->WriteString("Tab", kWindowSection, ActiveCaption());
+    RecentFiles.Write(*Settings);
     for (const auto& [key, folder] : DialogFolders)
         if (!folder.empty())
             Settings->WriteString(key, kFoldersSection, folder);

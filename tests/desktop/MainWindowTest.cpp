@@ -5,6 +5,7 @@
 #include "desktop/FormWindow.h"
 #include "settings/TSettings.h"
 #include "signals/PictureSignal.h"
+#include "ui/FirstStartBounds.h"
 #include "ui/Startup.h"
 #include "ui/TBatchForm.h"
 #include "ui/tlimage.h"
@@ -111,7 +112,9 @@ protected:
 
 TEST_F(MainWindowTest, EveryTabIsLaidOutWithoutOverlapsAtTheDefaultSize)
 {
-    EXPECT_EQ(window->size(), QSize(584, 475));
+    // The first start takes its share of the offscreen screen.
+    const TRect first = FirstStartBounds(platform.AvailableScreen(), MainMinWidth, MainMinHeight);
+    EXPECT_EQ(window->size(), QSize(first.Width(), first.Height()));
     EXPECT_EQ(Untidy(Form1->Panel3), std::vector<std::string>{});
     for (int i = 0; i < Form1->PageControl1.PageCount(); ++i) {
         TTabSheet* page = Form1->PageControl1.Pages(i);
@@ -159,10 +162,13 @@ TEST_F(MainWindowTest, CtrlTabWalksTheTabsFromTheKeyboard)
 
 TEST_F(MainWindowTest, ResizingFollowsTheFormsProportions)
 {
-    window->resize(700, 501);
-    EXPECT_EQ(Form1->Panel1.Width(), 700 - 255);
-    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
-    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), (501 - StatusLineHeight) / 2 - 2);
+    window->resize(1001, 801);
+    EXPECT_EQ(Form1->Panel1.Width(), 1001 - ControlsWidth);
+    // The menu bar is above the client area.
+    const int client = 801 - WidgetOf(*Form1)->contentsMargins().top();
+    EXPECT_EQ(Form1->ClientHeight(), client);
+    EXPECT_EQ(WidgetOf(Form1->SrcPageControl)->height(), (client - StatusLineHeight) / 2 - 2);
+    EXPECT_EQ(WidgetOf(Form1->ResPageControl)->height(), (client - StatusLineHeight) / 2 - 2);
 }
 
 // The form keeps the frame's place, which is what a window is moved to:

@@ -99,7 +99,8 @@ TEST_F(MainWindowSettings, ExitWritesAll89KeysOfTheNineSectionsInOrder)
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
     EXPECT_TRUE(form->Visible());
     // The window's place follows the nine sections in one of its own.
-    const std::string window = "\n[Window]\nLeft=0\nTop=0\nWidth=584\nHeight=475\nTab=Inverse Fourie\n";
+    const std::string window = "\n[Window]\nLeft=0\nTop=0\nWidth=" + std::to_string(MainMinWidth) +
+        "\nHeight=" + std::to_string(MainMinHeight) + "\nTab=Inverse Fourie\n";
     EXPECT_EQ(FileText(), kDefaultFile + window);
 
     // Yes ends the program and writes once more; the file stays the same.
@@ -151,8 +152,8 @@ TEST_F(MainWindowSettings, TheWindowsPlaceSizeAndTabComeBackAtTheNextStart)
     // A size too small to use, or a tab that is gone, is not taken.
     Given("[Window]\nLeft=5\nTop=5\nWidth=3\nHeight=2\nTab=Nowhere\n");
     auto fresh = Start();
-    EXPECT_EQ(fresh->Width(), 584);
-    EXPECT_EQ(fresh->Height(), 475);
+    EXPECT_EQ(fresh->Width(), MainMinWidth);
+    EXPECT_EQ(fresh->Height(), MainMinHeight);
     EXPECT_EQ(fresh->ActiveCaption(), "Inverse Fourie");
 }
 

@@ -237,7 +237,7 @@ TEST_F(KeysTest, KeysRunTheButtonsAndWalkTheTabs)
     platform.PushAnswer(IDNO);
     form->PressShortCut({'Q', true});
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
-    EXPECT_FALSE(form->PressShortCut({'Z', true}));
+    EXPECT_FALSE(form->PressShortCut({'J', true}));
 }
 
 } // namespace

@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, PrepareSignalsOnATabWithoutSignalsLeavesNothing)
 TEST_F(MainWindowTest, ResizingSplitsThePreviewsEvenly)
 {
     form->SetBounds(0, 0, 700, 475);
-    EXPECT_EQ(form->Panel1.Width(), 700 - 255);
+    EXPECT_EQ(form->Panel1.Width(), 700 - ControlsWidth);
     // Both share what the status line leaves.
     EXPECT_EQ(form->SrcPageControl.Height(), (475 - StatusLineHeight) / 2 - 2);
     EXPECT_EQ(form->ResPageControl.Height(), (475 - StatusLineHeight) / 2 - 2);

@@ -1,0 +1,43 @@
+#pragma once
+// The main window's commands, each one action for its menu entry, its short
+// cut and its button, and the menu bar that offers them. A base of TForm1
+// ahead of the control sets, like the layout.
+#include "toolkit/Action.h"
+#include "toolkit/Menus.h"
+
+struct TMainActions {
+    TMainMenu MainMenu1;
+    TMenuItem* RecentMenu = nullptr;
+
+    // File
+    TAction OpenAction;
+    TAction SaveAction;
+    TAction SaveAsAction;
+    TAction BatchAction;
+    TAction QuitAction;
+    // Edit. Undo and Redo stay disabled until the steps of a conversion are kept.
+    TAction UndoAction;
+    TAction RedoAction;
+    TAction CopyAction;
+    TAction PasteAction;
+    TAction ExtAppAction;
+    // Conversion. Stop stays disabled until a conversion runs apart from the
+    // window; meanwhile Esc is the running conversion's own poll.
+    TAction ConvertAction;
+    TAction StopAction;
+    TAction UseResultAction;
+    TAction NextTabAction;
+    TAction PreviousTabAction;
+    TAction ResetTabAction;
+    // View. Zoom in, Zoom out and Fit stay disabled until the previews zoom.
+    TAction ZoomInAction;
+    TAction ZoomOutAction;
+    TAction FitAction;
+    TAction BitmapViewAction;
+    TAction SpectrumViewAction;
+    // Play. Loop stays disabled until playback can repeat.
+    TAction PlayAction;
+    TAction LoopAction;
+    // Help
+    TAction AboutAction;
+};
