@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
-    if (tl_decode_picture(data, size, &FuzzPixels, &pixels, &width, &height) == 0 &&
+    const TPictureTarget target{&FuzzPixels, nullptr, &pixels};
+    if (tl_decode_picture(data, size, &target, &width, &height) == 0 &&
         (width <= 0 || height <= 0 || IsTooLargePicture(width, height) ||
          pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
         __builtin_trap();

@@ -2,10 +2,12 @@
 #include "toolkit/Grids.h"
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 20;
-}
+constexpr int kMostRowsShown = 12;
+} // namespace
 
 TStringGridMirror::TStringGridMirror(TStringGrid& grid, QWidget* parent)
     : TControlMirror(grid, new QTableWidget(parent)), m_grid(grid), m_table(static_cast<QTableWidget*>(Widget()))
@@ -22,6 +24,12 @@ TStringGridMirror::TStringGridMirror(TStringGrid& grid, QWidget* parent)
         UserAction([&] { m_grid.EditCell(col, row, text); });
     });
     Refresh();
+}
+
+QSize TStringGridMirror::PreferredSize() const
+{
+    const int rows = std::min(m_grid.RowCount(), kMostRowsShown);
+    return QSize(m_table->sizeHint().width(), rows * kRowHeight + 2 * m_table->frameWidth());
 }
 
 void TStringGridMirror::Sync()

@@ -9,6 +9,10 @@ class TStringGrid;
 class TStringGridMirror : public TControlMirror {
 public:
     TStringGridMirror(TStringGrid& grid, QWidget* parent);
+    // Tall enough for every row of a short table (a curve of 11 points); a
+    // longer one scrolls inside that height.
+    QSize PreferredSize() const override;
+    int HeightForWidth(int) const override { return PreferredSize().height(); }
 
 protected:
     void Sync() override;

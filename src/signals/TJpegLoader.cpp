@@ -1,5 +1,6 @@
 #include "signals/TJpegLoader.h"
 
+#include "core/ThreadPool.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/PictureLimits.h"
 
@@ -63,6 +64,11 @@ std::uint32_t* DecodeTargetPixels(void* context, int width, int height)
     }
 }
 
+void RunOnPool(void*, int count, TPictureJobFn run, void* job)
+{
+    ThreadPool().ParallelFor(0, count, [run, job](int index, int) { run(job, index); });
+}
+
 } // namespace
 
 std::unique_ptr<TBitmap> TJpegLoader::Decode(const unsigned char* data, std::size_t size) const
@@ -72,7 +78,8 @@ std::unique_ptr<TBitmap> TJpegLoader::Decode(const unsigned char* data, std::siz
     TDecodeTarget target;
     int width = 0;
     int height = 0;
-    const int result = m_decode(data, size, &DecodeTargetPixels, &target, &width, &height);
+    const TPictureTarget callbacks{&DecodeTargetPixels, &RunOnPool, &target};
+    const int result = m_decode(data, size, &callbacks, &width, &height);
     if (target.fault)
         std::rethrow_exception(target.fault);
     if (result == kPictureTooLarge)

@@ -1,6 +1,7 @@
 #include "toolkit/Bitmap.h"
 #include "core/Errors.h"
 #include "core/RegularFile.h"
+#include "core/ThreadPool.h"
 #include "toolkit/BmpHeader.h"
 #include "toolkit/BmpWriter.h"
 #include "toolkit/Canvas.h"
@@ -10,9 +11,34 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
+// Pictures of at least this many bytes are first written on the pool.
+constexpr qsizetype kLargePicture = 8 << 20;
+
+// The new pixels of a large picture are first written on the pool, so that
+// their pages are faulted in side by side: white, or zeros once a page for a
+// caller that writes every pixel itself.
+void FirstWrite(QImage& image, bool white)
+{
+    constexpr qsizetype kPiece = 2 << 20;
+    constexpr qsizetype kPage = 4096;
+    std::uint8_t* bits = image.bits();
+    const qsizetype size = image.sizeInBytes();
+    const int pieces = static_cast<int>((size + kPiece - 1) / kPiece);
+    ThreadPool().ParallelFor(0, pieces, [&](int piece, int) {
+        const qsizetype from = piece * kPiece;
+        const qsizetype to = std::min(size, from + kPiece);
+        if (white)
+            std::memset(bits + from, 0xFF, static_cast<std::size_t>(to - from));
+        else
+            for (qsizetype at = from; at < to; at += kPage)
+                bits[at] = 0;
+    });
+}
+
 // White pixels unless the caller writes every one itself.
 QImage NewImage(int width, int height, bool white = true)
 {
@@ -24,7 +50,9 @@ QImage NewImage(int width, int height, bool white = true)
     if (image.isNull())
         throw Exception("Not enough memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels");
-    if (white)
+    if (image.sizeInBytes() >= kLargePicture)
+        FirstWrite(image, white);
+    else if (white)
         image.fill(0xFFFFFFFFu);
     return image;
 }

@@ -49,7 +49,7 @@ class WaveSignal;
 
 // The smallest size of the main window, where every tab's controls still show whole.
 constexpr int MainMinWidth = 800;
-constexpr int MainMinHeight = 680;
+constexpr int MainMinHeight = 735;
 // The side of the tabs and the common controls; the previews take the rest.
 constexpr int ControlsWidth = 330;
 // The two lines of the status line.

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,7 +44,9 @@ protected:
             return;
         QWidget* widget = WidgetOf(control);
         const std::string name = control.Name().empty() ? control.ClassName() : control.Name();
-        if (auto* scroll = qobject_cast<QScrollArea*>(widget); scroll && scroll->verticalScrollBar()->isVisible())
+        // The profile's hundred points scroll inside their table by nature.
+        auto* scroll = qobject_cast<QAbstractScrollArea*>(widget);
+        if (scroll && scroll->verticalScrollBar()->isVisible() && &control != &Form1->FiltProfileGrid)
             faults.push_back(name + " scrolls");
         if (widget->parentWidget() && !widget->parentWidget()->rect().contains(widget->geometry()))
             faults.push_back(name + " sticks out");
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(FirstStartAndSmallest, MainWindowLayoutTest,
 
 TEST(MainWindowRoomTest, TheFirstStartTakesThreeQuartersOfTheScreenWithinItsLimits)
 {
+    // A window of at least 800 x 680.
     struct Case {
         TRect screen;
         TRect bounds;
@@ -107,10 +110,10 @@ TEST(MainWindowRoomTest, TheFirstStartTakesThreeQuartersOfTheScreenWithinItsLimi
                           // 1000 x 700 at least, where the screen has it.
                           Case{Rect(0, 0, 1280, 800), Rect(140, 50, 1140, 750)},
                           // A low screen: 1000 wide, and never lower than the smallest height.
-                          Case{Rect(0, 0, 1024, 600), Rect(12, 0, 1012, MainMinHeight)},
+                          Case{Rect(0, 0, 1024, 600), Rect(12, 0, 1012, 680)},
                           // No screen known: nothing to go by.
                           Case{none, none}}) {
-        const TRect b = FirstStartBounds(c.screen, MainMinWidth, MainMinHeight);
+        const TRect b = FirstStartBounds(c.screen, 800, 680);
         EXPECT_EQ(std::vector<int>({b.Left, b.Top, b.Right, b.Bottom}),
                   std::vector<int>({c.bounds.Left, c.bounds.Top, c.bounds.Right, c.bounds.Bottom}))
             << c.screen.Width() << " x " << c.screen.Height();

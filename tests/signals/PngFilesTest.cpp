@@ -1,11 +1,13 @@
 // PNG pictures through the decoder module: every filter of the rows, grey and
-// colour, written by libpng, and the program's own PNG files read back.
+// colour, written by libpng, the program's own PNG files read back, and
+// streams cut into chunks as the program cuts them but not all alike.
 #include "SignalsTest.h"
 #include "signals/PictureSignal.h"
 #include "signals/TJpegLoader.h"
 #include "toolkit/Bitmap.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <vector>
@@ -129,6 +131,104 @@ TEST_F(PngFilesTest, SavedPicturesLoadBackExactly)
         loaded.LoadFromFile(PathOf("saved.png"));
         EXPECT_EQ(PixelsOf(loaded), pixels);
     }
+}
+
+void PutChunk(Bytes& png, const char* type, const Bytes& data)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<std::uint8_t>(data.size() >> shift));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, png.data() + start, static_cast<uInt>(png.size() - start));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<std::uint8_t>(crc >> shift));
+}
+
+// A grey PNG of unfiltered rows: the zlib header in a chunk of its own, a
+// chunk of raw deflate for each band of rows (bands[i] rows, ending on a
+// sync flush, the last one finished), then the checksum. Each band starts a
+// new stream unless shared, where the bands may refer back to earlier ones.
+Bytes PngInBands(const Pixels& pixels, int width, const std::vector<int>& bands, bool shared)
+{
+    Bytes raw;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (i % static_cast<std::size_t>(width) == 0)
+            raw.push_back(0);
+        raw.push_back(static_cast<std::uint8_t>(pixels[i]));
+    }
+    int height = 0;
+    for (const int rows : bands)
+        height += rows;
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    for (const int v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<std::uint8_t>(v >> shift));
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", {0x78, 0x01});
+    z_stream stream{};
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        if (b == 0 || !shared) {
+            if (b > 0)
+                deflateEnd(&stream);
+            stream = z_stream{};
+            EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        }
+        const std::size_t size = static_cast<std::size_t>(bands[b]) * (static_cast<std::size_t>(width) + 1);
+        Bytes out(deflateBound(&stream, size) + 64);
+        stream.next_in = raw.data() + at;
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, b + 1 == bands.size() ? Z_FINISH : Z_SYNC_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+        PutChunk(png, "IDAT", out);
+        at += size;
+    }
+    deflateEnd(&stream);
+    const uLong adler = adler32(1, raw.data(), static_cast<uInt>(raw.size()));
+    Bytes trailer;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        trailer.push_back(static_cast<std::uint8_t>(adler >> shift));
+    PutChunk(png, "IDAT", trailer);
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+// Bands are inflated side by side only where each stands alone and all but
+// the last are of one size; any other cut is read as one stream.
+TEST_F(PngFilesTest, StreamsCutIntoBandsLoadExactlyHoweverTheBandsLean)
+{
+    ASSERT_TRUE(IsJpegAvailable());
+    const int width = 61;
+    const struct {
+        const char* name;
+        std::vector<int> bands;
+        bool shared;
+    } cases[] = {
+        {"alone, alike", {8, 8, 8, 5}, false},
+        {"alone, a last band larger than the others", {8, 8, 11}, false},
+        {"alone, a middle band smaller", {8, 5, 8, 8}, false},
+        {"leaning on the bands before", {8, 8, 8, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int height = 0;
+        for (const int rows : c.bands)
+            height += rows;
+        // Rows that repeat, so that a shared stream refers back across bands.
+        Pixels pixels = Pattern(width, 4, true);
+        while (static_cast<int>(pixels.size()) < width * height)
+            pixels.insert(pixels.end(), pixels.begin(), pixels.begin() + width * 4);
+        pixels.resize(static_cast<std::size_t>(width * height));
+        PictureSignal picture(nullptr);
+        picture.LoadFromFile(WriteFile("bands.png", PngInBands(pixels, width, c.bands, c.shared)));
+        EXPECT_EQ(PixelsOf(picture), pixels);
+    }
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 // A damaged chunk is left to libpng, which refuses the file.

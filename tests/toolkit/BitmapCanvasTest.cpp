@@ -5,6 +5,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Clipboard.h"
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,13 @@ TEST(Bitmap, ResizingKeepsOldPixelsAndMakesNewOnesWhite)
     bmp.SetSize(-1, 5);
     EXPECT_TRUE(bmp.Empty());
     EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clNone);
+
+    // A large one is made white on the pool, in pieces that cut rows.
+    bmp.SetSize(3001, 701);
+    long white = 0;
+    for (int y = 0; y < bmp.Height(); ++y)
+        white += std::count(bmp.ScanLine(y), bmp.ScanLine(y) + bmp.Width(), 0xFFFFFFFFu);
+    EXPECT_EQ(white, 3001L * 701);
 }
 
 TEST(Bitmap, SizingForOverwriteGivesTheSizeAndTellsTheChange)

@@ -7,8 +7,7 @@
 
 // Where a decoder asks for its pixels, and what it decoded.
 struct DecodedPicture {
-    TPicturePixelsFn target = nullptr;
-    void* context = nullptr;
+    const TPictureTarget* target = nullptr;
     std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -24,5 +23,15 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
 // is refused (one above the bound is marked as such in out) or the target has
 // none; otherwise out holds the pixels and the size.
 std::uint32_t* TargetPixels(long width, long height, std::size_t fileSize, DecodedPicture& out);
+// job(i) for every i of 0 .. count-1 through the target's parallel function.
+template <class Job> void RunJobs(const TPictureTarget& target, int count, Job& job)
+{
+    const TPictureJobFn run = [](void* data, int index) { (*static_cast<Job*>(data))(index); };
+    if (target.parallel)
+        target.parallel(target.context, count, run, &job);
+    else
+        for (int i = 0; i < count; ++i)
+            run(&job, i);
+}
 // count pixels of 8-bit R, G, B into 0xFFRRGGBB.
 void ExpandRgb(const std::uint8_t* rgb, std::size_t count, std::uint32_t* out);

@@ -18,7 +18,7 @@ std::uint32_t* TargetPixels(long width, long height, std::size_t fileSize, Decod
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (pixels / kMaxPixelsPerFileByte > fileSize)
         return nullptr;
-    out.pixels = out.target(out.context, static_cast<int>(width), static_cast<int>(height));
+    out.pixels = out.target->pixels(out.target->context, static_cast<int>(width), static_cast<int>(height));
     if (out.pixels) {
         out.width = static_cast<int>(width);
         out.height = static_cast<int>(height);
@@ -32,14 +32,13 @@ void ExpandRgb(const std::uint8_t* rgb, std::size_t count, std::uint32_t* out)
         out[i] = 0xFF000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
 }
 
-extern "C" int tl_decode_picture(const unsigned char* data, std::size_t size, TPicturePixelsFn pixels, void* context,
-                                 int* width, int* height)
+extern "C" int tl_decode_picture(const unsigned char* data, std::size_t size, const TPictureTarget* target, int* width,
+                                 int* height)
 {
-    if (!data || size == 0 || !pixels || !width || !height)
+    if (!data || size == 0 || !target || !target->pixels || !width || !height)
         return 1;
     DecodedPicture picture;
-    picture.target = pixels;
-    picture.context = context;
+    picture.target = target;
     const bool ok = IsPngData(data, size) ? DecodePng(data, size, picture) : DecodeJpeg(data, size, picture);
     if (!ok && picture.tooLarge) {
         *width = picture.width;

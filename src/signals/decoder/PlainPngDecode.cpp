@@ -127,7 +127,7 @@ bool FindPlainPng(const std::uint8_t* data, std::size_t size, TPlainPng& png)
     return false;
 }
 
-bool DecodePlainPng(const TPlainPng& png, std::uint32_t* pixels)
+bool DecodePlainPng(const TPlainPng& png, std::uint32_t* pixels, const TPictureTarget& target)
 {
     const std::size_t bpp = static_cast<std::size_t>(png.channels);
     const std::size_t rowSize = png.width * bpp;
@@ -137,7 +137,7 @@ bool DecodePlainPng(const TPlainPng& png, std::uint32_t* pixels)
     // The rows are inflated into the end of the pixels and expanded from the
     // front: row y's pixels end where row y + 1's filtered bytes begin.
     std::uint8_t* raw = reinterpret_cast<std::uint8_t*>(pixels) + (pixelsSize - rawSize);
-    {
+    if (!InflateBands(png.spans, raw, rawSize, target)) {
         std::vector<std::uint8_t> joined;
         const auto [stream, streamSize] = JoinedData(png, joined);
         const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
@@ -148,16 +148,16 @@ bool DecodePlainPng(const TPlainPng& png, std::uint32_t* pixels)
     }
 
     std::vector<std::uint8_t> above(rowSize, 0), row(rowSize);
-    std::uint32_t* target = pixels;
-    for (std::uint32_t y = 0; y < png.height; ++y, raw += rowSize + 1, target += png.width) {
+    std::uint32_t* out = pixels;
+    for (std::uint32_t y = 0; y < png.height; ++y, raw += rowSize + 1, out += png.width) {
         std::memcpy(row.data(), raw + 1, rowSize);
         if (!Unfilter(raw[0], row.data(), above.data(), rowSize, bpp))
             return false;
         if (bpp == 3)
-            ExpandRgb(row.data(), png.width, target);
+            ExpandRgb(row.data(), png.width, out);
         else
             for (std::size_t x = 0; x < rowSize; ++x)
-                target[x] = 0xFF000000u | 0x010101u * row[x];
+                out[x] = 0xFF000000u | 0x010101u * row[x];
         std::swap(above, row);
     }
     return true;

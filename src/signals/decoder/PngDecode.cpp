@@ -19,7 +19,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, DecodedPicture& out)
         std::uint32_t* pixels = TargetPixels(plain.width, plain.height, size, out);
         if (!pixels)
             return false;
-        if (DecodePlainPng(plain, pixels))
+        if (DecodePlainPng(plain, pixels, *out.target))
             return true;
     }
     png_image image;
