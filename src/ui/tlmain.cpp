@@ -28,8 +28,10 @@ const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign
 TForm1::TForm1(TSettings* settings) : Settings(settings)
 {
     DescribeForm();
-    MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
-    ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
+    MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5);
+    ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0);
+    MorphCurveView = std::make_unique<TCurveView>(*MorphCurve, MorphGraphImage, MorphCoeffGrid);
+    ProfileCurveView = std::make_unique<TCurveView>(*ProfileCurve, FiltProfileImage, FiltProfileGrid);
     WireHandlers();
     WireActions();
     ThreadColorCheckBoxClick(nullptr);

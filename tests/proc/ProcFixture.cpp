@@ -29,8 +29,8 @@ void ProcTest::SetUp()
     shuffle.DescribeShuffleControls(&otherTabs);
     envelopes.DescribeEnvelopeControls(&otherTabs);
     invEnvelopes.DescribeInvEnvelopeControls(&otherTabs);
-    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &morph.MorphGraphImage, &morph.MorphCoeffGrid);
-    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &filter.FiltProfileImage, &filter.FiltProfileGrid);
+    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5);
+    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0);
 }
 
 TConversionInputs ProcTest::Inputs()
