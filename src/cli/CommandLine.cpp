@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxThreads = 1024;
 
-const char* const kUsage =
+const char* const kUsageHead =
     "usage: tonalux-cli --tab CAPTION [--settings FILE] [--set NAME=VALUE]... [--channel left|right] [--yes]\n"
     "                   [--curve NAME=FILE]... [--threads N] [SOURCE [SOURCE2]] --out FILE [--out2 FILE]\n"
     "       tonalux-cli --tab CAPTION --batch [--settings FILE] [--set NAME=VALUE]... [--yes] [--threads N]\n"
@@ -30,10 +32,10 @@ const char* const kUsage =
     "                      Load button does\n"
     "  --channel left|right  the channel of a stereo WAV file read as mono (left by default)\n"
     "  --yes               answer questions Yes (they are answered No otherwise)\n"
-    "  --threads N         convert with N threads (as many as the machine has cores by default)\n"
-    "  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
-    "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
-    "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"; its\n"
+    "  --threads N         convert with N threads (as many as the machine has cores by default)\n";
+
+// The rest of --out, and the options of --batch.
+const char* const kUsageOptions =
     "                      extension names the format (.wav, or .bmp or .png); it may be no file that\n"
     "                      the command reads, and a read-only file is refused\n"
     "  --batch             convert each SOURCE on its own and save its results beside it, named as the\n"
@@ -43,12 +45,75 @@ const char* const kUsage =
     "  --null              the --files-from list is separated by NUL characters (find -print0)\n"
     "  --out-dir DIR       save the batch's results in DIR (made when missing) instead of beside each source\n"
     "  --skip-existing     keep the results a source already has and count it skipped: resumes a run\n"
-    "  --summary json      a JSON object on standard output for each source as it ends, then the totals\n"
-    "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
+    "  --summary json      a JSON object on standard output for each source as it ends, then the totals\n";
+
+const char* const kUsageTail =
     "\n"
     "Exit status: 0 result saved (with --batch: every source converted or kept), 1 no result or a file could\n"
     "not be read or written, 2 usage error, 128 + the signal when interrupted (130 for Ctrl+C); no temporary\n"
     "file is left, and an interrupted batch keeps the results of the files done before.\n";
+
+// Where the descriptions of the options begin, and the width they are wrapped to.
+constexpr std::size_t kUsageIndent = 22;
+constexpr std::size_t kUsageWidth = 103;
+
+// The captions of the rows that match, quoted: "A", "A" and "B", "A", "B" and "C".
+std::string CaptionsOf(bool (*matches)(const TTab&))
+{
+    std::vector<std::string> captions;
+    for (const TTab& tab : Tabs())
+        if (matches(tab))
+            captions.push_back("\"" + std::string(tab.Caption) + "\"");
+    std::string joined;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == captions.size() ? " and " : ", ") + captions[i];
+    return joined;
+}
+
+// The caption of the tab with two results.
+std::string TwoResultsCaption()
+{
+    return CaptionsOf([](const TTab& tab) { return tab.TwoResults(); });
+}
+
+// Head followed by the words of text, wrapped under the descriptions.
+std::string Wrapped(std::string head, const std::string& text)
+{
+    std::string lines;
+    std::string line = std::move(head);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (line.size() > kUsageIndent && line.size() + 1 + word.size() > kUsageWidth) {
+            lines += line + "\n";
+            line = std::string(kUsageIndent, ' ');
+        } else if (line.size() > kUsageIndent) {
+            line += ' ';
+        }
+        line += word;
+        start = end + 1;
+    }
+    return lines + line + "\n";
+}
+
+std::string BuildUsage()
+{
+    std::string usage = kUsageHead;
+    usage +=
+        Wrapped("  SOURCE [SOURCE2]    one source;",
+                "two for " + CaptionsOf([](const TTab& tab) { return tab.Source == skPicturePair; }) +
+                    ", the left and the right sound for " + CaptionsOf([](const TTab& tab) { return tab.Composed; }) +
+                    ", none for " + CaptionsOf([](const TTab& tab) { return tab.Generates(); }));
+    usage += "  --out FILE          the result file; --out2 FILE the frequency picture of " + TwoResultsCaption() +
+        "; its\n" + kUsageOptions;
+    for (const TTab& tab : Tabs())
+        if (tab.UsageNote)
+            usage += std::string("  ") + tab.UsageNote + "\n";
+    return usage + kUsageTail;
+}
 
 // The argument after option i, which must be there.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i)
@@ -125,7 +190,7 @@ void CheckComplete(const TCommandLine& command)
             throw TUsageError("--out is missing");
         const TTab* tab = FindTab(command.Tab);
         if (!command.Out2.empty() && !(tab && tab->TwoResults()))
-            throw TUsageError("--out2 is only for the \"Envelopes\" tab");
+            throw TUsageError("--out2 is only for the " + TwoResultsCaption() + " tab");
         return;
     }
     if (!command.Sources.empty() || !command.Out.empty() || !command.Out2.empty())
@@ -230,7 +295,8 @@ void CheckSourceCount(const TCommandLine& command)
                           std::to_string(command.Sources.size()));
 }
 
-const char* UsageText()
+const std::string& UsageText()
 {
-    return kUsage;
+    static const std::string usage = BuildUsage();
+    return usage;
 }

@@ -46,7 +46,7 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The usage text, several lines ending in a line break.
-const char* UsageText();
+const std::string& UsageText();
 
 // Throws TUsageError unless the command names as many sources as its tab takes.
 void CheckSourceCount(const TCommandLine& command);

@@ -146,16 +146,6 @@ bool IsSettable(const TControl& control)
     return StoredValue(control).has_value() || InnerPageControl(control);
 }
 
-TControl* FindControl(TControl& root, const std::string& name)
-{
-    if (root.Name() == name)
-        return &root;
-    for (TControl* child : root.Controls())
-        if (TControl* found = FindControl(*child, name))
-            return found;
-    return nullptr;
-}
-
 std::vector<TControl*> SettableControls(TControl& root)
 {
     std::vector<TControl*> found;

@@ -1,6 +1,6 @@
 #pragma once
-// Controls of a form by name: finding them, reading their value and setting
-// it as a user's change would, with values written as in the settings file.
+// Controls of a form: reading their value and setting it as a user's
+// change would, with values written as in the settings file.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,9 +9,6 @@ class TControl;
 
 // The kinds of control that a value can be given to (those the settings store keeps).
 bool IsSettable(const TControl& control);
-
-// The control named name among root and everything below it, or null.
-TControl* FindControl(TControl& root, const std::string& name);
 
 // The settable controls below root (root excluded), in creation order.
 std::vector<TControl*> SettableControls(TControl& root);

@@ -20,10 +20,10 @@ void ListControl(const TControl& control, std::ostream& out)
 
 } // namespace
 
-void ListTabs(const TForm1& form, std::ostream& out)
+void ListTabs(std::ostream& out)
 {
-    for (int i = 0; i < form.PageControl1.PageCount(); ++i)
-        out << form.PageControl1.Pages(i)->Caption() << '\n';
+    for (const TTab& tab : Tabs())
+        out << tab.Caption << '\n';
 }
 
 void ListControls(TForm1& form, const std::string& caption, std::ostream& out)

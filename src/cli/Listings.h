@@ -5,8 +5,8 @@
 
 class TForm1;
 
-// The caption of every conversion tab, one a line, in the window's order.
-void ListTabs(const TForm1& form, std::ostream& out);
+// The caption of every row of the tab table, one a line, in the window's order.
+void ListTabs(std::ostream& out);
 
 // Each settable control of the tab, then the common ones below the tabs, one
 // a line: name, kind, current value and, for lists and radio groups, the

@@ -49,8 +49,9 @@ std::vector<TReadFile> ReadFiles(TForm1& form, const TCommandLine& command)
         files.push_back({command.SettingsFile, "the settings file"});
     for (const auto& [name, file] : command.Curves)
         files.push_back({file, "the curve file of " + name});
-    if (command.Tab == form.ConvTabSheet.Caption() && !form.ConvolutionWindowLabel.Text().empty())
-        files.push_back({form.ConvolutionWindowLabel.Text(), "the convolution window"});
+    const TTab* tab = FindTab(command.Tab);
+    if (tab && tab->ReadsFile && !tab->ReadsFile(form).empty())
+        files.push_back({tab->ReadsFile(form), tab->ReadsFileWords});
     return files;
 }
 

@@ -80,7 +80,7 @@ int RunCommand(const TCommandLine& command, TProgressLine& progress)
     TProgramRun run(command.SettingsFile);
     Form1->Show();
     if (command.Action == caListTabs) {
-        ListTabs(*Form1, std::cout);
+        ListTabs(std::cout);
         return 0;
     }
     TTabSheet& page = TabPage(*Form1, command.Tab);

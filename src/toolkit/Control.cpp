@@ -141,3 +141,13 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (OnMouseUp)
         OnMouseUp(this, button, shift, x, y);
 }
+
+TControl* FindControl(TControl& root, const std::string& name)
+{
+    if (root.Name() == name)
+        return &root;
+    for (TControl* child : root.Controls())
+        if (TControl* found = FindControl(*child, name))
+            return found;
+    return nullptr;
+}

@@ -130,3 +130,6 @@ private:
     std::vector<TControl*> m_children;
     TControlView* m_view = nullptr;
 };
+
+// The control named name among root and everything below it, or null.
+TControl* FindControl(TControl& root, const std::string& name);

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The tab that takes files of this kind and number, preferring the active one.
+// The tab that takes files of this kind and number: the active one, else
+// the first of the table.
 TTabSheet* TabFor(TForm1& form, const std::vector<std::string>& files)
 {
     const bool sounds = HasSoundExtension(files[0]);
@@ -14,9 +15,10 @@ TTabSheet* TabFor(TForm1& form, const std::vector<std::string>& files)
     const TTab* active = form.ActiveTab();
     if (active && active->Source == wanted)
         return form.PageControl1.ActivePage();
-    if (sounds)
-        return &form.FourieTabSheet;
-    return wanted == skPicturePair ? &form.MorphTabSheet : &form.InvFourieTabSheet;
+    for (const TTab& tab : Tabs())
+        if (tab.Source == wanted)
+            return &form.Sheet(tab.Caption);
+    return form.PageControl1.ActivePage();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 enum TLoadResult {
     lrLoaded, // the source holds what its files held
     lrCancelled, // a file dialog was cancelled
-    lrRefused, // the active tab takes no such source; nothing was loaded
+    lrRefused, // the active tab takes no such source; nothing changed
     lrUnreadable // a file could not be read, as its loader's message said
 };
 

@@ -98,9 +98,12 @@ void TExtAppForm::FormActivate(TObject*)
         Store = m_waveApps;
         kind = skWave;
     }
+    m_receivers.clear();
     for (const TTab& tab : Tabs())
-        if (tab.ExtAppReceiver && tab.Source == kind)
+        if (tab.ExtAppReceiver && tab.Source == kind) {
             TabListBox.Items().Add(tab.ExtAppReceiver);
+            m_receivers.push_back(tab.Caption);
+        }
     TabListBox.SetItemIndex(0);
     ShowWaitingFile();
     LoadList();
@@ -243,10 +246,8 @@ void TExtAppForm::LoadBack()
     m_waiting.clear();
     ShowWaitingFile();
     const int chosen = TabListBox.ItemIndex();
-    const std::string item = chosen >= 0 ? TabListBox.Items()[chosen] : std::string();
-    for (const TTab& tab : Tabs())
-        if (tab.ExtAppReceiver && item == tab.ExtAppReceiver)
-            Form1->ShowTab(tab.Caption);
+    if (chosen >= 0 && chosen < static_cast<int>(m_receivers.size()))
+        Form1->ShowTab(m_receivers[static_cast<std::size_t>(chosen)]);
     bool loaded = false;
     if (StampOf(path))
         loaded = Form1->LoadSourceFiles({path}).Loaded();

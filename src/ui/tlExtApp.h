@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TSettings;
 class TSignalBase;
@@ -85,6 +86,8 @@ private:
     std::string m_waiting;
     // Every file handed to a program in this run, as it was written.
     std::map<std::string, TFileStamp> m_handedOut;
+    // The captions of the tabs that TabListBox offers, item by item.
+    std::vector<std::string> m_receivers;
 };
 
 extern TExtAppForm* ExtAppForm;

@@ -1,15 +1,18 @@
 // The main window's construction, its tab-change rules, resizing and closing.
 #include "ui/tlmain.h"
 
+#include "core/Assert.h"
 #include "signals/StereoWaveSignal.h"
 #include "signals/WaveSignal.h"
 #include "toolkit/Application.h"
+#include "ui/Channel.h"
 #include "ui/ResultPlayback.h"
 #include "ui/SignalFacts.h"
 #include "ui/TAboutForm.h"
 #include "ui/tlExtApp.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -17,11 +20,6 @@ bool IsMonoSound(TSignalBase* signal)
 {
     return dynamic_cast<WaveSignal*>(signal) && !dynamic_cast<StereoWaveSignal*>(signal);
 }
-
-const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
-                                 "operators: + - * / ^\n"
-                                 "constants: e pi\n"
-                                 "arguments: i t";
 
 } // namespace
 
@@ -34,8 +32,6 @@ TForm1::TForm1(TSettings* settings) : Settings(settings)
     ProfileCurveView = std::make_unique<TCurveView>(*ProfileCurve, FiltProfileImage, FiltProfileGrid);
     WireHandlers();
     WireActions();
-    ThreadColorCheckBoxClick(nullptr);
-    VibrLogCheckBoxClick(nullptr);
     SetAcceptFiles(true);
     Composer.SetEdits(&LeftEdit, &RightEdit);
     PlaceAtFirstStart();
@@ -77,26 +73,14 @@ void TForm1::ShowTab(const std::string& Caption)
         }
 }
 
+TTabSheet& TForm1::Sheet(const std::string& Caption) const
+{
+    return *TabSheets[static_cast<std::size_t>(&TabNamed(Caption) - Tabs().data())];
+}
+
 TConversionInputs TForm1::ConversionInputs()
 {
-    return {.Common = *this,
-            .Fourie = *this,
-            .InvFourie = *this,
-            .Musical = *this,
-            .Stereo = *this,
-            .Filter = *this,
-            .Threads = *this,
-            .Vibrations = *this,
-            .Morph = *this,
-            .Conv = *this,
-            .Models = *this,
-            .PhysModels = *this,
-            .Shuffle = *this,
-            .Envelopes = *this,
-            .InvEnvelopes = *this,
-            .Window = *this,
-            .MorphCurve = *MorphCurve,
-            .ProfileCurve = *ProfileCurve};
+    return {.Controls = *this, .Window = *this, .MorphCurve = *MorphCurve, .ProfileCurve = *ProfileCurve};
 }
 
 bool TForm1::ShowsWaitCursor() const
@@ -107,6 +91,11 @@ bool TForm1::ShowsWaitCursor() const
 void TForm1::ShowWaitCursor(bool Wait)
 {
     SetCursor(Wait ? crHourGlass : crDefault);
+}
+
+int TForm1::ConvolutionChannel(const std::string& path)
+{
+    return ChooseChannel(path, cuConvolutionWindow);
 }
 
 void TForm1::WireHandlers()
@@ -124,15 +113,9 @@ void TForm1::WireHandlers()
     PlayBtn.OnClick = [this](TObject* s) { PlayBtnClick(s); };
     LeftButton.OnClick = [this](TObject* s) { LeftButtonClick(s); };
     RightButton.OnClick = [this](TObject* s) { RightButtonClick(s); };
-    PasteBtn.OnClick = [this](TObject* s) { PasteBtnClick(s); };
-    MusicalPasteBtn.OnClick = PasteBtn.OnClick;
-    UseResultButton.OnClick = [this](TObject* s) { UseResultButtonClick(s); };
-    FourieCopyBitBtn.OnClick = [this](TObject* s) { FourieCopyBitBtnClick(s); };
-    FourieExtAppBitBtn.OnClick = [this](TObject* s) { InvFourieExtAppBitBtnClick(s); };
-    InvFourieExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
-    MusicalExtAppBitBtn.OnClick = FourieExtAppBitBtn.OnClick;
-    SrcImage.OnDblClick = [this](TObject* s) { ResImageDblClick(s); };
-    ResImage.OnDblClick = SrcImage.OnDblClick;
+    WireTabs();
+    SrcImage.OnDblClick = [this](TObject*) { ShowInView(ShownSource()); };
+    ResImage.OnDblClick = [this](TObject*) { ShowInView(ShownResult()); };
     for (TImage* axis : {&SrcTimeAxis, &SrcFreqAxis, &ResTimeAxis, &ResFreqAxis})
         axis->OnResize = [this](TObject*) { DrawAxes(); };
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };
@@ -141,41 +124,58 @@ void TForm1::WireHandlers()
     AboutBtn.OnClick = [this](TObject* s) { AboutBtnClick(s); };
     SpeedButton1.OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 
-    ThreadColorCheckBox.OnClick = [this](TObject* s) { ThreadColorCheckBoxClick(s); };
-    FourColors.OnClick = ThreadColorCheckBox.OnClick;
-    InFourColors.OnClick = ThreadColorCheckBox.OnClick;
-    InvFourStereo.OnClick = ThreadColorCheckBox.OnClick;
-    ThreadLogCheckBox.OnClick = [this](TObject* s) { ThreadLogCheckBoxClick(s); };
-    VibrColorCheckBox.OnClick = [this](TObject* s) { VibrColorCheckBoxClick(s); };
-    VibrLogCheckBox.OnClick = [this](TObject* s) { VibrLogCheckBoxClick(s); };
-    EnvLogCheckBox.OnClick = [this](TObject* s) { EnvLogCheckBoxClick(s); };
-    ModeRadio.OnClick = [this](TObject* s) { ModeRadioClick(s); };
-
-    const TNotifyEvent modelsDuration = [this](TObject* s) { ModelsSamplEditChange(s); };
-    ModelSizes.OnChange = modelsDuration;
-    ModelsSamplEdit.OnChange = modelsDuration;
-    ModelTimes.OnChange = modelsDuration;
-    ModelTypes.OnChange = [this](TObject* s) { ModelTypesChange(s); };
-    InvFouriePhase.OnChange = [this](TObject* s) { InvFouriePhaseChange(s); };
-    const TNotifyEvent physDuration = [this](TObject* s) { PhysModelSizesChange(s); };
-    for (TEdit* edit : {&PhysModelSampling, &PhysModelTimes, &ShuffleMinEdit, &ShuffleResEdit, &ShuffleGranEdit})
-        edit->OnChange = physDuration;
-    PhysModelSizes.OnChange = physDuration;
-
-    FrontSmoothEdit1.OnChange = [this](TObject* s) { FrontSmoothEdit1Change(s); };
-    FrontSmoothEdit2.OnChange = [this](TObject* s) { FrontSmoothEdit2Change(s); };
-    BackSmoothEdit1.OnChange = [this](TObject* s) { BackSmoothEdit1Change(s); };
-    BackSmoothEdit2.OnChange = [this](TObject* s) { BackSmoothEdit2Change(s); };
-    ConvBrowseButton.OnClick = [this](TObject* s) { ConvBrowseButtonClick(s); };
-    ConvSizes.OnChange = [this](TObject* s) { ConvSizesChange(s); };
     WireCurveHandlers();
+}
+
+void TForm1::WireTabs()
+{
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].Wire)
+            tabs[i].Wire(*this, *this);
+        for (const TTabButton& button : tabs[i].Buttons) {
+            TControl* control = FindControl(*TabSheets[i], button.Name);
+            TL_ASSERT(control);
+            control->OnClick = [this, action = button.Action](TObject* s) { TabButtonClick(action, s); };
+        }
+    }
+}
+
+std::vector<TButton*> TForm1::TabButtons(TTabAction Action) const
+{
+    std::vector<TButton*> buttons;
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        for (const TTabButton& button : tabs[i].Buttons)
+            if (button.Action == Action)
+                buttons.push_back(dynamic_cast<TButton*>(FindControl(*TabSheets[i], button.Name)));
+    return buttons;
+}
+
+void TForm1::TabButtonClick(TTabAction Action, TObject* Sender)
+{
+    switch (Action) {
+    case taCopy:
+        FourieCopyBitBtnClick(Sender);
+        break;
+    case taExtApp:
+        InvFourieExtAppBitBtnClick(Sender);
+        break;
+    case taPaste:
+        PasteBtnClick(Sender);
+        break;
+    case taUseResult:
+        UseResultButtonClick(Sender);
+        break;
+    }
 }
 
 void TForm1::AlignRestoredControls()
 {
     SpeedButton1Click(nullptr);
-    ModelTypesChange(nullptr);
-    InvFouriePhaseChange(nullptr);
+    for (const TTab& tab : Tabs())
+        if (tab.OnRestored)
+            tab.OnRestored(*this);
 }
 
 void TForm1::FormActivate(TObject* Sender)
@@ -194,14 +194,9 @@ void TForm1::PageControl1Change(TObject*)
         RenderBtn.SetEnabled(true);
     else if (RenderBtn.Enabled())
         RenderBtn.SetEnabled(SourceSignal != nullptr);
-    if (withoutSource) {
-        ModelsSamplEditChange(nullptr);
-        PhysModelSizesChange(nullptr);
-        LoadBtn.SetEnabled(false);
-        FormulaeEdit.SetHint(kFormulaHint);
-    } else {
-        LoadBtn.SetEnabled(true);
-    }
+    LoadBtn.SetEnabled(!withoutSource);
+    if (tab && tab->OnShown)
+        tab->OnShown(*this);
     EnableResultButtons();
     // Only where the tab's conversion and the batch itself exist.
     BatchBtn.SetEnabled(tab && tab->Batch && tab->Make && BatchBtn.OnClick);

@@ -3,27 +3,12 @@
 // conversion on the right with the common controls below it. It owns the
 // current source, result and conversion; the conversions read the control
 // sets it derives from.
-#include "proc/frame/CommonControls.h"
-#include "proc/convolution/ConvControls.h"
 #include "proc/frame/ConversionFactory.h"
 #include "proc/frame/ConversionInputs.h"
 #include "proc/frame/ConversionWindow.h"
-#include "proc/envelopes/EnvelopeControls.h"
-#include "proc/filters/FilterControls.h"
-#include "proc/fourie/FourieControls.h"
-#include "proc/invenvelopes/InvEnvelopeControls.h"
-#include "proc/invfourie/InvFourieControls.h"
-#include "proc/kernels/MorphCoeffs.h"
-#include "proc/models/ModelsControls.h"
-#include "proc/morphing/MorphControls.h"
-#include "proc/musical/MusicalControls.h"
-#include "proc/physmodels/PhysModelsControls.h"
 #include "proc/frame/ProcBase.h"
-#include "proc/shuffle/ShuffleControls.h"
-#include "proc/stereo/StereoControls.h"
 #include "proc/frame/TabTable.h"
-#include "proc/threads/ThreadsControls.h"
-#include "proc/vibrations/VibrationsControls.h"
+#include "proc/kernels/MorphCoeffs.h"
 #include "signals/TSignalBase.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/Containers.h"
@@ -83,42 +68,17 @@ struct TMainLayout {
 
     TPanel Panel2;
     TPageControl PageControl1;
-    TTabSheet FourieTabSheet;
-    TTabSheet InvFourieTabSheet;
-    TTabSheet MusicalTabSheet;
-    TTabSheet StereoTabSheet;
-    TTabSheet FilterTabSheet;
-    TTabSheet ThreadTabSheet;
-    TTabSheet VibTabSheet;
-    TTabSheet MorphTabSheet;
-    TTabSheet ConvTabSheet;
-    TTabSheet ModelSheet;
-    TTabSheet PhysModTabSheet;
-    TTabSheet ShuffleTabSheet;
-    TTabSheet EnvTabSheet;
-    TTabSheet InvEnvTabSheet;
+    // One page for each row of the tab table, in its order.
+    std::vector<std::unique_ptr<TTabSheet>> TabSheets;
     TPanel Panel3;
 };
 
 class TForm1 : public TForm,
                public TMainLayout,
                public TMainActions,
-               public TCommonControls,
-               public TFourieControls,
-               public TInvFourieControls,
-               public TMusicalControls,
-               public TStereoControls,
-               public TFilterControls,
-               public TThreadsControls,
-               public TVibrationsControls,
-               public TMorphControls,
-               public TConvControls,
-               public TModelsControls,
-               public TPhysModelsControls,
-               public TShuffleControls,
-               public TEnvelopeControls,
-               public TInvEnvelopeControls,
-               public TConversionWindow {
+               public TControlSets,
+               public TConversionWindow,
+               public TTabHost {
 public:
     // Parameters are restored from settings and written back to it by Exit;
     // without a store the form's defaults stand and nothing is written.
@@ -136,16 +96,6 @@ public:
     TBitBtn PlayBtn;
     TButton AboutBtn;
     TBitBtn ExitBtn;
-
-    // Buttons on the tabs that act on the window rather than on a conversion.
-    TBitBtn FourieCopyBitBtn;
-    TBitBtn FourieExtAppBitBtn;
-    TBitBtn PasteBtn;
-    TButton InvFourieCopyBitBtn;
-    TBitBtn InvFourieExtAppBitBtn;
-    TBitBtn MusicalPasteBtn;
-    TBitBtn MusicalExtAppBitBtn;
-    TButton UseResultButton;
 
     TOpenDialog OpenDialog1; // sources
     TSaveDialog SaveDialog1; // results
@@ -181,23 +131,21 @@ public:
     bool ShowsWaitCursor() const override;
     void ShowWaitCursor(bool Wait) override;
     int ConvolutionChannel(const std::string& path) override;
+    TProcessor* Conversion() override { return Processor.get(); }
 
     // Where the settings groups are restored from and written to; not owned, may be null.
     TSettings* Settings = nullptr;
-    std::vector<TControl*> FourieGroup;
-    std::vector<TControl*> MusicalGroup;
-    std::vector<TControl*> MiscGroup;
-    std::vector<TControl*> ThreadsGroup;
-    std::vector<TControl*> VibroGroup;
-    std::vector<TControl*> ModelGroup;
-    std::vector<TControl*> ShuffleGroup;
-    std::vector<TControl*> EnvelopesGroup;
-    std::vector<TControl*> FiltersGroup;
+    // The settings file's sections with their controls, in the order of restoring and writing.
+    std::vector<std::pair<std::string, std::vector<TControl*>>> SettingsGroups;
 
     // Caption of the active conversion tab ("" when none is active).
     std::string ActiveCaption() const;
     // Makes the tab captioned Caption active as code does: no page-change handler runs.
     void ShowTab(const std::string& Caption);
+    // The page of the tab captioned Caption; there must be one.
+    TTabSheet& Sheet(const std::string& Caption) const;
+    // The buttons of every tab that run Action, in the order of the tabs.
+    std::vector<TButton*> TabButtons(TTabAction Action) const;
     // The tab table's row of the active tab; null when none is active.
     const TTab* ActiveTab() const;
     // Enables LeftButton and RightButton exactly when a mono sound result can
@@ -301,7 +249,9 @@ public:
     void PasteBtnClick(TObject* Sender);
     // The filter's result becomes the source of the next filter run.
     void UseResultButtonClick(TObject* Sender);
-    void ResImageDblClick(TObject* Sender);
+    // A double click on a preview: its picture in the bitmap view, its sound
+    // in the spectrum view, a beep for an empty preview.
+    void ShowInView(TSignalBase* Signal);
 
     // Handing a result to other programs (the Ext.App buttons of every tab share one handler).
     void InvFourieExtAppBitBtnClick(TObject* Sender);
@@ -335,19 +285,8 @@ public:
     void RightBrowseBtnClick(TObject* Sender);
     void LeftButtonClick(TObject* Sender);
     void RightButtonClick(TObject* Sender);
-    void ModeRadioClick(TObject* Sender);
     void HandOverResult();
 
-    // Tab handlers that keep controls of a tab in line with each other.
-    void ThreadColorCheckBoxClick(TObject* Sender);
-    void ThreadLogCheckBoxClick(TObject* Sender);
-    void VibrColorCheckBoxClick(TObject* Sender);
-    void VibrLogCheckBoxClick(TObject* Sender);
-    void EnvLogCheckBoxClick(TObject* Sender);
-    void ModelsSamplEditChange(TObject* Sender);
-    void ModelTypesChange(TObject* Sender);
-    void InvFouriePhaseChange(TObject* Sender);
-    void PhysModelSizesChange(TObject* Sender);
     // The coefficient curves: table into curve, clicks on the graph, files.
     void ApplyButtonClick(TObject* Sender);
     void MorphGraphImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -357,15 +296,6 @@ public:
     void FiltProfileImageMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FileEnvLoadButtonClick(TObject* Sender);
     void FileEnvSaveButtonClick(TObject* Sender);
-
-    void FrontSmoothEdit1Change(TObject* Sender);
-    void FrontSmoothEdit2Change(TObject* Sender);
-    void BackSmoothEdit1Change(TObject* Sender);
-    void BackSmoothEdit2Change(TObject* Sender);
-    // The convolution window: Browse, a new block size, and (no sender) the
-    // reload of the named file after the signals were prepared.
-    void ConvBrowseButtonClick(TObject* Sender);
-    void ConvSizesChange(TObject* Sender);
 
 private:
     // The form description: every control with its parent, caption, hint,
@@ -377,13 +307,15 @@ private:
     void DescribeDialogs();
     // Attaches the handlers to the controls' events.
     void WireHandlers();
+    // The handlers of every tab's own controls, and the buttons that the tab
+    // table puts on the tabs, which run their action.
+    void WireTabs();
+    void TabButtonClick(TTabAction Action, TObject* Sender);
     // The menu bar's entries with their captions and keys, and what each runs.
     void DescribeMenu();
     void WireActions();
     // Brings controls whose restored state runs no handler in line with it.
     void AlignRestoredControls();
-    // Copies the text of a smoothing edit into its partner while Synchro is ticked.
-    void SynchroniseSmoothing(const TEdit& Changed, TEdit& Partner);
     void WireCurveHandlers();
     // Curve file dialogs: a curve loaded from the chosen file, or saved to it.
     void LoadCurve(MorphCoeffs& Curve);
@@ -394,7 +326,8 @@ private:
     std::map<const TControl*, std::string> DefaultValues;
     // The load sequence with Fill reading the new source; Name is shown for it.
     TLoadOutcome LoadSourceWith(const std::string& Name, const std::function<bool()>& Fill);
-    // The second picture of the pair just loaded, shown on its own page.
+    // The second picture of the pair just loaded, shown on its own page; the
+    // source must be a pair.
     TLoadOutcome LoadSecondPicture(const std::string& Path);
     // Whether the reason of the last failed start of playback was shown.
     bool AudioFailureShown = false;

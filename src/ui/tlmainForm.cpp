@@ -7,6 +7,7 @@
 #include "ui/EnvelopeDialogs.h"
 
 #include <initializer_list>
+#include <span>
 
 void TForm1::DescribeForm()
 {
@@ -15,32 +16,9 @@ void TForm1::DescribeForm()
     SetBounds(0, 0, MainMinWidth, MainMinHeight);
     Constraints = {MainMinWidth, MainMinHeight};
     DescribeLayout();
-    DescribeFourieControls(&FourieTabSheet);
-    Place(FourieCopyBitBtn, "FourieCopyBitBtn", &FourieTabSheet).SetCaption("Copy");
-    Place(FourieExtAppBitBtn, "FourieExtAppBitBtn", &FourieTabSheet).SetCaption("Ext.App");
-    DescribeInvFourieControls(&InvFourieTabSheet);
-    Place(PasteBtn, "PasteBtn", &InvFourieTabSheet).SetCaption("Paste");
-    Place(InvFourieCopyBitBtn, "InvFourieCopyBitBtn", &InvFourieTabSheet).SetCaption("Copy");
-    InvFourieCopyBitBtn.SetVisible(false);
-    Place(InvFourieExtAppBitBtn, "InvFourieExtAppBitBtn", &InvFourieTabSheet).SetCaption("Ext.App");
-    DescribeMusicalControls(&MusicalTabSheet);
-    AddButton(MusicalPasteBtn, "MusicalPasteBtn", &MusicalTabSheet, "Paste");
-    AddButton(MusicalExtAppBitBtn, "MusicalExtAppBitBtn", &MusicalTabSheet, "Ext.App");
-    DescribeStereoControls(&StereoTabSheet);
-    DescribeFilterControls(&FilterTabSheet);
-    AddButton(UseResultButton, "UseResultButton", &FilterTabSheet, "&Use result");
-    DescribeThreadsControls(&ThreadTabSheet);
-    DescribeVibrationsControls(&VibTabSheet);
-    DescribeMorphControls(&MorphTabSheet);
-    DescribeConvControls(&ConvTabSheet);
-    DescribeModelsControls(&ModelSheet);
-    DescribePhysModelsControls(&PhysModTabSheet);
-    DescribeShuffleControls(&ShuffleTabSheet);
-    DescribeEnvelopeControls(&EnvTabSheet);
-    DescribeInvEnvelopeControls(&InvEnvTabSheet);
-    for (TBitBtn* copyOrExtApp : {&FourieCopyBitBtn, &FourieExtAppBitBtn, &InvFourieExtAppBitBtn, &MusicalExtAppBitBtn})
-        copyOrExtApp->SetEnabled(false);
-    InvFourieCopyBitBtn.SetEnabled(false);
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        tabs[i].Describe(*this, TabSheets[i].get());
     DescribeCommonButtons();
     DescribeDialogs();
     DescribeMenu();
@@ -82,23 +60,11 @@ void TForm1::DescribeLayout()
     Place(Panel2, "Panel2", this).SetAlign(alRight);
     Panel2.SetWidth(ControlsWidth);
     Place(PageControl1, "PageControl1", &Panel2).SetAlign(alClient);
-    struct Tab {
-        TTabSheet& page;
-        const char* name;
-        const char* caption;
-    };
-    for (const Tab& t :
-         {Tab{FourieTabSheet, "FourieTabSheet", "Fourie"},
-          Tab{InvFourieTabSheet, "InvFourieTabSheet", "Inverse Fourie"},
-          Tab{MusicalTabSheet, "MusicalTabSheet", "Musical"}, Tab{StereoTabSheet, "StereoTabSheet", "Stereo"},
-          Tab{FilterTabSheet, "FilterTabSheet", "Filters"}, Tab{ThreadTabSheet, "ThreadTabSheet", "Threads"},
-          Tab{VibTabSheet, "VibTabSheet", "Vibrations"}, Tab{MorphTabSheet, "MorphTabSheet", "Morphing"},
-          Tab{ConvTabSheet, "ConvTabSheet", "Convolution"}, Tab{ModelSheet, "ModelSheet", "Models"},
-          Tab{PhysModTabSheet, "PhysModTabSheet", "Physical Models"},
-          Tab{ShuffleTabSheet, "ShuffleTabSheet", "Shuffle"}, Tab{EnvTabSheet, "EnvTabSheet", "Envelopes"},
-          Tab{InvEnvTabSheet, "InvEnvTabSheet", "Inverse Envelopes"}})
-        Place(t.page, t.name, &PageControl1).SetCaption(t.caption);
-    PageControl1.SetActivePage(&InvFourieTabSheet);
+    for (const TTab& tab : Tabs()) {
+        TabSheets.push_back(std::make_unique<TTabSheet>());
+        Place(*TabSheets.back(), tab.SheetName, &PageControl1).SetCaption(tab.Caption);
+    }
+    PageControl1.SetActivePage(&Sheet("Inverse Fourie"));
 
     Place(Panel3, "Panel3", &Panel2).SetAlign(alBottom);
     Panel3.SetHeight(109);

@@ -2,6 +2,7 @@
 // and the double click on a preview.
 #include "ui/tlmain.h"
 
+#include "core/Assert.h"
 #include "proc/filters/FilterProc.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/FileExtension.h"
@@ -90,6 +91,11 @@ bool LoadSourceFrom(TForm1& form, const std::string& path, int channel)
     return loaded;
 }
 
+TLoadOutcome NoSource()
+{
+    return {lrRefused, "the tab takes no source"};
+}
+
 TLoadOutcome Cancelled()
 {
     return {lrCancelled, "the file dialog was cancelled"};
@@ -140,11 +146,14 @@ TLoadOutcome TForm1::LoadSource()
 
 TLoadOutcome TForm1::LoadSourceFiles(const std::vector<std::string>& Paths, std::optional<int> Channel)
 {
-    if (Paths.empty())
-        return {lrRefused, "no file was named"};
+    const TTab* tab = ActiveTab();
+    if (!tab || tab->Source == skNone)
+        return NoSource();
+    const std::size_t taken = IsTwoPictureTab(tab) ? 2 : 1;
+    if (Paths.empty() || Paths.size() > taken)
+        return {lrRefused, taken == 2 ? "the tab takes one or two pictures" : "the tab takes one file"};
     const std::string& path = Paths[0];
     const TLoadOutcome first = LoadSourceWith(BaseName(path), [&] {
-        const TTab* tab = ActiveTab();
         return LoadSourceFrom(*this, path, IsSoundTab(tab) ? PrepareSoundSource(path, Channel) : 0);
     });
     if (Paths.size() < 2 || first.Result == lrRefused)
@@ -156,7 +165,7 @@ TLoadOutcome TForm1::LoadSourceWith(const std::string& Name, const std::function
 {
     PrepareSignals();
     if (!SourceSignal)
-        return {lrRefused, "the tab takes no source"};
+        return NoSource();
     const bool filled = Fill();
     SourceSignal->Draw();
     RenderBtn.SetEnabled(true);
@@ -168,8 +177,7 @@ TLoadOutcome TForm1::LoadSourceWith(const std::string& Name, const std::function
 TLoadOutcome TForm1::LoadSecondPicture(const std::string& Path)
 {
     auto* pair = dynamic_cast<DblPictureSignal*>(SourceSignal.get());
-    if (!pair)
-        return {lrRefused, "the tab takes one picture"};
+    TL_ASSERT(pair);
     pair->m_bFirst = false;
     const bool loaded = pair->LoadFromFile(Path);
     pair->Draw();
@@ -246,16 +254,15 @@ void TForm1::UseResultButtonClick(TObject*)
     ShowSourceInfo(*this, "[Result]");
 }
 
-void TForm1::ResImageDblClick(TObject* Sender)
+void TForm1::ShowInView(TSignalBase* Signal)
 {
-    TSignalBase* signal = Sender == &SrcImage ? ShownSource() : ShownResult();
     // A pair shows the picture its selector designates.
-    auto* picture = dynamic_cast<PictureSignal*>(signal);
+    auto* picture = dynamic_cast<PictureSignal*>(Signal);
     if (picture && picture->GetBitmap() && !picture->GetBitmap()->Empty()) {
         ImageForm->ShowPicture(*picture);
         return;
     }
-    auto* sound = dynamic_cast<WaveSignal*>(signal);
+    auto* sound = dynamic_cast<WaveSignal*>(Signal);
     if (sound && sound->GetCount() > 0) {
         SpectrumForm->ShowSound(*sound, FourieSizes.ItemIndex());
         return;

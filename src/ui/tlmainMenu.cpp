@@ -157,11 +157,11 @@ void TForm1::WireActions()
     FollowButtons(BatchAction, {&BatchBtn});
     // Quit stores the settings as Exit does.
     FollowButtons(QuitAction, {&ExitBtn});
-    FollowButtons(CopyAction, {&FourieCopyBitBtn, &InvFourieCopyBitBtn});
-    FollowButtons(PasteAction, {&PasteBtn, &MusicalPasteBtn});
-    FollowButtons(ExtAppAction, {&FourieExtAppBitBtn, &InvFourieExtAppBitBtn, &MusicalExtAppBitBtn});
+    FollowButtons(CopyAction, TabButtons(taCopy));
+    FollowButtons(PasteAction, TabButtons(taPaste));
+    FollowButtons(ExtAppAction, TabButtons(taExtApp));
     FollowButtons(ConvertAction, {&RenderBtn});
-    FollowButtons(UseResultAction, {&UseResultButton});
+    FollowButtons(UseResultAction, TabButtons(taUseResult));
     NextTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, 1); };
     PreviousTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, -1); };
     ResetTabAction.EnabledWhen = [this] { return ActiveTab() != nullptr; };
@@ -169,11 +169,11 @@ void TForm1::WireActions()
     // The views of the picture and of the sound that the tab shows, as a double click on their preview opens them.
     BitmapViewAction.EnabledWhen = [this] { return IsPicture(ShownResult()) || IsPicture(ShownSource()); };
     BitmapViewAction.OnExecute = [this](TObject*) {
-        ResImageDblClick(IsPicture(ShownResult()) ? &ResImage : &SrcImage);
+        ShowInView(IsPicture(ShownResult()) ? ShownResult() : ShownSource());
     };
     SpectrumViewAction.EnabledWhen = [this] { return IsSound(ShownSource()) || IsSound(ShownResult()); };
     SpectrumViewAction.OnExecute = [this](TObject*) {
-        ResImageDblClick(IsSound(ShownSource()) ? &SrcImage : &ResImage);
+        ShowInView(IsSound(ShownSource()) ? ShownSource() : ShownResult());
     };
     FollowButtons(PlayAction, {&PlayBtn});
     FollowButtons(AboutAction, {&AboutBtn});

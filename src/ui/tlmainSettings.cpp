@@ -2,6 +2,7 @@
 // restore at construction and the write by Exit.
 #include "ui/tlmain.h"
 
+#include "core/Assert.h"
 #include "settings/StoredValue.h"
 #include "settings/TSettings.h"
 #include "toolkit/Platform.h"
@@ -10,13 +11,6 @@
 #include <utility>
 
 namespace {
-
-// The groups with their sections, in the order of restoring and writing.
-const std::pair<const char*, std::vector<TControl*> TForm1::*> kGroups[] = {
-    {"Fourie", &TForm1::FourieGroup},   {"Musical", &TForm1::MusicalGroup},     {"Misc", &TForm1::MiscGroup},
-    {"Threads", &TForm1::ThreadsGroup}, {"Vibro", &TForm1::VibroGroup},         {"Model", &TForm1::ModelGroup},
-    {"Shuffle", &TForm1::ShuffleGroup}, {"Envelopes", &TForm1::EnvelopesGroup}, {"Filters", &TForm1::FiltersGroup},
-};
 
 // The section of the window's place and tab, apart from the groups.
 const char* const kWindowSection = "Window";
@@ -38,35 +32,16 @@ constexpr int kSmallestSide = 100;
 
 void TForm1::BuildSettingsGroups()
 {
-    if (!FourieGroup.empty())
+    if (!SettingsGroups.empty())
         return;
-    FourieGroup = {&FourieRange,        &FourieSizes,       &FourieLog,
-                   &FourColors,         &InvFourieSampling, &InvFourieTransposeEdit,
-                   &InvFourieRange,     &InvFourieSizes,    &InvFourStereo,
-                   &InFourColors,       &InvFourieLog,      &InvFouriePhase,
-                   &InvFourieIterations};
-    MusicalGroup = {&MusicalSampling, &MusicalRange, &MusicalLowest, &MusicalPack, &MusicalPixels, &MusicalLog};
-    MiscGroup = {&PauseEdit, &ModeRadio,   &AutoPlayCheckBox, &MorphStyleComboBox, &MorphInterpolCheckBox,
-                 &ConvSizes, &SpeedButton1};
-    ThreadsGroup = {&ThreadFreqBar,      &ThreadAmplBar,       &ThreadSampleEdit,
-                    &ThreadSizes,        &ThreadColorCheckBox, &ThreadQuintCheckBox,
-                    &ThreadSnapCheckBox, &ThreadLogCheckBox,   &ThreadRangeEdit};
-    VibroGroup = {&VibrFreqBar,      &VibrAmplBar,       &VibrSamplingEdit,  &VibrPeriodEdit,
-                  &VibrSizes,        &VibrColorCheckBox, &VibrQuintCheckBox, &VibrShowCheckBox,
-                  &VibrSnapCheckBox, &VibrLogCheckBox,   &VibrRangeEdit};
-    ModelGroup = {&ModelSizes,         &ModelsSamplEdit,  &ModelTypes,        &ModelTimes,     &ModelsParEdit,
-                  &FormulaeEdit,       &PhysModelSizes,   &PhysModelSampling, &PhysModelTimes, &PhysModelModulFreq,
-                  &PhysModelModulAmpl, &PhysModelCarrier, &PhysCoeff1,        &PhysCoeff2};
-    ShuffleGroup = {&ShuffleMinEdit, &ShuffleMaxEdit, &ShuffleGranEdit, &ShuffleResEdit};
-    EnvelopesGroup = {&EnvRangeEdit,   &EnvLogCheckBox,    &EnvPackEdit,       &EnvMinFreqEdit,
-                      &EnvMaxFreqEdit, &EnvSizeCombo,      &InvEnvRangeEdit,   &InvEnvLogCheckBox,
-                      &InvEnvPackEdit, &InvEnvMinFreqEdit, &InvEnvMaxFreqEdit, &InvEnvelopSampling};
-    // SmoothFilterSynchroCheck after the four edits on purpose: restored while
-    // it is still ticked, each final value is copied over its original one,
-    // as the program has always come up.
-    FiltersGroup = {&FrontSmoothEdit1, &BackSmoothEdit1, &FrontSmoothEdit2, &BackSmoothEdit2, &SmoothFilterSynchroCheck,
-                    &FiltSmoothDir,    &FiltMedianXEdit, &FiltMedianYEdit,  &FiltEchoXEdit,   &FiltEchoYEdit,
-                    &FiltEchoNum,      &FiltEchoFade,    &FiltEnvDirection};
+    for (const TSettingsPart& section : SettingsSections()) {
+        std::vector<TControl*> controls;
+        for (const char* key : section.Keys) {
+            controls.push_back(FindControl(*this, key));
+            TL_ASSERT(controls.back());
+        }
+        SettingsGroups.emplace_back(section.Section, std::move(controls));
+    }
 }
 
 void TForm1::RestoreSettings()
@@ -74,15 +49,15 @@ void TForm1::RestoreSettings()
     if (!Settings)
         return;
     BuildSettingsGroups();
-    for (const auto& [section, group] : kGroups)
-        Settings->ReadGroup(this->*group, section);
+    for (const auto& [section, group] : SettingsGroups)
+        Settings->ReadGroup(group, section);
 }
 
 void TForm1::KeepDefaults()
 {
     BuildSettingsGroups();
-    for (const auto& [section, group] : kGroups)
-        for (const TControl* control : this->*group)
+    for (const auto& [section, group] : SettingsGroups)
+        for (const TControl* control : group)
             DefaultValues[control] = StoredValue(*control).value_or("");
 }
 
@@ -90,8 +65,8 @@ void TForm1::ResetTab()
 {
     const TTabSheet* page = PageControl1.ActivePage();
     // In the order of restoring, so that the controls' handlers see what a first start sees.
-    for (const auto& [section, group] : kGroups)
-        for (TControl* control : this->*group)
+    for (const auto& [section, group] : SettingsGroups)
+        for (TControl* control : group)
             if (OnPage(*control, page))
                 SetStoredValue(*control, DefaultValues[control]);
     AlignRestoredControls();
@@ -102,8 +77,8 @@ void TForm1::WriteSettings()
     if (!Settings)
         return;
     BuildSettingsGroups();
-    for (const auto& [section, group] : kGroups)
-        Settings->WriteGroup(this->*group, section);
+    for (const auto& [section, group] : SettingsGroups)
+        Settings->WriteGroup(group, section);
 }
 
 void TForm1::RestoreWindowPlace()

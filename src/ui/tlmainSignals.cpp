@@ -73,8 +73,8 @@ void TForm1::PrepareSignals()
     if (SourceSignal)
         SourceSignal->Draw();
     ResultSignal->Draw();
-    // The convolution window is cut again from the file the tab names.
-    ConvBrowseButtonClick(nullptr);
+    if (row->OnSignalsPrepared && Processor)
+        row->OnSignalsPrepared(*Processor);
     EnableResultButtons();
     ShowStatus();
 }

@@ -10,7 +10,7 @@
 #include "ui/PreviewAxes.h"
 #include "ui/SignalFacts.h"
 
-#include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -56,13 +56,6 @@ std::string ResultLine(TForm1& form)
     return line;
 }
 
-// The tab whose page holds control.
-const TTab* TabOf(const TControl& control)
-{
-    const TControl* page = control.Parent();
-    return page ? FindTab(page->Caption()) : nullptr;
-}
-
 } // namespace
 
 void TForm1::ShowStatus()
@@ -87,13 +80,11 @@ void TForm1::EnableResultButtons()
     const auto* sound = dynamic_cast<const WaveSignal*>(ResultSignal.get());
     PlayBtn.SetEnabled(sound && ((holds && sound == ShownResult()) || sound->IsPlaying()));
     EnableHandOverButtons();
-    // A tab's Copy and Ext.App act on the result of its own conversion, and
-    // only once they have an action.
-    for (TButton* button : std::initializer_list<TButton*>{&FourieCopyBitBtn, &InvFourieCopyBitBtn, &FourieExtAppBitBtn,
-                                                           &InvFourieExtAppBitBtn, &MusicalExtAppBitBtn}) {
-        const TTab* tab = TabOf(*button);
-        const bool copy = button == &FourieCopyBitBtn || button == &InvFourieCopyBitBtn;
-        const bool applies = tab && (copy ? tab->Copy : tab->ExtApp);
-        button->SetEnabled(holds && applies && button->OnClick && Processor && tab->Is && tab->Is(*Processor));
-    }
+    // A tab's Copy and Ext.App act on the result of its own conversion.
+    const std::span<const TTab> tabs = Tabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        for (const TTabButton& button : tabs[i].Buttons)
+            if (button.Action == taCopy || button.Action == taExtApp)
+                FindControl(*TabSheets[i], button.Name)
+                    ->SetEnabled(holds && Processor && tabs[i].Is && tabs[i].Is(*Processor));
 }

@@ -70,6 +70,16 @@ TEST_F(CliTest, HelpPrintsTheUsageAndVersionTheBuildsVersion)
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out.rfind("usage: tonalux-cli --tab CAPTION", 0), 0u) << help.Out;
     EXPECT_EQ(help.Err, "");
+    // The lines the tab table writes: its tabs by kind, the tab with two results, a tab's own note.
+    for (const char* lines :
+         {"  SOURCE [SOURCE2]    one source; two for \"Morphing\" and \"Inverse Envelopes\", the left and the right\n"
+          "                      sound for \"Stereo\", none for \"Models\" and \"Physical Models\"\n"
+          "  --out FILE          the result file; --out2 FILE the frequency picture of \"Envelopes\"; its\n"
+          "                      extension names",
+          "  --summary json      a JSON object on standard output for each source as it ends, then the totals\n"
+          "  --set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from\n"
+          "\nExit status: "})
+        EXPECT_NE(help.Out.find(lines), std::string::npos) << lines;
 
     // Whatever else the line holds, as a user adds it to a command that fails.
     for (const std::vector<std::string>& args :
@@ -85,9 +95,12 @@ TEST_F(CliTest, ListingsShowTheTabsAndTheControlsOfATab)
 {
     const TCliResult tabs = Run({"--list-tabs"});
     ASSERT_EQ(tabs.Status, 0) << tabs.Err;
-    EXPECT_EQ(tabs.Out,
-              "Fourie\nInverse Fourie\nMusical\nStereo\nFilters\nThreads\nVibrations\nMorphing\n"
-              "Convolution\nModels\nPhysical Models\nShuffle\nEnvelopes\nInverse Envelopes\n");
+    // The tabs the window has always had, in their order; a new one comes after them.
+    EXPECT_EQ(tabs.Out.rfind("Fourie\nInverse Fourie\nMusical\nStereo\nFilters\nThreads\nVibrations\nMorphing\n"
+                             "Convolution\nModels\nPhysical Models\nShuffle\nEnvelopes\nInverse Envelopes\n",
+                             0),
+              0u)
+        << tabs.Out;
 
     const TCliResult stereo = Run({"--list-controls", "Stereo", "--set", "ModeRadio=Add silence"});
     ASSERT_EQ(stereo.Status, 0) << stereo.Err;

@@ -79,7 +79,7 @@ protected:
 // An edit takes dropped text itself; files dropped on it are the window's.
 TEST_F(DropTest, ASoundDroppedOnAnEditOfFourieLoadsAndLeavesTheEditAlone)
 {
-    Form1->PageControl1.Select(&Form1->FourieTabSheet);
+    Form1->PageControl1.Select(&Form1->Sheet("Fourie"));
     QCoreApplication::processEvents();
     const std::string range = Form1->FourieRange.Text();
     EXPECT_TRUE(DropOn(WidgetOf(*window, Form1->FourieRange), {Wav("tone.wav")}));
@@ -93,7 +93,7 @@ TEST_F(DropTest, ASoundDroppedOnAnEditOfFourieLoadsAndLeavesTheEditAlone)
 
 TEST_F(DropTest, TwoPicturesDroppedOnAPreviewOfMorphingAreImageOneAndImageTwo)
 {
-    Form1->PageControl1.Select(&Form1->MorphTabSheet);
+    Form1->PageControl1.Select(&Form1->Sheet("Morphing"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(DropOn(WidgetOf(*window, Form1->SrcImage), {Bmp("one.bmp", 5), Bmp("two.bmp", 7)}));
     auto* pair = dynamic_cast<DblPictureSignal*>(Form1->SourceSignal.get());
@@ -109,7 +109,7 @@ TEST_F(DropTest, TwoPicturesDroppedOnAPreviewOfMorphingAreImageOneAndImageTwo)
 
 TEST_F(DropTest, SeveralFilesDroppedOnTheBatchDialogAreAllAdded)
 {
-    Form1->PageControl1.Select(&Form1->FourieTabSheet);
+    Form1->PageControl1.Select(&Form1->Sheet("Fourie"));
     const std::vector<std::string> sounds = {Wav("a.wav"), Wav("b.wav"), Wav("c.wav")};
     std::vector<std::string> listed;
     int shown = 0;

@@ -125,11 +125,11 @@ TEST_F(MainWindowTest, EveryTabIsLaidOutWithoutOverlapsAtTheDefaultSize)
 }
 
 // Every caption whole inside the bar, none over another, without scrolling.
-TEST_F(MainWindowTest, AllFourteenTabCaptionsAreInSightAtTheDefaultSize)
+TEST_F(MainWindowTest, EveryTabCaptionIsInSightAtTheDefaultSize)
 {
     TTabRows* bar = TabRows();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->count(), 14);
+    ASSERT_EQ(bar->count(), static_cast<int>(Tabs().size()));
     EXPECT_TRUE(bar->isVisible());
     const QRect shown = bar->rect() & WidgetOf(Form1->PageControl1)->rect();
     for (int i = 0; i < bar->count(); ++i) {

@@ -83,7 +83,7 @@ TEST_F(MenuBarTest, TheMenusShowTheActionsWithTheirKeysAndStates)
     file->hide();
 
     // Once a sound is converted, the menus say so the next time they open.
-    Form1->PageControl1.Select(&Form1->FourieTabSheet);
+    Form1->PageControl1.Select(&Form1->Sheet("Fourie"));
     Form1->DropFiles({Sweep()});
     QMenu* conversion = Open("&Conversion");
     QAction* convert = EntryOf(conversion, "&Convert\tCtrl+Return");
@@ -111,7 +111,7 @@ TEST_F(MenuBarTest, TheKeysRunTheActionsFromAnywhereInTheWindow)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    Form1->PageControl1.Select(&Form1->FourieTabSheet);
+    Form1->PageControl1.Select(&Form1->Sheet("Fourie"));
     platform.NextFiles = {Sweep()};
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     ASSERT_NE(Form1->SourceSignal, nullptr);

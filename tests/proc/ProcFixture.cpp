@@ -15,44 +15,17 @@ void ProcTest::SetUp()
     SetPlatform(&platform);
     SetRandomState(1);
     common.DescribeCommonControls(&panel);
-    fourie.DescribeFourieControls(&fourieTab);
-    invFourie.DescribeInvFourieControls(&invFourieTab);
-    musical.DescribeMusicalControls(&otherTabs);
-    stereo.DescribeStereoControls(&otherTabs);
-    filter.DescribeFilterControls(&otherTabs);
-    threads.DescribeThreadsControls(&otherTabs);
-    vibrations.DescribeVibrationsControls(&otherTabs);
-    morph.DescribeMorphControls(&otherTabs);
-    conv.DescribeConvControls(&otherTabs);
-    models.DescribeModelsControls(&otherTabs);
-    physModels.DescribePhysModelsControls(&otherTabs);
-    shuffle.DescribeShuffleControls(&otherTabs);
-    envelopes.DescribeEnvelopeControls(&otherTabs);
-    invEnvelopes.DescribeInvEnvelopeControls(&otherTabs);
+    for (const TTab& tab : Tabs()) {
+        pages.push_back(std::make_unique<TControl>());
+        tab.Describe(controls, pages.back().get());
+    }
     morphCurve = std::make_unique<MorphCoeffs>(11, 0.5);
     profileCurve = std::make_unique<MorphCoeffs>(100, 1.0);
 }
 
 TConversionInputs ProcTest::Inputs()
 {
-    return {.Common = common,
-            .Fourie = fourie,
-            .InvFourie = invFourie,
-            .Musical = musical,
-            .Stereo = stereo,
-            .Filter = filter,
-            .Threads = threads,
-            .Vibrations = vibrations,
-            .Morph = morph,
-            .Conv = conv,
-            .Models = models,
-            .PhysModels = physModels,
-            .Shuffle = shuffle,
-            .Envelopes = envelopes,
-            .InvEnvelopes = invEnvelopes,
-            .Window = window,
-            .MorphCurve = *morphCurve,
-            .ProfileCurve = *profileCurve};
+    return {.Controls = controls, .Window = window, .MorphCurve = *morphCurve, .ProfileCurve = *profileCurve};
 }
 
 void ProcTest::TearDown()

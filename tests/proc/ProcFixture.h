@@ -1,8 +1,9 @@
 #pragma once
 // A conversion's surroundings on the headless platform: every control set
-// described with its defaults, a window that records its cursor, and signals
+// of the tab table described with its defaults, a window that records its cursor, and signals
 // built in memory.
 #include "proc/frame/ConversionInputs.h"
+#include "proc/frame/TabTable.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 #include "support/ScriptedPlatform.h"
@@ -41,24 +42,25 @@ protected:
     TConversionInputs Inputs();
 
     TControl panel;
-    TControl fourieTab;
-    TControl invFourieTab;
-    TControl otherTabs;
-    TCommonControls common;
-    TFourieControls fourie;
-    TInvFourieControls invFourie;
-    TMusicalControls musical;
-    TStereoControls stereo;
-    TFilterControls filter;
-    TThreadsControls threads;
-    TVibrationsControls vibrations;
-    TMorphControls morph;
-    TConvControls conv;
-    TModelsControls models;
-    TPhysModelsControls physModels;
-    TShuffleControls shuffle;
-    TEnvelopeControls envelopes;
-    TInvEnvelopeControls invEnvelopes;
+    // One page for each row of the tab table, each described as the window does.
+    std::vector<std::unique_ptr<TControl>> pages;
+    TControlSets controls;
+    // The sets by the names the tests know them by.
+    TCommonControls& common = controls;
+    TFourieControls& fourie = controls;
+    TInvFourieControls& invFourie = controls;
+    TMusicalControls& musical = controls;
+    TStereoControls& stereo = controls;
+    TFilterControls& filter = controls;
+    TThreadsControls& threads = controls;
+    TVibrationsControls& vibrations = controls;
+    TMorphControls& morph = controls;
+    TConvControls& conv = controls;
+    TModelsControls& models = controls;
+    TPhysModelsControls& physModels = controls;
+    TShuffleControls& shuffle = controls;
+    TEnvelopeControls& envelopes = controls;
+    TInvEnvelopeControls& invEnvelopes = controls;
     TRecordingWindow window;
     std::unique_ptr<MorphCoeffs> morphCurve;
     std::unique_ptr<MorphCoeffs> profileCurve;

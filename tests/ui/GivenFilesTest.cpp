@@ -20,13 +20,13 @@ TEST_F(GivenFilesTest, EachKindOpensOnATabThatTakesIt)
         TTabSheet* After;
         bool Loads;
     } cases[] = {
-        {&form->InvFourieTabSheet, {wav}, &form->FourieTabSheet, true},
-        {&form->ShuffleTabSheet, {wav}, &form->ShuffleTabSheet, true},
-        {&form->FourieTabSheet, {bmp}, &form->InvFourieTabSheet, true},
-        {&form->FilterTabSheet, {bmp}, &form->FilterTabSheet, true},
-        {&form->ModelSheet, {bmp, bmp2}, &form->MorphTabSheet, true},
-        {&form->FourieTabSheet, {text}, &form->InvFourieTabSheet, false},
-        {&form->FourieTabSheet, {wav, wav}, &form->FourieTabSheet, false},
+        {&form->Sheet("Inverse Fourie"), {wav}, &form->Sheet("Fourie"), true},
+        {&form->Sheet("Shuffle"), {wav}, &form->Sheet("Shuffle"), true},
+        {&form->Sheet("Fourie"), {bmp}, &form->Sheet("Inverse Fourie"), true},
+        {&form->Sheet("Filters"), {bmp}, &form->Sheet("Filters"), true},
+        {&form->Sheet("Models"), {bmp, bmp2}, &form->Sheet("Morphing"), true},
+        {&form->Sheet("Fourie"), {text}, &form->Sheet("Inverse Fourie"), false},
+        {&form->Sheet("Fourie"), {wav, wav}, &form->Sheet("Fourie"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Before->Caption() + " " + c.Files[0]);

@@ -20,7 +20,7 @@ TEST_F(ObjectSynthesisWorkflowTest, BothTabsTurnAPictureIntoASound)
         int samplesPerColumn;
     };
     // 8 columns of 64 rows: Threads sings 64 samples per column, Vibrations 1024.
-    for (const TabCase& c : {TabCase{&form->ThreadTabSheet, 64}, TabCase{&form->VibTabSheet, 1024}}) {
+    for (const TabCase& c : {TabCase{&form->Sheet("Threads"), 64}, TabCase{&form->Sheet("Vibrations"), 1024}}) {
         SCOPED_TRACE(c.tab->Caption());
         SelectTab(*c.tab);
         LoadByDialog(Bmp("row.bmp"));
@@ -42,8 +42,8 @@ TEST_F(ObjectSynthesisWorkflowTest, ShowObjectsMarksThePreviewOnly)
         std::uint32_t mark;
     };
     // The one-row object ends up cyan on Threads, magenta where Vibrations sweeps it.
-    for (const TabCase& c : {TabCase{&form->ThreadTabSheet, &form->ThreadColorCheckBox, 0x00FFFFu},
-                             TabCase{&form->VibTabSheet, nullptr, 0xFF00FFu}}) {
+    for (const TabCase& c : {TabCase{&form->Sheet("Threads"), &form->ThreadColorCheckBox, 0x00FFFFu},
+                             TabCase{&form->Sheet("Vibrations"), nullptr, 0xFF00FFu}}) {
         SCOPED_TRACE(c.tab->Caption());
         SelectTab(*c.tab);
         if (c.colours)
@@ -72,7 +72,7 @@ TEST_F(ObjectSynthesisWorkflowTest, ShowObjectsMarksThePreviewOnly)
 
 TEST_F(ObjectSynthesisWorkflowTest, FailuresKeepThePreviousSound)
 {
-    SelectTab(form->VibTabSheet);
+    SelectTab(form->Sheet("Vibrations"));
     LoadByDialog(Bmp("row.bmp"));
     Convert();
     ASSERT_NE(ResultSound(), nullptr);

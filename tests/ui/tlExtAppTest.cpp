@@ -80,14 +80,14 @@ protected:
 
     void PictureResult()
     {
-        SelectTab(form->FourieTabSheet);
+        SelectTab(form->Sheet("Fourie"));
         LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
         Convert();
     }
 
     void SoundResult()
     {
-        SelectTab(form->InvFourieTabSheet);
+        SelectTab(form->Sheet("Inverse Fourie"));
         LoadByDialog(Bmp("row.bmp"));
         Convert();
     }
@@ -119,11 +119,10 @@ TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
         bool picture;
         int item;
         const char* itemText;
-        TTabSheet TMainLayout::*tab;
+        const char* tab;
     };
-    for (const Case& c : {Case{true, 0, "Inv. Fourie", &TMainLayout::InvFourieTabSheet},
-                          Case{true, 1, "Musical", &TMainLayout::MusicalTabSheet},
-                          Case{false, 0, "Fourie", &TMainLayout::FourieTabSheet}}) {
+    for (const Case& c : {Case{true, 0, "Inv. Fourie", "Inverse Fourie"}, Case{true, 1, "Musical", "Musical"},
+                          Case{false, 0, "Fourie", "Fourie"}}) {
         SCOPED_TRACE(c.itemText);
         if (c.picture)
             PictureResult();
@@ -153,7 +152,7 @@ TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
         Press(c.picture ? static_cast<TControl&>(form->FourieExtAppBitBtn) : form->InvFourieExtAppBitBtn);
 
         EXPECT_EQ(platform.Launched, (std::vector<Words>{{editor, file}}));
-        EXPECT_EQ(form->PageControl1.ActivePage(), &(form.get()->*c.tab));
+        EXPECT_EQ(form->PageControl1.ActivePage(), &form->Sheet(c.tab));
         if (c.picture) {
             auto* source = dynamic_cast<PictureSignal*>(form->SourceSignal.get());
             ASSERT_NE(source, nullptr);

@@ -85,7 +85,7 @@ protected:
 TEST_F(BatchTest, PicturesBecomeSoundsBesideThem)
 {
     form->AutoPlayCheckBox.SetChecked(true);
-    RunBatch(form->InvFourieTabSheet, {Bmp("a.bmp"), Bmp("b.bmp")});
+    RunBatch(form->Sheet("Inverse Fourie"), {Bmp("a.bmp"), Bmp("b.bmp")});
     EXPECT_TRUE(fs::file_size(Path("a.wav")) > 44);
     EXPECT_TRUE(fs::file_size(Path("b.wav")) > 44);
     EXPECT_EQ(batch->FilesListBox.Items().Count(), 0);
@@ -98,7 +98,7 @@ TEST_F(BatchTest, PicturesBecomeSoundsBesideThem)
 
 TEST_F(BatchTest, StereoSoundGivesOnePicturePerChannelWithoutAsking)
 {
-    RunBatch(form->FourieTabSheet, {StereoSound("talk.wav")});
+    RunBatch(form->Sheet("Fourie"), {StereoSound("talk.wav")});
     ASSERT_TRUE(fs::exists(Path("talk_L.bmp")));
     ASSERT_TRUE(fs::exists(Path("talk_R.bmp")));
     EXPECT_FALSE(fs::exists(Path("talk.bmp")));
@@ -109,7 +109,7 @@ TEST_F(BatchTest, StereoSoundGivesOnePicturePerChannelWithoutAsking)
 TEST_F(BatchTest, ColoursFromStereoAndMonoFilesSkippedWithoutASourceDialog)
 {
     form->FourColors.SetChecked(true);
-    RunBatch(form->FourieTabSheet, {StereoSound("talk.wav"), Sound("mono.wav")});
+    RunBatch(form->Sheet("Fourie"), {StereoSound("talk.wav"), Sound("mono.wav")});
     EXPECT_TRUE(fs::exists(Path("talk.bmp")));
     EXPECT_FALSE(fs::exists(Path("talk_L.bmp")));
     EXPECT_FALSE(fs::exists(Path("mono.bmp")));
@@ -121,7 +121,7 @@ TEST_F(BatchTest, ColoursFromStereoAndMonoFilesSkippedWithoutASourceDialog)
 
 TEST_F(BatchTest, EnvelopesOfAStereoFileGiveFourPictures)
 {
-    RunBatch(form->EnvTabSheet, {StereoSound("v.wav")});
+    RunBatch(form->Sheet("Envelopes"), {StereoSound("v.wav")});
     for (const char* name : {"v_L_A.bmp", "v_L_F.bmp", "v_R_A.bmp", "v_R_F.bmp"})
         EXPECT_TRUE(fs::exists(Path(name))) << name;
 }
@@ -147,7 +147,7 @@ TEST_F(BatchTest, ClashesInsideTheRunRefuseToStartAndListTheNames)
         // Two names that a drive ignoring case takes for one.
         {{Sound("Take1.wav"), Sound("take1.wav")}, {Path("take1.bmp")}},
     };
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     for (const Clash& clash : clashes) {
         platform.Messages.clear();
         batch->FilesListBox.Items().Assign(clash.Files);
@@ -168,7 +168,7 @@ TEST_F(BatchTest, NoToTheOverwriteQuestionWritesNothingAndKeepsTheList)
     Write(Path("a.wav"), "mine");
     ASSERT_EQ(symlink(Path("nowhere").c_str(), Path("b.wav").c_str()), 0);
     const std::string b = Bmp("b.bmp");
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     batch->FilesListBox.Items().Assign({a, b});
     platform.PushAnswer(IDNO);
     batch->OkBtn.Click();
@@ -187,7 +187,7 @@ TEST_F(BatchTest, FailedConversionKeepsTheOldFileAndTheBatchGoesOn)
     const std::string shortSound = Wav("short.wav", Sine(100, 16.0));
     Write(Path("short.bmp"), "mine");
     platform.PushAnswer(IDYES);
-    RunBatch(form->FourieTabSheet, {shortSound, Sound("long.wav")});
+    RunBatch(form->Sheet("Fourie"), {shortSound, Sound("long.wav")});
     EXPECT_EQ(Contents(Path("short.bmp")), "mine");
     EXPECT_TRUE(fs::exists(Path("long.bmp")));
     EXPECT_EQ(platform.Messages.back().Text,
@@ -199,7 +199,7 @@ TEST_F(BatchTest, UnwritableResultIsReportedAndTheBatchGoesOn)
 {
     fs::create_directory(Path("a.wav"));
     platform.PushAnswer(IDYES);
-    RunBatch(form->InvFourieTabSheet, {Bmp("a.bmp"), Bmp("b.bmp")});
+    RunBatch(form->Sheet("Inverse Fourie"), {Bmp("a.bmp"), Bmp("b.bmp")});
     const std::vector<std::string> texts = MessageTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Can not create " + Path("a.wav")), texts.end());
     EXPECT_TRUE(fs::is_directory(Path("a.wav")));
@@ -213,7 +213,7 @@ TEST_F(BatchTest, EscInTheSecondPassSavesNoRightChannel)
 {
     // The polls of one channel's conversion, counted on a first run.
     const std::string talk = StereoSound("talk.wav");
-    RunBatch(form->FourieTabSheet, {talk});
+    RunBatch(form->Sheet("Fourie"), {talk});
     const int pollsPerFile = platform.Polls;
     fs::remove(Path("talk_L.bmp"));
     fs::remove(Path("talk_R.bmp"));
@@ -222,7 +222,7 @@ TEST_F(BatchTest, EscInTheSecondPassSavesNoRightChannel)
     // Esc in the right channel; No to the stop question skips the file.
     platform.PressEscAtPoll(pollsPerFile / 2 + 1);
     platform.PushAnswer(IDNO);
-    RunBatch(form->FourieTabSheet, {talk, Sound("next.wav")});
+    RunBatch(form->Sheet("Fourie"), {talk, Sound("next.wav")});
     EXPECT_TRUE(fs::exists(Path("talk_L.bmp")));
     EXPECT_FALSE(fs::exists(Path("talk_R.bmp")));
     EXPECT_TRUE(fs::exists(Path("next.bmp")));
@@ -234,7 +234,7 @@ TEST_F(BatchTest, YesToTheStopQuestionEndsTheBatch)
 {
     platform.PressEscAtPoll(1);
     platform.PushAnswer(IDYES);
-    RunBatch(form->FourieTabSheet, {Sound("first.wav"), Sound("second.wav")});
+    RunBatch(form->Sheet("Fourie"), {Sound("first.wav"), Sound("second.wav")});
     EXPECT_EQ(platform.Messages[0].Text, "Stop the whole batch?");
     EXPECT_FALSE(fs::exists(Path("first.bmp")));
     EXPECT_FALSE(fs::exists(Path("second.bmp")));
@@ -242,7 +242,7 @@ TEST_F(BatchTest, YesToTheStopQuestionEndsTheBatch)
 
 TEST_F(BatchTest, ParameterThatIsNoIntegerEndsTheRunAndKeepsTheList)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     form->InvFourieSizes.SetText("many");
     batch->FilesListBox.Items().Assign({Bmp("a.bmp"), Bmp("b.bmp")});
     EXPECT_FALSE(Application->Dispatch([&] { batch->OkBtn.Click(); }));

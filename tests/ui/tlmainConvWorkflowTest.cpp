@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ConvWorkflowTest, LoadingOnTheTabCutsTheWindowFromTheNamedFile)
 {
-    SelectTab(form->ConvTabSheet);
+    SelectTab(form->Sheet("Convolution"));
     form->ConvolutionWindowLabel.SetText(ClickFile());
     LoadByDialog(Wav("source.wav", Sine(4000, 50)));
     ASSERT_NE(Window(), nullptr);
@@ -60,7 +60,7 @@ TEST_F(ConvWorkflowTest, LoadingOnTheTabCutsTheWindowFromTheNamedFile)
 
 TEST_F(ConvWorkflowTest, WithoutAWindowFileLoadingAsksForOne)
 {
-    SelectTab(form->ConvTabSheet);
+    SelectTab(form->Sheet("Convolution"));
     const std::string window = ClickFile();
     platform.PushFile(Wav("source.wav", Sine(4000, 50)));
     platform.PushFile(window);
@@ -79,7 +79,7 @@ TEST_F(ConvWorkflowTest, WithoutAWindowFileLoadingAsksForOne)
 
 TEST_F(ConvWorkflowTest, BrowseAndBlockSizeElsewhereKeepTheSourceAndTheResult)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     LoadByDialog(Wav("source.wav", Sine(4096, 64)));
     Convert();
     TSignalBase* source = form->SourceSignal.get();
@@ -99,7 +99,7 @@ TEST_F(ConvWorkflowTest, BrowseAndBlockSizeElsewhereKeepTheSourceAndTheResult)
     EXPECT_TRUE(platform.Messages.empty());
 
     // The named file is used at the next load on the tab.
-    SelectTab(form->ConvTabSheet);
+    SelectTab(form->Sheet("Convolution"));
     LoadByDialog(Path("source.wav"));
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetSize(), 1024);
@@ -112,7 +112,7 @@ TEST_F(ConvWorkflowTest, StereoWindowFileOffersTheChannelChosenLast)
         frames.push_back(7);
         frames.push_back(static_cast<std::int16_t>(i));
     }
-    SelectTab(form->ConvTabSheet);
+    SelectTab(form->Sheet("Convolution"));
     form->ConvolutionWindowLabel.SetText(Wav("stereo.wav", frames, 44100, 2));
     AnswerChannel(true);
     LoadByDialog(Wav("source.wav", Sine(4000, 50)));
@@ -132,7 +132,7 @@ TEST_F(ConvWorkflowTest, StereoWindowFileOffersTheChannelChosenLast)
 
 TEST_F(ConvWorkflowTest, ShuffleMakesTheResultOfTheChosenLength)
 {
-    SelectTab(form->ShuffleTabSheet);
+    SelectTab(form->Sheet("Shuffle"));
     form->ShuffleResEdit.SetText("3");
     LoadByDialog(Wav("source.wav", Sine(44100 * 4, 441)));
     Convert();

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(EnvelopeWorkflowTest, SoundBecomesTwoPicturesThatInverseEnvelopesPlayAgain)
 {
-    SelectTab(form->EnvTabSheet);
+    SelectTab(form->Sheet("Envelopes"));
     LoadByDialog(Wav("tone.wav", Sine(44100, 100.0)));
     Convert();
     DblPictureSignal* pictures = Pair(form->ResultSignal);
@@ -37,7 +37,7 @@ TEST_F(EnvelopeWorkflowTest, SoundBecomesTwoPicturesThatInverseEnvelopesPlayAgai
         pictures->SaveToFile(Path("frequency.bmp"));
     }
 
-    SelectTab(form->InvEnvTabSheet);
+    SelectTab(form->Sheet("Inverse Envelopes"));
     platform.PushFile(Path("magnitude.bmp"));
     platform.PushFile(Path("frequency.bmp"));
     Press(form->LoadBtn);
@@ -56,7 +56,7 @@ TEST_F(EnvelopeWorkflowTest, SoundBecomesTwoPicturesThatInverseEnvelopesPlayAgai
 
 TEST_F(EnvelopeWorkflowTest, CancelledFrequencyPictureIsEmptyDataOnConvert)
 {
-    SelectTab(form->InvEnvTabSheet);
+    SelectTab(form->Sheet("Inverse Envelopes"));
     platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
     platform.PushCancel();
     Press(form->LoadBtn);
@@ -69,7 +69,7 @@ TEST_F(EnvelopeWorkflowTest, CancelledFrequencyPictureIsEmptyDataOnConvert)
 
 TEST_F(EnvelopeWorkflowTest, MusicalTurnsAPictureIntoBlocksOfSound)
 {
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->Sheet("Musical"));
     LoadByDialog(Bmp("row.bmp", 5, 64, 40));
     form->MusicalExtAppBitBtn.OnClick = [](TObject*) {};
     Convert();

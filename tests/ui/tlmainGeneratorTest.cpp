@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GeneratorTest, ModelsGenerateWithoutASource)
 {
-    SelectTab(form->ModelSheet);
+    SelectTab(form->Sheet("Models"));
     EXPECT_TRUE(form->RenderBtn.Enabled());
     Convert();
     EXPECT_TRUE(platform.Dialogs.empty()) << "no source is asked for";
@@ -58,7 +58,7 @@ TEST_F(GeneratorTest, ModelsGenerateWithoutASource)
 
 TEST_F(GeneratorTest, RefusalsAndErrorsKeepThePreviousResult)
 {
-    SelectTab(form->ModelSheet);
+    SelectTab(form->Sheet("Models"));
     Convert();
     const std::vector<std::int16_t> previous = Samples(*ResultSound());
 
@@ -83,7 +83,7 @@ TEST_F(GeneratorTest, RefusalsAndErrorsKeepThePreviousResult)
 
 TEST_F(GeneratorTest, PhysicalModelsGenerateAndRefuse)
 {
-    SelectTab(form->PhysModTabSheet);
+    SelectTab(form->Sheet("Physical Models"));
     Convert();
     ASSERT_NE(ResultSound(), nullptr);
     ASSERT_EQ(ResultSound()->GetCount(), 16384 * 5);
@@ -123,13 +123,13 @@ TEST_F(GeneratorTest, DefaultNumbersMeanTheSameInEveryLocale)
         EXPECT_EQ(form->BackSmoothEdit2.Text(), std::string("0") + point + "9");
         EXPECT_EQ(form->FormulaeEdit.Text(), std::string("(sin(t*10050)+sin(t*10000))/(t*10+0") + point + "1)");
 
-        SelectTab(form->PhysModTabSheet);
+        SelectTab(form->Sheet("Physical Models"));
         form->PhysModelTimes.SetText("1");
         // The string is excited by random draws: the same ones in both runs.
         SetRandomState(1);
         Convert();
         sounds.push_back(Samples(*ResultSound()));
-        SelectTab(form->ModelSheet);
+        SelectTab(form->Sheet("Models"));
         form->ModelTypes.Select(4);
         form->ModelTimes.SetText("1");
         Convert();

@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, EachEntryFollowsItsButtonAndDoesWhatItDoes)
     form->PlayAction.Execute();
     EXPECT_EQ(form->PlayBtn.Caption(), "Stop");
 
-    SelectTab(form->ModelSheet);
+    SelectTab(form->Sheet("Models"));
     expectInStep("on a tab without source");
     EXPECT_FALSE(form->OpenAction.Enabled());
 
@@ -89,10 +89,10 @@ TEST_F(MainMenuTest, EachEntryFollowsItsButtonAndDoesWhatItDoes)
 // Copy, Paste, Ext.App and Use result are the buttons of the active tab.
 TEST_F(MainMenuTest, TabEntriesActOnlyWhereTheActiveTabHasTheButton)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     EXPECT_TRUE(form->PasteAction.Enabled());
     EXPECT_FALSE(form->UseResultAction.Enabled());
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     EXPECT_FALSE(form->PasteAction.Enabled());
     EXPECT_FALSE(form->CopyAction.Enabled()) << "nothing to copy yet";
     LoadByDialog(Wav("tone.wav", Sine(4096, 32.0)));
@@ -102,7 +102,7 @@ TEST_F(MainMenuTest, TabEntriesActOnlyWhereTheActiveTabHasTheButton)
     form->CopyAction.Execute();
     EXPECT_TRUE(platform.ClipboardHasBitmap());
 
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->Sheet("Musical"));
     EXPECT_TRUE(form->PasteAction.Enabled());
     EXPECT_FALSE(form->CopyAction.Enabled());
     EXPECT_FALSE(form->ExtAppAction.Enabled()) << "the result is Fourie's";
@@ -110,7 +110,7 @@ TEST_F(MainMenuTest, TabEntriesActOnlyWhereTheActiveTabHasTheButton)
     auto* pasted = dynamic_cast<PictureSignal*>(form->SourceSignal.get());
     ASSERT_NE(pasted, nullptr) << "Paste on Musical takes the copied spectrogram";
     EXPECT_GT(pasted->GetWidth(), 0);
-    SelectTab(form->FilterTabSheet);
+    SelectTab(form->Sheet("Filters"));
     EXPECT_TRUE(form->UseResultAction.Enabled());
 }
 
@@ -118,17 +118,17 @@ TEST_F(MainMenuTest, OpenRecentKeepsTheLastTenFilesBetweenRunsAndOpensThemOnATab
 {
     RestartWithSettings();
     EXPECT_FALSE(Entry({"&File", "Open &Recent"})->Enabled()) << "nothing opened yet";
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     std::vector<std::string> pictures;
     for (int i = 0; i < 11; ++i) {
         pictures.push_back(Bmp("p" + std::to_string(i) + ".bmp"));
         form->DropFiles({pictures.back()});
     }
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     const std::string sound = Wav("a&b.wav", Sine(4096, 32.0));
     LoadByDialog(sound);
     // A file opened again moves to the top instead of showing twice.
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     form->DropFiles({pictures[9]});
 
     // Newest first, numbered 1 to 9 and 0; a '&' in a name shows as itself.
@@ -144,7 +144,7 @@ TEST_F(MainMenuTest, OpenRecentKeepsTheLastTenFilesBetweenRunsAndOpensThemOnATab
     EXPECT_EQ(RecentCaptions(), expected);
 
     // A sound chosen on a picture tab opens on "Fourie".
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     form->RecentMenu->Items()[1]->Click();
     EXPECT_EQ(form->ActiveCaption(), "Fourie");
     EXPECT_EQ(form->SourceName, "a&b.wav");
@@ -161,7 +161,7 @@ TEST_F(MainMenuTest, OpenRecentKeepsTheLastTenFilesBetweenRunsAndOpensThemOnATab
 
 TEST_F(MainMenuTest, SaveAsOffersTheSourcesNameWithTheResultsExtension)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     LoadByDialog(Wav("song.wav", Sine(4096, 32.0)));
     form->ConvertAction.Execute();
     platform.PushCancel();
@@ -181,12 +181,11 @@ TEST_F(MainMenuTest, SaveAsOffersTheSourcesNameWithTheResultsExtension)
 
 TEST_F(MainMenuTest, ResetPutsOnlyTheActiveTabsParametersBackAtTheirDefaults)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     form->InvFourieSizes.SetItemIndex(1);
     form->InvFourieSampling.SetText("8000");
     form->InvFourieLog.SetChecked(false);
-    form->InvFouriePhase.SetItemIndex(1);
-    form->InvFouriePhaseChange(nullptr);
+    form->InvFouriePhase.Select(1);
     ASSERT_TRUE(form->InvFourieIterations.Enabled());
     form->FourieRange.SetText("90");
 
@@ -205,7 +204,7 @@ TEST_F(MainMenuTest, TheViewEntriesOpenTheShownPictureAndTheShownSound)
     TSpectrumForm spectrumForm;
     ImageForm = &imageForm;
     SpectrumForm = &spectrumForm;
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     EXPECT_FALSE(form->BitmapViewAction.Enabled());
     EXPECT_FALSE(form->SpectrumViewAction.Enabled());
     LoadByDialog(Wav("tone.wav", Sine(4096, 32.0)));

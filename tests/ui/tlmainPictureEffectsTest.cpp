@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PictureEffectsTest, MorphingBlendsTheTwoLoadedPictures)
 {
-    SelectTab(form->MorphTabSheet);
+    SelectTab(form->Sheet("Morphing"));
     platform.PushFile(Dot("one.bmp", 4, 3, 0, 0, 0x00));
     platform.PushFile(Dot("two.bmp", 4, 3, 3, 2, 0x00));
     Press(form->LoadBtn);
@@ -64,7 +64,7 @@ TEST_F(PictureEffectsTest, MorphingBlendsTheTwoLoadedPictures)
 
 TEST_F(PictureEffectsTest, MorphingWithOnlyOnePictureHasNoData)
 {
-    SelectTab(form->MorphTabSheet);
+    SelectTab(form->Sheet("Morphing"));
     platform.PushFile(Dot("one.bmp", 4, 3, 0, 0));
     platform.PushCancel();
     Press(form->LoadBtn);
@@ -121,7 +121,7 @@ TEST_F(PictureEffectsTest, ACurveIsSavedOnlyAsAnEnvelopeFile)
 
 TEST_F(PictureEffectsTest, UseResultChainsTheFilters)
 {
-    SelectTab(form->FilterTabSheet);
+    SelectTab(form->Sheet("Filters"));
     LoadByDialog(Dot("dot.bmp", 9, 5, 4, 2));
     TSignalBase* loaded = form->SourceSignal.get();
     Press(form->UseResultButton);
@@ -159,7 +159,7 @@ TEST_F(PictureEffectsTest, UseResultChainsTheFilters)
 
 TEST_F(PictureEffectsTest, FilteringAPictureThatFailedToLoadHasNoData)
 {
-    SelectTab(form->FilterTabSheet);
+    SelectTab(form->Sheet("Filters"));
     LoadByDialog(Path("missing.bmp"));
     platform.Messages.clear();
     EXPECT_TRUE(Application->Dispatch([&] { Convert(); }));

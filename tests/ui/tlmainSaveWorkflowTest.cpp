@@ -32,7 +32,7 @@ protected:
     // A sound result on "Inverse Fourie", about 0.19 s long.
     void SoundResult()
     {
-        SelectTab(form->InvFourieTabSheet);
+        SelectTab(form->Sheet("Inverse Fourie"));
         LoadByDialog(Bmp("row.bmp"));
         Convert();
         ASSERT_NE(ResultSound(), nullptr);
@@ -42,7 +42,7 @@ protected:
     // A picture result on "Fourie", the spectrogram of a tone.
     void PictureResult()
     {
-        SelectTab(form->FourieTabSheet);
+        SelectTab(form->Sheet("Fourie"));
         LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
         Convert();
         ASSERT_NE(dynamic_cast<PictureSignal*>(form->ResultSignal.get()), nullptr);
@@ -147,7 +147,7 @@ TEST_F(SavePlayTest, TheLastNameIsOfferedWithTheExtensionOfTheResultsKind)
 
 TEST_F(SavePlayTest, TwoPicturesAreSavedWithTwoDialogs)
 {
-    SelectTab(form->EnvTabSheet);
+    SelectTab(form->Sheet("Envelopes"));
     form->PrepareSignals();
     auto* pair = dynamic_cast<DblPictureSignal*>(form->ResultSignal.get());
     ASSERT_NE(pair, nullptr);

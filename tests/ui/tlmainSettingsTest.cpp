@@ -139,7 +139,7 @@ TEST_F(MainWindowSettings, TheWindowsPlaceSizeAndTabComeBackAtTheNextStart)
     {
         auto form = Start();
         form->SetBounds(30, 40, 800, 600);
-        form->PageControl1.Select(&form->ShuffleTabSheet);
+        form->PageControl1.Select(&form->Sheet("Shuffle"));
         Exit(*form, IDYES);
     }
     auto form = Start();

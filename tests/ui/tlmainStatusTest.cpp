@@ -24,7 +24,7 @@ class StatusTest : public WorkflowTest {};
 TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
 {
     EXPECT_EQ(form->StatusLine.Caption(), "");
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
 
     LoadByDialog(Wav("tone.wav", Sine(88200, 64.0), 44100));
@@ -33,7 +33,7 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     Convert();
     EXPECT_EQ(Line(*form, 1), "Result: [Result], 85 \u00d7 1024");
 
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp", 8, 64));
     EXPECT_EQ(Line(*form, 0), "Source: row.bmp, 8 \u00d7 64; read at size 1024: 16 times lower and longer");
     form->InvFourieSizes.SetItemIndex(1);
@@ -49,7 +49,7 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
 
 TEST_F(StatusTest, ASoundsFactsAreShownBeforeItsSamplesAreRead)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     const std::string tone = Wav("tone.wav", Sine(88200, 64.0), 44100);
     // Runs when the window lets its events run during the load.
     std::string shown;
@@ -66,7 +66,7 @@ TEST_F(StatusTest, ASoundsFactsAreShownBeforeItsSamplesAreRead)
 
 TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     std::vector<std::int16_t> frames;
     for (int i = 0; i < 3 * 4410; ++i)
         frames.push_back(static_cast<std::int16_t>((i % 3 + 1) * 1000));
@@ -80,7 +80,7 @@ TEST_F(StatusTest, ASourceOfMoreThanTwoChannelsSaysWhatWasKept)
 
 TEST_F(StatusTest, ACutSourceSaysHowMuchOfItIsThere)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     const std::string cut = Wav("cut.wav", Sine(16000, 64.0), 8000);
     std::filesystem::resize_file(cut, 44 + 2 * 448);
     LoadByDialog(cut);
@@ -105,7 +105,7 @@ bool Blank(const TImage& axis)
 
 TEST_F(StatusTest, ThePreviewsCarryATimeAxisAndASpectrogramAFrequencyAxis)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     EXPECT_TRUE(Blank(form->SrcTimeAxis));
     EXPECT_TRUE(Blank(form->ResTimeAxis));
     EXPECT_FALSE(form->SrcFreqAxis.Visible());
@@ -136,7 +136,7 @@ TEST_F(StatusTest, ThePreviewsCarryATimeAxisAndASpectrogramAFrequencyAxis)
     EXPECT_TRUE(Dark(form->ResFreqAxis, left - 3, rows - 1 - static_cast<int>(std::lround(10000.0 / 22050 * rows))));
 
     // A picture from a file has no scales; the sound made of it has a time axis.
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp", 8, 64));
     EXPECT_TRUE(Blank(form->SrcTimeAxis));
     EXPECT_FALSE(form->SrcFreqAxis.Visible());
@@ -148,7 +148,7 @@ TEST_F(StatusTest, ThePreviewsCarryATimeAxisAndASpectrogramAFrequencyAxis)
 
 TEST_F(StatusTest, EscSaysWhatTheConversionKept)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp", 100, 64));
     form->InvFourieSizes.SetItemIndex(1); // 64 rows: 64 samples per column
     form->InvFourieSampling.SetText("640");
@@ -166,7 +166,7 @@ TEST_F(StatusTest, EscSaysWhatTheConversionKept)
 // Save, Play, L and R act on a result: a fresh source leaves them nothing.
 TEST_F(StatusTest, ButtonsThatActOnTheResultAreDisabledWhileItHoldsNothing)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp"));
     Convert();
     for (TControl* button : std::initializer_list<TControl*>{&form->SaveBtn, &form->PlayBtn, &form->LeftButton})
@@ -182,7 +182,7 @@ TEST_F(StatusTest, ButtonsThatActOnTheResultAreDisabledWhileItHoldsNothing)
 // Buttons that are enabled but cannot act say why.
 TEST_F(StatusTest, EnabledButtonsThatCannotActSaySo)
 {
-    SelectTab(form->StereoTabSheet);
+    SelectTab(form->Sheet("Stereo"));
     Convert();
     EXPECT_TRUE(platform.HasMessage("Error", "The left channel has no sound: name a file or send a result with L."));
     form->LeftEdit.SetText(Wav("left.wav", Sine(100, 10.0)));
@@ -191,11 +191,11 @@ TEST_F(StatusTest, EnabledButtonsThatCannotActSaySo)
     EXPECT_TRUE(platform.HasMessage("Error", "The right channel has no sound: name a file or send a result with R."));
     EXPECT_EQ(form->ResultSignal, nullptr);
 
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     Press(form->PasteBtn);
     ASSERT_NE(platform.LastMessage(), nullptr);
     EXPECT_EQ(platform.LastMessage()->Text, "The clipboard holds no picture.");
-    SelectTab(form->FilterTabSheet);
+    SelectTab(form->Sheet("Filters"));
     Press(form->UseResultButton);
     EXPECT_EQ(platform.LastMessage()->Text, "There is no filtered picture to use yet.");
 }
@@ -208,9 +208,9 @@ class KeysTest : public WorkflowTest {};
 
 TEST_F(KeysTest, KeysRunTheButtonsAndWalkTheTabs)
 {
-    form->PageControl1.SetActivePage(&form->FourieTabSheet);
+    form->PageControl1.SetActivePage(&form->Sheet("Fourie"));
     EXPECT_TRUE(form->PressShortCut({VK_TAB, true, true}));
-    EXPECT_EQ(form->ActiveCaption(), "Inverse Envelopes") << "back from the first tab to the last";
+    EXPECT_EQ(form->ActiveCaption(), Tabs().back().Caption) << "back from the first tab to the last";
     form->PressShortCut({VK_TAB, true});
     EXPECT_EQ(form->ActiveCaption(), "Fourie");
     form->PressShortCut({VK_TAB, true});

@@ -195,7 +195,7 @@ protected:
     // Converts a picture on "Inverse Fourie" and hands the sound to a channel.
     void HandOver(const std::string& picture, TButton& button)
     {
-        SelectTab(form->InvFourieTabSheet);
+        SelectTab(form->Sheet("Inverse Fourie"));
         LoadByDialog(picture);
         Convert();
         ASSERT_NE(ResultSound(), nullptr);
@@ -223,7 +223,7 @@ TEST_F(StereoTabTest, LAndRHandTheResultOverAndConvertComposesThem)
     EXPECT_EQ(form->RightEdit.Text(), "[Result]");
     EXPECT_EQ(form->Composer.Sound(scLeft), left);
 
-    SelectTab(form->StereoTabSheet);
+    SelectTab(form->Sheet("Stereo"));
     EXPECT_TRUE(form->RenderBtn.Enabled());
     form->ModeRadio.SetItemIndex(1);
     Convert();
@@ -259,7 +259,7 @@ TEST_F(StereoTabTest, BrowsedFilesLoopWithTheRestReadFromPauseEdit)
     ASSERT_NE(form->Composer.Sound(scRight), nullptr);
     EXPECT_EQ(form->Composer.Sound(scRight)->GetCount(), 60);
 
-    SelectTab(form->StereoTabSheet);
+    SelectTab(form->Sheet("Stereo"));
     form->ModeRadio.SetItemIndex(0);
     const Samples16 noRest = {100, 200, 100, 200, 100, 200};
     struct RestCase {
@@ -293,7 +293,7 @@ TEST_F(StereoTabTest, DecliningTheRateQuestionLeavesNoResult)
 {
     form->LeftEdit.SetText(Wav("l.wav", {1, 2}, 22050));
     form->RightEdit.SetText(Wav("r.wav", {1, 2}, 44100));
-    SelectTab(form->StereoTabSheet);
+    SelectTab(form->Sheet("Stereo"));
     platform.PushAnswer(IDYES);
     Convert();
     ASSERT_NE(ResultSound(), nullptr);

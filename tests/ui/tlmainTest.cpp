@@ -57,6 +57,7 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// The tabs the window has always had, in their order; a new one may come after them.
 const std::vector<std::string> kTabs = {"Fourie",          "Inverse Fourie", "Musical",   "Stereo",           "Filters",
                                         "Threads",         "Vibrations",     "Morphing",  "Convolution",      "Models",
                                         "Physical Models", "Shuffle",        "Envelopes", "Inverse Envelopes"};
@@ -93,9 +94,9 @@ TEST_F(MainWindowTest, StartsOnInverseFourieWithNothingToConvert)
          {&form->SrcTabSheetOne, &form->SrcTabSheetTwo, &form->ResTabSheetOne, &form->ResTabSheetTwo})
         EXPECT_FALSE(preview->TabVisible()) << preview->Name();
 
-    ASSERT_EQ(form->PageControl1.PageCount(), static_cast<int>(kTabs.size()));
-    for (int i = 0; i < form->PageControl1.PageCount(); ++i)
-        EXPECT_EQ(form->PageControl1.Pages(i)->Caption(), kTabs[i]);
+    ASSERT_GE(form->PageControl1.PageCount(), static_cast<int>(kTabs.size()));
+    for (std::size_t i = 0; i < kTabs.size(); ++i)
+        EXPECT_EQ(form->PageControl1.Pages(static_cast<int>(i))->Caption(), kTabs[i]);
 }
 
 TEST_F(MainWindowTest, ListsStartWithTheirSelections)
@@ -144,10 +145,12 @@ TEST_F(MainWindowTest, GeneratorTabMakesConvertUsableAndLoadUnusable)
     EXPECT_FALSE(form->LoadBtn.Enabled());
     EXPECT_FALSE(form->BatchBtn.Enabled());
     EXPECT_EQ(form->DurationText.Caption(), "1.8575964 sec");
-    EXPECT_EQ(form->PhysDurationText.Caption(), "1.8575964 sec");
     EXPECT_EQ(form->FormulaeEdit.Hint(),
               "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
               "operators: + - * / ^\nconstants: e pi\narguments: i t");
+    SelectTab("Physical Models");
+    EXPECT_FALSE(form->LoadBtn.Enabled());
+    EXPECT_EQ(form->PhysDurationText.Caption(), "1.8575964 sec");
 
     // Back on a tab that needs a source, Convert goes with no source there.
     SelectTab("Fourie");
@@ -166,16 +169,32 @@ TEST_F(MainWindowTest, ConvertStaysEnabledAcrossTabsWhileASourceExists)
     EXPECT_FALSE(form->LoadBtn.Enabled());
 }
 
-// A caption misspelt in the tab table or in the form has no partner here.
-TEST_F(MainWindowTest, EveryTabHasItsRowOfTheTabTableInOrder)
+// What a row names must be on the window: its page with its controls, its
+// buttons on that page, its settings keys once each among all controls.
+TEST_F(MainWindowTest, EveryRowOfTheTabTableHasItsPageButtonsAndKeys)
 {
-    std::vector<std::string> pages, rows;
-    for (int i = 0; i < form->PageControl1.PageCount(); ++i)
-        pages.push_back(form->PageControl1.Pages(i)->Caption());
-    for (const TTab& row : Tabs())
-        rows.push_back(row.Caption);
-    EXPECT_EQ(rows, pages);
-    EXPECT_EQ(pages, kTabs);
+    const std::span<const TTab> rows = Tabs();
+    ASSERT_EQ(form->PageControl1.PageCount(), static_cast<int>(rows.size()));
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TTab& row = rows[i];
+        SCOPED_TRACE(row.Caption);
+        TTabSheet* page = form->PageControl1.Pages(static_cast<int>(i));
+        EXPECT_EQ(page, &form->Sheet(row.Caption));
+        EXPECT_EQ(page->Caption(), row.Caption);
+        EXPECT_EQ(page->Name(), row.SheetName);
+        EXPECT_GT(page->ControlCount(), 0);
+        for (const TTabButton& button : row.Buttons) {
+            TControl* control = FindControl(*page, button.Name);
+            ASSERT_NE(control, nullptr) << button.Name;
+            EXPECT_TRUE(control->OnClick) << button.Name;
+        }
+        for (const TSettingsPart& part : row.Settings)
+            for (const char* key : part.Keys) {
+                EXPECT_NE(FindControl(*form, key), nullptr) << key;
+                EXPECT_TRUE(keys.insert(key).second) << "twice: " << key;
+            }
+    }
 }
 
 // Batch is enabled only where it can run: on a tab that has a batch and its conversion.
@@ -318,7 +337,7 @@ TEST_F(MainWindowTest, PrepareSignalsOnATabWithoutSignalsLeavesNothing)
     form->PrepareSignals();
     ASSERT_NE(form->Processor, nullptr);
     // "Stereo" has no signals of its own; a renamed tab is known to no table.
-    form->MusicalTabSheet.SetCaption("Renamed");
+    form->Sheet("Musical").SetCaption("Renamed");
     for (const char* caption : {"Stereo", "Renamed"}) {
         SCOPED_TRACE(caption);
         SelectTab(caption);
@@ -423,6 +442,9 @@ TEST_F(MainWindowTest, DurationsFollowTheirFields)
     form->PhysModelTimes.SetText("2");
     EXPECT_EQ(form->PhysDurationText.Caption(), "0.74303855 sec");
     form->PhysModelSampling.SetText("abc");
+    EXPECT_EQ(form->PhysDurationText.Caption(), "");
+    form->PhysDurationText.SetCaption("stale");
+    form->ShuffleGranEdit.SetText("3");
     EXPECT_EQ(form->PhysDurationText.Caption(), "");
 }
 

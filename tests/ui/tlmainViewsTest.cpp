@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PreviewViewsTest, APicturePreviewOpensTheBitmapViewAndAnEmptyOneBeeps)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("lines.bmp", 12, 32, 5));
     PictureSignal* shown = nullptr;
     int width = 0;
@@ -54,7 +54,7 @@ TEST_F(PreviewViewsTest, APicturePreviewOpensTheBitmapViewAndAnEmptyOneBeeps)
 
 TEST_F(PreviewViewsTest, ASoundOpensTheSpectrumWithTheAnalysisBlockSizeAStereoOneToo)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     form->FourieSizes.SetItemIndex(2);
     LoadByDialog(Wav("tone.wav", Sine(8192, 64.0)));
     WaveSignal* shown = nullptr;

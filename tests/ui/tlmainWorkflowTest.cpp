@@ -36,7 +36,7 @@ protected:
 
 TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     form->OpenDialog1.FileName = "previous.wav";
     LoadByDialog(LongSound("tone.wav"));
     ASSERT_EQ(platform.Dialogs.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(LoadAndConvertTest, SoundConvertedOnFourieGivesAPictureAndItsButtons)
 
 TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASource)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp"));
     EXPECT_EQ(platform.Dialogs[0].Title, "Picture source");
     EXPECT_EQ(platform.Dialogs[0].Filter,
@@ -108,7 +108,7 @@ TEST_F(LoadAndConvertTest, InverseFourieSwapsToStereoOutputWithoutAskingForASour
 
 TEST_F(LoadAndConvertTest, ColourModeConvertsAMonoSoundInGreyAndAStereoOneInColours)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     LoadByDialog(LongSound("mono.wav"));
     form->FourColors.SetChecked(true);
 
@@ -163,7 +163,7 @@ TEST_F(LoadAndConvertTest, ColourModeConvertsAMonoSoundInGreyAndAStereoOneInColo
 
 TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     const Samples16 left = Sine(4096, 32.0);
     const Samples16 right = Sine(4096, 16.0, 3000.0);
     const std::string file = Wav("pair.wav", Stereo(left, right), 22050, 2);
@@ -197,14 +197,14 @@ TEST_F(LoadAndConvertTest, StereoFileAsksForItsChannelWithTheLastChoiceAsDefault
 
 TEST_F(LoadAndConvertTest, ConvertAsksForANewSourceWhenTheConversionBelongsToAnotherTab)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp"));
     Convert();
     TSignalBase* source = form->SourceSignal.get();
     TSignalBase* result = form->ResultSignal.get();
     TProcessor* processor = form->Processor.get();
 
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     platform.PushCancel();
     Convert();
     ASSERT_EQ(platform.Dialogs.size(), 2u);
@@ -231,7 +231,7 @@ TEST_F(LoadAndConvertTest, EachKindOfFileDialogStartsInTheFolderOfItsLastFile)
     form = std::make_unique<TForm1>(&store);
     Form1 = form.get();
 
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("pictures/row.bmp"));
     Convert();
     platform.PushFile(sounds + "/row.wav");
@@ -256,7 +256,7 @@ TEST_F(LoadAndConvertTest, EachKindOfFileDialogStartsInTheFolderOfItsLastFile)
 
 TEST_F(LoadAndConvertTest, ConvertSaysHowItEnded)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     platform.PushCancel();
     TOutcome outcome = form->Convert(nullptr);
     EXPECT_TRUE(outcome.IsRefused()) << "no source";
@@ -268,7 +268,7 @@ TEST_F(LoadAndConvertTest, ConvertSaysHowItEnded)
     EXPECT_EQ(outcome.Kind, TOutcomeKind::Stopped);
     EXPECT_TRUE(outcome.HoldsResult()) << "what Esc left is the result";
 
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     platform.PushCancel();
     EXPECT_FALSE(form->Convert(nullptr).HoldsResult()) << "no sound";
     LoadByDialog(Wav("short.wav", Sine(100, 10.0)));
@@ -283,39 +283,39 @@ TEST_F(LoadAndConvertTest, ConvertSaysHowItEnded)
 // prepared or made on it. Nothing goes until a load or a conversion.
 TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirKind)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp"));
     Convert();
     TSignalBase* picture = form->SourceSignal.get();
     const std::string facts = "Source: row.bmp, 8 \u00d7 64";
 
     // Without a source of its own, the empty picture, nothing to save or play.
-    SelectTab(form->ModelSheet);
+    SelectTab(form->Sheet("Models"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
     EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
     EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
     EXPECT_FALSE(form->PlayBtn.Enabled());
     EXPECT_FALSE(form->LeftButton.Enabled());
-    SelectTab(form->StereoTabSheet);
+    SelectTab(form->Sheet("Stereo"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
     EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
     EXPECT_FALSE(form->SaveBtn.Enabled());
 
     // Back on its own tab, everything shows again.
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
     EXPECT_FALSE(ShowsEmptySignal(form->ResImage));
     EXPECT_EQ(form->StatusLine.Caption().rfind(facts, 0), 0u) << form->StatusLine.Caption();
     EXPECT_TRUE(form->SaveBtn.Enabled());
 
     // A sound tab does not take the picture.
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
     EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
 
     // "Musical" takes it as if loaded again: no dialog, its own conversion.
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->Sheet("Musical"));
     EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
     EXPECT_EQ(form->StatusLine.Caption(), facts + "\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
@@ -328,13 +328,13 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     EXPECT_TRUE(form->SaveBtn.Enabled());
 
     // Save on a generator tab saves that tab's result.
-    SelectTab(form->ModelSheet);
+    SelectTab(form->Sheet("Models"));
     Convert();
     const int modelCount = ResultSound()->GetCount();
     platform.PushFile(Path("model.wav"));
     Press(form->SaveBtn);
     EXPECT_EQ(static_cast<int>(std::filesystem::file_size(Path("model.wav"))), 44 + 2 * modelCount);
-    SelectTab(form->MusicalTabSheet);
+    SelectTab(form->Sheet("Musical"));
     EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none") << "the generator's load dropped the picture";
 }
 
@@ -349,10 +349,10 @@ TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolite
     const std::string notASound = Path("talk.mp3");
     std::ofstream(notASound) << "ID3";
     for (const FailedLoad& c :
-         {FailedLoad{&form->FourieTabSheet, Path("missing.wav"),
+         {FailedLoad{&form->Sheet("Fourie"), Path("missing.wav"),
                      "Can not load " + Path("missing.wav") + "\nfile not found"},
-          FailedLoad{&form->FourieTabSheet, notASound, "Can not load " + notASound + "\nnot a sound file"},
-          FailedLoad{&form->InvFourieTabSheet, Path("missing.bmp"),
+          FailedLoad{&form->Sheet("Fourie"), notASound, "Can not load " + notASound + "\nnot a sound file"},
+          FailedLoad{&form->Sheet("Inverse Fourie"), Path("missing.bmp"),
                      "Can not load " + Path("missing.bmp") + "\nfile not found"}}) {
         SCOPED_TRACE(c.File);
         platform.Messages.clear();
@@ -386,14 +386,14 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         bool Loads;
     };
     const DropCase cases[] = {
-        {&form->FourieTabSheet, {wav}, true},      {&form->FourieTabSheet, {upper}, true},
-        {&form->ShuffleTabSheet, {wav}, true},     {&form->FourieTabSheet, {bmp}, false},
-        {&form->FourieTabSheet, {wave}, false},    {&form->FourieTabSheet, {flac}, true},
-        {&form->InvFourieTabSheet, {flac}, false}, {&form->FourieTabSheet, {wav, upper}, false},
-        {&form->InvFourieTabSheet, {bmp}, true},   {&form->InvFourieTabSheet, {wav}, false},
-        {&form->ModelSheet, {wav}, false},         {&form->StereoTabSheet, {wav}, false},
-        {&form->MorphTabSheet, {bmp}, false},      {&form->MorphTabSheet, {bmp, wav}, false},
-        {&form->MorphTabSheet, {bmp, bmp2}, true},
+        {&form->Sheet("Fourie"), {wav}, true},           {&form->Sheet("Fourie"), {upper}, true},
+        {&form->Sheet("Shuffle"), {wav}, true},          {&form->Sheet("Fourie"), {bmp}, false},
+        {&form->Sheet("Fourie"), {wave}, false},         {&form->Sheet("Fourie"), {flac}, true},
+        {&form->Sheet("Inverse Fourie"), {flac}, false}, {&form->Sheet("Fourie"), {wav, upper}, false},
+        {&form->Sheet("Inverse Fourie"), {bmp}, true},   {&form->Sheet("Inverse Fourie"), {wav}, false},
+        {&form->Sheet("Models"), {wav}, false},          {&form->Sheet("Stereo"), {wav}, false},
+        {&form->Sheet("Morphing"), {bmp}, false},        {&form->Sheet("Morphing"), {bmp, wav}, false},
+        {&form->Sheet("Morphing"), {bmp, bmp2}, true},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.Tab->Caption() + " " + c.Files[0] + (c.Files.size() > 1 ? " " + c.Files[1] : ""));
@@ -424,7 +424,7 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
 
 TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
 {
-    SelectTab(form->InvEnvTabSheet);
+    SelectTab(form->Sheet("Inverse Envelopes"));
     platform.PushFile(Bmp("magnitude.bmp", 6, 16, 2));
     platform.PushCancel();
     Press(form->LoadBtn);
@@ -446,7 +446,7 @@ TEST_F(LoadAndConvertTest, TwoPictureTabsAskForASecondPicture)
 
 TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     Press(form->PasteBtn);
     EXPECT_EQ(form->SourceSignal, nullptr) << "nothing changes without a bitmap";
     EXPECT_FALSE(form->RenderBtn.Enabled());
@@ -469,7 +469,7 @@ TEST_F(LoadAndConvertTest, PasteTakesTheClipboardPictureOnly)
 
 TEST_F(LoadAndConvertTest, LoadSourceFilesLoadsWithoutADialog)
 {
-    SelectTab(form->InvFourieTabSheet);
+    SelectTab(form->Sheet("Inverse Fourie"));
     EXPECT_TRUE(form->LoadSourceFiles({Bmp("edited.bmp", 7, 16, 1)}).Loaded());
     EXPECT_TRUE(platform.Dialogs.empty());
     ASSERT_NE(Picture(form->SourceSignal), nullptr);
@@ -479,33 +479,31 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesLoadsWithoutADialog)
 }
 
 // What became of a load, and what it left: an unreadable file leaves the
-// tab's empty source with Convert enabled; a tab without a source loads nothing.
+// tab's empty source with Convert enabled; what the tab does not take changes nothing.
 TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
 {
     const std::string missing = Path("missing.bmp");
     const std::string picture = Bmp("one.bmp", 4, 8, 1);
     struct Case {
         const char* name;
-        TTabSheet TMainLayout::*tab;
+        const char* tab;
         std::vector<std::string> files;
         TLoadResult result;
         const char* message; // the loader's, if any
     };
     for (const Case& c : {
-             Case{"picture", &TMainLayout::InvFourieTabSheet, {picture}, lrLoaded, ""},
-             Case{"missing picture", &TMainLayout::InvFourieTabSheet, {missing}, lrUnreadable, "Can not load "},
-             Case{"pair", &TMainLayout::MorphTabSheet, {picture, Bmp("two.bmp", 2, 8, 1)}, lrLoaded, ""},
-             Case{"pair, second missing",
-                  &TMainLayout::MorphTabSheet,
-                  {picture, missing},
-                  lrUnreadable,
-                  "Can not load "},
-             Case{"generator", &TMainLayout::ModelSheet, {picture}, lrRefused, ""},
+             Case{"picture", "Inverse Fourie", {picture}, lrLoaded, ""},
+             Case{"missing picture", "Inverse Fourie", {missing}, lrUnreadable, "Can not load "},
+             Case{"pair", "Morphing", {picture, Bmp("two.bmp", 2, 8, 1)}, lrLoaded, ""},
+             Case{"pair, second missing", "Morphing", {picture, missing}, lrUnreadable, "Can not load "},
+             Case{"generator", "Models", {picture}, lrRefused, ""},
+             Case{"two for one", "Inverse Fourie", {picture, picture}, lrRefused, ""},
          }) {
         SCOPED_TRACE(c.name);
         platform.Messages.clear();
         form->RenderBtn.SetEnabled(false);
-        SelectTab(form.get()->*c.tab);
+        SelectTab(form->Sheet(c.tab));
+        const TSignalBase* before = form->SourceSignal.get();
         const TLoadOutcome outcome = form->LoadSourceFiles(c.files);
         EXPECT_EQ(outcome.Result, c.result);
         EXPECT_EQ(outcome.Reason.empty(), c.result == lrLoaded);
@@ -513,10 +511,12 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
         if (*c.message) {
             EXPECT_EQ(platform.Messages[0].Text.rfind(c.message, 0), 0u) << platform.Messages[0].Text;
         }
-        if (c.result != lrRefused) {
+        if (c.result == lrRefused) {
+            EXPECT_EQ(form->SourceSignal.get(), before);
+        } else {
             EXPECT_TRUE(form->RenderBtn.Enabled());
+            EXPECT_NE(form->SourceSignal.get(), nullptr);
         }
-        EXPECT_EQ(form->SourceSignal != nullptr, c.result != lrRefused);
     }
     EXPECT_TRUE(platform.Dialogs.empty());
 }
@@ -525,7 +525,7 @@ TEST_F(LoadAndConvertTest, LoadSourceFilesSaysWhetherItLoadedAndWhyNot)
 // the settings file and the command line use.
 TEST_F(LoadAndConvertTest, ABadNumberEndsConvertWithTheErrorBoxNamingItsControl)
 {
-    SelectTab(form->FourieTabSheet);
+    SelectTab(form->Sheet("Fourie"));
     LoadByDialog(LongSound("tone.wav"));
     form->FourieRange.SetText("loud");
     EXPECT_FALSE(Application->Dispatch([&] { Convert(); }));

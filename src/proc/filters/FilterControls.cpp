@@ -58,4 +58,6 @@ void TFilterControls::DescribeFilterControls(TControl* Parent)
     AddRadioGroup(FiltEnvDirection, "FiltEnvDirection", profile, "Profile Direction", {"Time", "Frequency"}, 0);
 
     FiltersPageControl.SetActivePage(&EchoFiltSheet);
+
+    AddButton(UseResultButton, "UseResultButton", Parent, "&Use result");
 }

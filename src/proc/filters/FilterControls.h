@@ -55,6 +55,8 @@ struct TFilterControls {
     TButton FileEnvLoadButton;
     TButton FileEnvSaveButton;
     TRadioGroup FiltEnvDirection;
+    // The window's button on the tab: the result becomes the next source.
+    TButton UseResultButton;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeFilterControls(TControl* Parent);

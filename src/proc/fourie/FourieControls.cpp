@@ -16,4 +16,7 @@ void TFourieControls::DescribeFourieControls(TControl* Parent)
 
     AddCheckBox(FourColors, "FourColors", Parent, "Stereo input produces colo&urs", false);
     ShowHintText(FourColors, "Left and right channels are mapped to red and blue components");
+
+    AddButton(FourieCopyBitBtn, "FourieCopyBitBtn", Parent, "Copy").SetEnabled(false);
+    AddButton(FourieExtAppBitBtn, "FourieExtAppBitBtn", Parent, "Ext.App").SetEnabled(false);
 }

@@ -13,6 +13,9 @@ struct TFourieControls {
     TEdit FourieRange; // dynamic range in dB on the decibel scale
     TUpDown FourieUpDown;
     TCheckBox FourColors; // read by the main window when a stereo file is loaded
+    // The window's buttons on the tab; they start disabled.
+    TBitBtn FourieCopyBitBtn;
+    TBitBtn FourieExtAppBitBtn;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeFourieControls(TControl* Parent);

@@ -33,4 +33,9 @@ void TInvFourieControls::DescribeInvFourieControls(TControl* Parent)
     AddLabel(InvFourieIterationsLabel, "InvFourieIterationsLabel", Parent, "Iterations");
     AddEdit(InvFourieIterations, "InvFourieIterations", Parent, "32");
     AddSpinner(InvFourieIterationsUpDown, "InvFourieIterationsUpDown", Parent, InvFourieIterations, 1, 1000, 1, 32);
+
+    AddButton(PasteBtn, "PasteBtn", Parent, "Paste");
+    AddButton(InvFourieCopyBitBtn, "InvFourieCopyBitBtn", Parent, "Copy").SetVisible(false);
+    InvFourieCopyBitBtn.SetEnabled(false);
+    AddButton(InvFourieExtAppBitBtn, "InvFourieExtAppBitBtn", Parent, "Ext.App").SetEnabled(false);
 }

@@ -5,6 +5,9 @@
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
+// The items of InvFouriePhase, in order.
+enum TPhase { phRandom, phReconstructed };
+
 struct TInvFourieControls {
     TLabel InvFourieSizeLabel;
     TComboBox InvFourieSizes; // rows n used; blocks of 2n samples
@@ -19,10 +22,14 @@ struct TInvFourieControls {
     TCheckBox InvFourStereo; // red gives the left channel, blue the right
     TCheckBox InFourColors; // hidden; no effect on the result
     TLabel InvFouriePhaseLabel;
-    TComboBox InvFouriePhase; // "Random" or "Reconstructed" by iterations
+    TComboBox InvFouriePhase; // a TPhase: "Random" or "Reconstructed" by iterations
     TLabel InvFourieIterationsLabel;
     TEdit InvFourieIterations; // rounds of the reconstruction
     TUpDown InvFourieIterationsUpDown;
+    // The window's buttons on the tab; Ext.App starts disabled, Copy is hidden and has no action.
+    TBitBtn PasteBtn;
+    TButton InvFourieCopyBitBtn;
+    TBitBtn InvFourieExtAppBitBtn;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeInvFourieControls(TControl* Parent);

@@ -4,11 +4,21 @@
 #include "proc/frame/SizeItems.h"
 #include "toolkit/FormDescription.h"
 
+namespace {
+
+const char* const kFormulaHint = "functions: sin() cos() abs() exp() sqrt() sign() rnd()\n"
+                                 "operators: + - * / ^\n"
+                                 "constants: e pi\n"
+                                 "arguments: i t";
+
+} // namespace
+
 void TModelsControls::DescribeModelsControls(TControl* Parent)
 {
     // The formula has no label: first, it spans a row of its own.
-    AddEdit(FormulaeEdit, "FormulaeEdit", Parent, LocaleDecimals("(sin(t*10050)+sin(t*10000))/(t*10+0.1)"))
-        .SetShowHint(true);
+    ShowHintText(
+        AddEdit(FormulaeEdit, "FormulaeEdit", Parent, LocaleDecimals("(sin(t*10050)+sin(t*10000))/(t*10+0.1)")),
+        kFormulaHint);
     AddLabel(ModelTypesLabel, "ModelTypesLabel", Parent, "Type");
     AddList(ModelTypes, "ModelTypes", Parent, {"Sinus", "Triangle", "Meander", "Noise", "Custom"}).SetItemIndex(0);
     AddLabel(ModelsParLabel, "ModelsParLabel", Parent, "Argument");

@@ -4,13 +4,16 @@
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
+// The items of ModelTypes, in order.
+enum TModelType { mtSinus, mtTriangle, mtMeander, mtNoise, mtCustom };
+
 struct TModelsControls {
     TLabel ModelSizesLabel;
     TComboBox ModelSizes;
     TLabel ModelsSamplLabel;
     TEdit ModelsSamplEdit;
     TLabel ModelTypesLabel;
-    TComboBox ModelTypes;
+    TComboBox ModelTypes; // a TModelType
     TLabel ModelsParLabel;
     TEdit ModelsParEdit;
     TLabel ModelTimesLabel;

@@ -16,4 +16,7 @@ void TMusicalControls::DescribeMusicalControls(TControl* Parent)
     AddLabel(MusicalPixelsLabel, "MusicalPixelsLabel", Parent, "Pixels per octave");
     AddList(MusicalPixels, "MusicalPixels", Parent, {"6", "12", "24", "48"}).SetItemIndex(2);
     AddCheckBox(MusicalLog, "MusicalLog", Parent, "L&og", true);
+
+    AddButton(MusicalPasteBtn, "MusicalPasteBtn", Parent, "Paste");
+    AddButton(MusicalExtAppBitBtn, "MusicalExtAppBitBtn", Parent, "Ext.App").SetEnabled(false);
 }

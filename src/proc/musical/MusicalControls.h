@@ -18,6 +18,9 @@ struct TMusicalControls {
     TLabel MusicalPixelsLabel;
     TComboBox MusicalPixels;
     TCheckBox MusicalLog;
+    // The window's buttons on the tab; Ext.App starts disabled.
+    TBitBtn MusicalPasteBtn;
+    TBitBtn MusicalExtAppBitBtn;
 
     // Captions, items, defaults and hints, in layout order under Parent.
     void DescribeMusicalControls(TControl* Parent);
