@@ -2,7 +2,6 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
-#include "proc/convolution/ConvProc.h"
 #include "proc/frame/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/WaveSignal.h"
@@ -32,13 +31,6 @@ bool LoadSources(TForm1& form, const TCommandLine& command)
     if (auto* sound = dynamic_cast<WaveSignal*>(form.SourceSignal.get()); sound && !sound->LoadNote().empty())
         std::cerr << "tonalux-cli: " << sound->LoadNote() << '\n';
     return outcome.Loaded();
-}
-
-// A convolution refused because it has no window: the tool has no dialog to choose one.
-bool MissesConvolutionWindow(TForm1& form, const TOutcome& outcome)
-{
-    const auto* conv = dynamic_cast<const ConvProc*>(form.Processor.get());
-    return outcome.IsRefused() && conv && !conv->Window();
 }
 
 // False when a file could not be written, as the writer's message said.
@@ -83,8 +75,10 @@ int RunConversion(TForm1& form, TProgressLine& progress, const TCommandLine& com
     Application->Dispatch([&] { outcome = form.Convert(nullptr); });
     progress.Detach();
     if (!outcome.HoldsResult()) {
-        if (MissesConvolutionWindow(form, outcome))
-            std::cerr << "tonalux-cli: name the convolution window with --set ConvolutionWindowLabel=FILE\n";
+        const TTab* tab = form.ActiveTab();
+        if (outcome.IsRefused() && tab && tab->CommandLineHint && form.Processor)
+            if (const char* hint = tab->CommandLineHint(*form.Processor))
+                std::cerr << "tonalux-cli: " << hint << '\n';
         std::cerr << "tonalux-cli: the conversion produced no result\n";
         return 1;
     }

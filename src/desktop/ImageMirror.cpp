@@ -1,14 +1,17 @@
 #include "desktop/ImageMirror.h"
 #include "toolkit/Image.h"
+#include "toolkit/PicturePart.h"
 #include "toolkit/StretchedImage.h"
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 
 namespace {
 
-TShiftState ShiftOf(const QMouseEvent& e)
+TShiftState ShiftOf(const QSinglePointEvent& e)
 {
     TShiftState shift = 0;
     if (e.modifiers() & Qt::ShiftModifier)
@@ -56,19 +59,44 @@ public:
     std::function<void(const std::function<void()>&)> Act;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter painter(this);
         const QImage& picture = m_image.Picture().Image();
         if (picture.isNull())
             return;
-        if (m_image.Stretch()) {
+        if (m_image.Part()) {
+            painter.drawImage(e->rect().topLeft(),
+                              RenderPart(picture, *m_image.Part(), width(), height(), e->rect(), m_image.ColourMap()));
+        } else if (m_image.Stretch()) {
             DrawStretched(painter, rect(), picture);
         } else if (m_image.Center()) {
             painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
         } else {
             painter.drawImage(QPoint(0, 0), picture);
         }
+        PaintMarks(painter);
+    }
+    void PaintMarks(QPainter& painter)
+    {
+        const TImageMarks& marks = m_image.Marks();
+        if (marks.SpanTo > marks.SpanFrom)
+            painter.fillRect(QRect(marks.SpanFrom, 0, marks.SpanTo - marks.SpanFrom, height()),
+                             QColor(255, 160, 0, 70));
+        if (marks.Playhead >= 0) {
+            painter.setPen(QPen(QColor(220, 0, 0), 1));
+            painter.drawLine(marks.Playhead, 0, marks.Playhead, height() - 1);
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        const int delta = e->angleDelta().y();
+        // Unhandled, the wheel scrolls whatever holds the image.
+        if (delta == 0 || !m_image.OnMouseWheel) {
+            e->ignore();
+            return;
+        }
+        Act([&] { m_image.MouseWheel(ShiftOf(*e), delta, Pos(e).x(), Pos(e).y()); });
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -89,7 +117,7 @@ protected:
     }
 
 private:
-    static QPoint Pos(const QMouseEvent* e) { return e->position().toPoint(); }
+    static QPoint Pos(const QSinglePointEvent* e) { return e->position().toPoint(); }
     TImage& m_image;
 };
 

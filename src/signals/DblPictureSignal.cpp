@@ -9,13 +9,13 @@ DblPictureSignal::~DblPictureSignal() = default;
 void DblPictureSignal::Draw(TCanvas* canvas)
 {
     if (canvas) {
-        DrawPicture(*canvas, GetBitmap());
+        DrawPicture(*canvas, GetBitmap(), View());
         return;
     }
     if (m_pCanvas)
-        DrawPicture(*m_pCanvas, Picture(true));
+        DrawPicture(*m_pCanvas, Picture(true), View());
     if (m_pCanvas2)
-        DrawPicture(*m_pCanvas2, Picture(false));
+        DrawPicture(*m_pCanvas2, Picture(false), View());
 }
 
 TCanvas* DblPictureSignal::GetCanvas()

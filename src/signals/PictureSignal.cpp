@@ -6,6 +6,7 @@
 #include "signals/Intensity.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/PicturePart.h"
 #include "toolkit/Control.h"
 
 #include <algorithm>
@@ -31,15 +32,22 @@ PictureSignal::~PictureSignal() = default;
 void PictureSignal::Draw(TCanvas* canvas)
 {
     if (TCanvas* target = TargetCanvas(canvas))
-        DrawPicture(*target, GetBitmap());
+        DrawPicture(*target, GetBitmap(), View());
 }
 
-void PictureSignal::DrawPicture(TCanvas& canvas, TBitmap* bitmap)
+void PictureSignal::DrawPicture(TCanvas& canvas, TBitmap* bitmap, const TViewPart& part)
 {
-    if (!bitmap || bitmap->Empty())
+    if (!bitmap || bitmap->Empty()) {
         DrawEmptyPreview(canvas);
-    else
+    } else if (part.Whole()) {
         canvas.StretchDraw(canvas.ClipRect(), *bitmap);
+    } else {
+        const TRect r = canvas.ClipRect();
+        TBitmap shown;
+        shown.Assign(
+            RenderPart(bitmap->Image(), part, r.Width(), r.Height(), QRect(0, 0, r.Width(), r.Height()), cmGrey));
+        canvas.Draw(0, 0, shown);
+    }
 }
 
 void PictureSignal::ShowInfo(TControl* control)

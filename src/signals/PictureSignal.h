@@ -14,7 +14,8 @@ public:
     explicit PictureSignal(TCanvas* canvas);
     ~PictureSignal() override;
 
-    // The bitmap stretched over the canvas, or the empty picture.
+    // The part of the bitmap that View() says stretched over the canvas, or
+    // the empty picture.
     void Draw(TCanvas* canvas = nullptr) override;
     // A BMP through the bitmap, a PNG or JPEG through the picture decoder, the
     // kind found from the first bytes. A file that cannot be read shows "Can
@@ -50,7 +51,7 @@ public:
 protected:
     // The pixels of the selected bitmap, which must exist.
     const QImage& Pixels();
-    static void DrawPicture(TCanvas& canvas, TBitmap* bitmap);
+    static void DrawPicture(TCanvas& canvas, TBitmap* bitmap, const TViewPart& part);
     static void SetSizeHint(TControl* control, TBitmap* bitmap);
 
     std::unique_ptr<TBitmap> m_pBitmap;

@@ -1,5 +1,7 @@
 #pragma once
 // The root of the signals: a sound or a picture shown on a preview canvas.
+#include "toolkit/ZoomSpan.h"
+
 #include <string>
 
 class TCanvas;
@@ -28,10 +30,15 @@ public:
     virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }
     // Describes the signal in the control's hint.
     virtual void ShowInfo(TControl* control) = 0;
+    // The part of the signal its preview shows (a sound's only across);
+    // the whole until a view zooms.
+    TViewPart& View() { return m_view; }
+    const TViewPart& View() const { return m_view; }
 
 protected:
     // canvas, or the preview canvas when null.
     TCanvas* TargetCanvas(TCanvas* canvas) { return canvas ? canvas : GetCanvas(); }
 
     TCanvas* m_pCanvas; // not owned
+    TViewPart m_view;
 };

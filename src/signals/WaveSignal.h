@@ -14,6 +14,13 @@ class Block;
 class TAudioDevice;
 struct WavLayout;
 
+// Count frames from First.
+struct TFrameSpan {
+    long First = 0;
+    long Count = 0;
+    bool operator==(const TFrameSpan&) const = default;
+};
+
 class WaveSignal : public TSignalBase {
 public:
     explicit WaveSignal(TCanvas* canvas);
@@ -61,6 +68,11 @@ public:
     // the user-interface thread when it has been played. True when playing
     // afterwards (at once when it already was).
     bool Play(std::function<void()> onDone = {});
+    // The same for span of the frames, over and over while loop is set
+    // (onDone then never runs); an empty span plays nothing.
+    bool PlayFrames(TFrameSpan span, bool loop, std::function<void()> onDone = {});
+    // Frames the device has played since the start, from its own count (0 when not playing).
+    long PlayedFrames() const;
     // Silences at once and closes the device; harmless when not playing.
     void Stop();
     bool IsPlaying() const { return m_bPlaying; }
@@ -80,6 +92,11 @@ public:
     const std::int16_t* Data() const { return m_Samples.data(); }
     // Number of 16-bit values (for stereo twice the number of frames).
     int GetCount() const { return static_cast<int>(m_Samples.size()); }
+    long Frames() const;
+    // The preview's mapping over w columns by View(): the first frame that
+    // column x shows, and the column, with its fraction, where frame lies.
+    long FrameAtColumn(int x, int w) const;
+    double ColumnOfFrame(double frame, int w) const;
 
     // Called by a load of a WAV file once its header is read, before the
     // samples, with the format the samples will have and their frames.

@@ -29,15 +29,17 @@ int LengthOf(const TRect& rect, TAxisKind kind)
     return kind == akAcross ? rect.Width() : rect.Height();
 }
 
-// Every multiple of step up to span, pixel and number.
-std::vector<TAxisTick> Multiples(const TRect& rect, TAxisKind kind, double span, double step)
+// Every multiple of step within span, pixel and number.
+std::vector<TAxisTick> Multiples(const TRect& rect, TAxisKind kind, TAxisSpan span, double step)
 {
     std::vector<TAxisTick> ticks;
     const int length = LengthOf(rect, kind);
     const int decimals = DecimalsOf(step);
-    for (long i = 0; i * step <= span * (1 + kEps); ++i) {
+    const double slack = span.Width() * kEps;
+    for (long i = static_cast<long>(std::ceil((span.From - slack) / step)); i * step <= span.To + slack; ++i) {
         const double value = i * step;
-        const int offset = std::min(static_cast<int>(std::lround(value / span * length)), length - 1);
+        const double at = std::max((value - span.From) / span.Width(), 0.0);
+        const int offset = std::min(static_cast<int>(std::lround(at * length)), length - 1);
         const int pixel = kind == akAcross ? rect.Left + offset : rect.Bottom - 1 - offset;
         ticks.push_back(TAxisTick{pixel, FloatToStrF(value, ffFixed, 15, decimals), {}});
     }
@@ -103,29 +105,29 @@ double AxisStep(double span, int length, int gap)
     return step;
 }
 
-std::vector<TAxisTick> AxisTicks(const TCanvas& canvas, const TRect& rect, TAxisKind kind, double span,
+std::vector<TAxisTick> AxisTicks(const TCanvas& canvas, const TRect& rect, TAxisKind kind, TAxisSpan span,
                                  const std::string& unit)
 {
     const int length = LengthOf(rect, kind);
-    double step = AxisStep(span, length, 1);
+    double step = AxisStep(span.Width(), length, 1);
     if (step <= 0)
         return {};
     std::vector<TAxisTick> ticks = Multiples(rect, kind, span, step);
     // Wider steps until the numbers fit between the ticks; fewer decimals never widen them.
-    for (int room = Room(canvas, ticks, kind); step / span * length < room; room = Room(canvas, ticks, kind)) {
-        step = AxisStep(span, length, room);
+    for (int room = Room(canvas, ticks, kind); step / span.Width() * length < room; room = Room(canvas, ticks, kind)) {
+        step = AxisStep(span.Width(), length, room);
         ticks = Multiples(rect, kind, span, step);
     }
     PlaceLabels(canvas, rect, kind, unit, ticks);
     return ticks;
 }
 
-void DrawAxis(TCanvas& canvas, const TRect& rect, TAxisKind kind, double span, const std::string& unit)
+void DrawAxis(TCanvas& canvas, const TRect& rect, TAxisKind kind, TAxisSpan span, const std::string& unit)
 {
     canvas.Brush.Color = clBtnFace;
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(rect);
-    if (!(span > 0) || rect.Width() <= 0 || rect.Height() <= 0)
+    if (!(span.Width() > 0) || rect.Width() <= 0 || rect.Height() <= 0)
         return;
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 1;

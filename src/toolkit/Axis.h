@@ -14,6 +14,15 @@ enum TAxisKind {
     akUp, // along the right edge of the rectangle, 0 at its bottom
 };
 
+// The values an axis covers, From at its start (left or bottom) to To.
+struct TAxisSpan {
+    double From = 0.0;
+    double To = 0.0;
+    TAxisSpan(double to) : To(to) {}
+    TAxisSpan(double from, double to) : From(from), To(to) {}
+    double Width() const { return To - From; }
+};
+
 struct TAxisTick {
     int Pixel; // the tick's column (akAcross) or row (akUp) on the canvas
     std::string Label; // empty where a number would touch its neighbour or the unit
@@ -25,10 +34,10 @@ struct TAxisTick {
 // span or length is not positive.
 double AxisStep(double span, int length, int gap);
 
-// The ticks of 0 .. span over rect, numbered in the canvas's font.
-std::vector<TAxisTick> AxisTicks(const TCanvas& canvas, const TRect& rect, TAxisKind kind, double span,
+// The ticks of span over rect, numbered in the canvas's font.
+std::vector<TAxisTick> AxisTicks(const TCanvas& canvas, const TRect& rect, TAxisKind kind, TAxisSpan span,
                                  const std::string& unit);
 
 // Fills rect with the button face, then draws the ticks, their numbers and
-// the unit in black; only the fill when span is not positive.
-void DrawAxis(TCanvas& canvas, const TRect& rect, TAxisKind kind, double span, const std::string& unit);
+// the unit in black; only the fill when span's width is not positive.
+void DrawAxis(TCanvas& canvas, const TRect& rect, TAxisKind kind, TAxisSpan span, const std::string& unit);

@@ -142,6 +142,12 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseWheel(TShiftState shift, int delta, int x, int y)
+{
+    if (OnMouseWheel)
+        OnMouseWheel(this, shift, delta, x, y);
+}
+
 TControl* FindControl(TControl& root, const std::string& name)
 {
     if (root.Name() == name)

@@ -80,6 +80,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseMove(TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseWheel(TShiftState shift, int delta, int x, int y);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -87,6 +88,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
 
 protected:
     // Tells the view that the state changed.

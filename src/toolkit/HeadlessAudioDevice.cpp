@@ -12,7 +12,7 @@ bool THeadlessAudioDevice::Open(const TAudioFormat& format)
     return true;
 }
 
-bool THeadlessAudioDevice::Play(const std::int16_t* samples, std::size_t count)
+bool THeadlessAudioDevice::Play(const std::int16_t* samples, std::size_t count, bool loop)
 {
     if (!m_open) {
         m_error = "The device is not open";
@@ -20,6 +20,7 @@ bool THeadlessAudioDevice::Play(const std::int16_t* samples, std::size_t count)
     }
     m_samples = samples;
     m_count = count;
+    m_loop = loop;
     m_playing = true;
     return true;
 }

@@ -9,7 +9,9 @@ class THeadlessAudioDevice : public TAudioDevice {
 public:
     explicit THeadlessAudioDevice(bool refusesEveryFormat = false) : m_refuses(refusesEveryFormat) {}
     bool Open(const TAudioFormat& format) override;
-    bool Play(const std::int16_t* samples, std::size_t count) override;
+    bool Play(const std::int16_t* samples, std::size_t count, bool loop = false) override;
+    // No time passes: nothing has been heard.
+    std::size_t PlayedFrames() const override { return 0; }
     void Stop() override;
     bool Playing() const override { return m_playing; }
     std::string LastError() const override { return m_error; }
@@ -17,6 +19,7 @@ public:
     const TAudioFormat& Format() const { return m_format; }
     const std::int16_t* Samples() const { return m_samples; }
     std::size_t Count() const { return m_count; }
+    bool Loops() const { return m_loop; }
 
 protected:
     bool m_playing = false;
@@ -28,4 +31,5 @@ private:
     TAudioFormat m_format;
     const std::int16_t* m_samples = nullptr;
     std::size_t m_count = 0;
+    bool m_loop = false;
 };

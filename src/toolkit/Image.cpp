@@ -22,3 +22,18 @@ void TImage::SetCenter(bool center)
 {
     ChangeState(m_center, center);
 }
+
+void TImage::SetPart(const std::optional<TViewPart>& part)
+{
+    ChangeState(m_part, part);
+}
+
+void TImage::SetColourMap(TColourMap map)
+{
+    ChangeState(m_colourMap, map);
+}
+
+void TImage::SetMarks(const TImageMarks& marks)
+{
+    ChangeState(m_marks, marks);
+}

@@ -29,13 +29,13 @@ struct TMainActions {
     TAction NextTabAction;
     TAction PreviousTabAction;
     TAction ResetTabAction;
-    // View. Zoom in, Zoom out and Fit stay disabled until the previews zoom.
+    // View.
     TAction ZoomInAction;
     TAction ZoomOutAction;
     TAction FitAction;
     TAction BitmapViewAction;
     TAction SpectrumViewAction;
-    // Play. Loop stays disabled until playback can repeat.
+    // Play.
     TAction PlayAction;
     TAction LoopAction;
     // Help

@@ -18,6 +18,12 @@ TCanvas& Resized(TImage& image)
     return *bitmap.Canvas();
 }
 
+// The values of a whole of total that span shows.
+TAxisSpan Shown(const TZoomSpan& span, double total)
+{
+    return span.Whole() ? TAxisSpan(total) : TAxisSpan(span.Start * total, (span.Start + span.Length) * total);
+}
+
 } // namespace
 
 TPreviewSpans PreviewSpans(TSignalBase* signal)
@@ -35,15 +41,21 @@ TPreviewSpans PreviewSpans(TSignalBase* signal)
 
 void DrawPreviewAxes(TSignalBase* signal, TImage& timeAxis, TImage& freqAxis)
 {
-    const TPreviewSpans spans = PreviewSpans(signal);
+    DrawViewAxes(PreviewSpans(signal), signal ? signal->View() : TViewPart{}, timeAxis, freqAxis);
+}
+
+void DrawViewAxes(const TPreviewSpans& spans, const TViewPart& part, TImage& timeAxis, TImage& freqAxis)
+{
     freqAxis.SetVisible(spans.Hertz > 0);
     if (spans.Hertz > 0 && freqAxis.Width() > 0 && freqAxis.Height() > 0)
-        DrawAxis(Resized(freqAxis), Rect(0, 0, freqAxis.Width(), freqAxis.Height()), akUp, spans.Hertz, "Hz");
+        DrawAxis(Resized(freqAxis), Rect(0, 0, freqAxis.Width(), freqAxis.Height()), akUp, Shown(part.Up, spans.Hertz),
+                 "Hz");
     if (timeAxis.Width() <= 0 || timeAxis.Height() <= 0)
         return;
     // Under the picture only, which starts right of the frequency axis.
     const int left = spans.Hertz > 0 ? freqAxis.Width() : 0;
     TCanvas& canvas = Resized(timeAxis);
     DrawAxis(canvas, Rect(0, 0, left, timeAxis.Height()), akAcross, 0.0, "");
-    DrawAxis(canvas, Rect(left, 0, timeAxis.Width(), timeAxis.Height()), akAcross, spans.Seconds, "s");
+    DrawAxis(canvas, Rect(left, 0, timeAxis.Width(), timeAxis.Height()), akAcross, Shown(part.Across, spans.Seconds),
+             "s");
 }

@@ -7,11 +7,14 @@
 #include "toolkit/FormDescription.h"
 #include "toolkit/Platform.h"
 #include "toolkit/SafeFiles.h"
+#include "toolkit/ColourMap.h"
 #include "ui/EnvelopeDialogs.h"
-#include "ui/ImageCursor.h"
+#include "ui/PreviewAxes.h"
 #include "ui/Profiles.h"
 
 #include <cstdint>
+#include <functional>
+#include <cstdlib>
 #include <string>
 
 TImageForm* ImageForm = nullptr;
@@ -20,17 +23,14 @@ namespace {
 
 constexpr int kProfileHeight = 90;
 constexpr int kProfileWidth = 105;
+constexpr int kTimeAxisHeight = 18;
+constexpr int kFreqAxisWidth = 48;
+// Screen pixels a picture pixel may grow to.
+constexpr int kMostZoom = 64;
+// How far a press may move and still be a click.
+constexpr int kClickSlack = 3;
 
 enum TEnvelopeCommand { ecNone, ecTimeEnvelope, ecFrequencyEnvelope };
-
-// 0 .. 255, white 255: the pixel's intensity on the scale of the picture's bytes.
-int GreyLevel(std::uint32_t pixel)
-{
-    const int r = static_cast<int>((pixel >> 16) & 0xFF);
-    const int g = static_cast<int>((pixel >> 8) & 0xFF);
-    const int b = static_cast<int>(pixel & 0xFF);
-    return (299 * r + 587 * g + 114 * b) / 1000;
-}
 
 } // namespace
 
@@ -58,6 +58,17 @@ void TImageForm::BuildForm()
     ActualSizeCheckBox.SetWidth(60);
     ShowHintText(ActualSizeCheckBox, "Show the picture pixel for pixel");
     ActualSizeCheckBox.OnClick = [this](TObject* s) { ActualSizeCheckBoxClick(s); };
+    AddButton(FitButton, "FitButton", &Panel1, "&Fit").SetAlign(alRight);
+    FitButton.SetWidth(50);
+    ShowHintText(FitButton, "Show the whole picture (Ctrl+0)");
+    FitButton.OnClick = [this](TObject* s) { FitButtonClick(s); };
+    AddList(ColourMapCombo, "ColourMapCombo", &Panel1, {}).SetAlign(alRight);
+    for (const std::string& name : ColourMapNames())
+        ColourMapCombo.Items().Add(name);
+    ColourMapCombo.SetItemIndex(cmGrey);
+    ColourMapCombo.SetWidth(90);
+    ShowHintText(ColourMapCombo, "Colours the picture is shown in; its pixels stay as they are");
+    ColourMapCombo.OnChange = [this](TObject* s) { ColourMapComboChange(s); };
     AddLabel(Label1, "Label1", &Panel1, "");
 
     Place(HorPanel, "HorPanel", this).SetAlign(alBottom);
@@ -78,24 +89,64 @@ void TImageForm::BuildForm()
         ProfileAgain();
     };
 
-    Place(ImageBox, "ImageBox", this).SetAlign(alClient);
+    // The picture with its axes, which span the picture only.
+    Place(ViewPanel, "ViewPanel", this).SetAlign(alClient);
+    Place(TimeAxis, "TimeAxis", &ViewPanel).SetAlign(alBottom);
+    TimeAxis.SetHeight(kTimeAxisHeight);
+    TimeAxis.OnResize = [this](TObject*) { DrawAxes(); };
+    Place(FreqAxis, "FreqAxis", &ViewPanel).SetAlign(alLeft);
+    FreqAxis.SetWidth(kFreqAxisWidth);
+    FreqAxis.OnResize = TimeAxis.OnResize;
+
+    Place(ImageBox, "ImageBox", &ViewPanel).SetAlign(alClient);
     Place(Image1, "Image1", &ImageBox).SetAlign(alClient);
     Image1.SetStretch(true);
+    Image1.SetPart(m_view);
     Image1.SetCursor(crCross);
     ShowHintText(Image1, "Click to save an envelope");
     Image1.OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { Image1MouseMove(s, shift, x, y); };
     Image1.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState shift, int x, int y) {
         Image1MouseDown(s, b, shift, x, y);
     };
+    Image1.OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState shift, int x, int y) {
+        Image1MouseUp(s, b, shift, x, y);
+    };
+    Image1.OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, int x, int y) {
+        Image1MouseWheel(s, shift, delta, x, y);
+    };
+    Image1.OnResize = [this](TObject*) { DrawAxes(); };
+    DescribeMenu();
 
     DescribeEnvelopeSaveDialog(SaveDialog1);
     SaveDialog1.Options |= ofPathMustExist;
+}
+
+void TImageForm::DescribeMenu()
+{
+    struct Entry {
+        TAction& action;
+        const char* caption;
+        TShortCut key;
+        std::function<void()> run;
+    };
+    TMenuItem& view = ViewMenu.AddSubmenu("&View");
+    for (const Entry& e : {Entry{ZoomInAction, "Zoom &in", {VK_OEM_PLUS, true}, [this] { ZoomIn(); }},
+                           Entry{ZoomOutAction, "Zoom &out", {VK_OEM_MINUS, true}, [this] { ZoomOut(); }},
+                           Entry{FitAction, "&Fit", {'0', true}, [this] { FitButtonClick(this); }}}) {
+        e.action.SetCaption(e.caption);
+        e.action.SetShortCut(e.key);
+        e.action.OnExecute = [run = e.run](TObject*) { run(); };
+        view.Add(e.action);
+    }
+    Menu = &ViewMenu;
 }
 
 void TImageForm::ShowPicture(PictureSignal& signal)
 {
     Picture = &signal;
     Image1.Picture().Assign(*signal.GetBitmap());
+    m_view = {};
+    m_press.reset();
     ActualSizeCheckBoxClick(this);
     ShowModal();
 }
@@ -125,7 +176,7 @@ void TImageForm::FormShow(TObject*)
     Image1MouseMove(this, 0, 0, 0);
 }
 
-void TImageForm::Image1MouseMove(TObject*, TShiftState, int X, int Y)
+void TImageForm::Image1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
     m_mouseX = X;
     m_mouseY = Y;
@@ -133,14 +184,25 @@ void TImageForm::Image1MouseMove(TObject*, TShiftState, int X, int Y)
     const int W = bitmap.Width();
     const int H = bitmap.Height();
     std::string text = IntToStr(W) + " X " + IntToStr(H);
-    const std::optional<TPixelPos> pos = PixelUnderMouse(X, Y, Image1.Width(), Image1.Height(), W, H);
+    if (m_press && (Shift & (ssLeft | ssRight | ssMiddle))) {
+        const int dx = X - m_press->X;
+        const int dy = Y - m_press->Y;
+        if (std::abs(dx) > kClickSlack || std::abs(dy) > kClickSlack)
+            m_press->Dragged = true;
+        if (m_press->Dragged && !ActualSizeCheckBox.Checked() && Image1.Width() > 0 && Image1.Height() > 0) {
+            m_view = Dragged(m_press->View, dx, dy, Image1.Width(), Image1.Height(), false);
+            Image1.SetPart(m_view);
+            DrawAxes();
+        }
+    }
+    const std::optional<TPixelPos> pos = PixelAt(X, Y);
     if (Picture && pos) {
         const double t = pos->Column * Picture->m_dTimeScale;
         const double f = pos->Row * Picture->m_dFreqScale;
         if (t != 0 || f != 0)
             text += "    " + FloatToStrF(t, ffFixed, 5, 3) + " sec" + "    " + FloatToStrF(f, ffFixed, 5, 0) + " Hz";
         text += "  [" + IntToStr(pos->Column) + "," + IntToStr(pos->Row) + "]";
-        text += "  grey " + IntToStr(GreyLevel(bitmap.ScanLine(H - pos->Row - 1)[pos->Column]));
+        text += "  grey " + IntToStr(Intensity255(bitmap.ScanLine(H - pos->Row - 1)[pos->Column]));
         if (pos->Row != m_lastRow) {
             m_lastRow = pos->Row;
             Block row(W);
@@ -157,13 +219,24 @@ void TImageForm::Image1MouseMove(TObject*, TShiftState, int X, int Y)
     Label1.SetCaption(text);
 }
 
+std::optional<TPixelPos> TImageForm::PixelAt(int X, int Y)
+{
+    const TBitmap& bitmap = Image1.Picture();
+    return PixelUnderMouse(X, Y, Image1.Width(), Image1.Height(), bitmap.Width(), bitmap.Height(), m_view);
+}
+
 void TImageForm::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    if (!Picture)
+    m_press = TPress{X, Y, m_view};
+}
+
+void TImageForm::Image1MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    const std::optional<TPress> press = m_press;
+    m_press.reset();
+    if (!Picture || !press || press->Dragged)
         return;
-    const TBitmap& bitmap = Image1.Picture();
-    const std::optional<TPixelPos> pos =
-        PixelUnderMouse(X, Y, Image1.Width(), Image1.Height(), bitmap.Width(), bitmap.Height());
+    const std::optional<TPixelPos> pos = PixelAt(press->X, press->Y);
     if (!pos)
         return;
     const int command = Platform()->PopupMenu({"Save time envelope", "Save frequency envelope"});
@@ -196,6 +269,10 @@ void TImageForm::EscButtonClick(TObject*)
 void TImageForm::ActualSizeCheckBoxClick(TObject*)
 {
     const bool actual = ActualSizeCheckBox.Checked();
+    // Pixel for pixel the picture shows whole, scrolled by the box.
+    if (actual)
+        m_view = {};
+    Image1.SetPart(m_view);
     Image1.SetStretch(!actual);
     Image1.SetAlign(actual ? alNone : alClient);
     if (actual) {
@@ -203,4 +280,61 @@ void TImageForm::ActualSizeCheckBoxClick(TObject*)
         // The lowest rows hold the low frequencies, where the content is.
         ImageBox.ScrollTo(0, Image1.Height());
     }
+    DrawAxes();
+}
+
+void TImageForm::FitButtonClick(TObject*)
+{
+    if (ActualSizeCheckBox.Checked()) {
+        ActualSizeCheckBox.SetChecked(false);
+        return;
+    }
+    m_view = {};
+    ViewChanged();
+}
+
+void TImageForm::ColourMapComboChange(TObject*)
+{
+    const int index = ColourMapCombo.ItemIndex();
+    Image1.SetColourMap(index >= 0 && index < static_cast<int>(ColourMapNames().size()) ? TColourMap(index) : cmGrey);
+}
+
+void TImageForm::Image1MouseWheel(TObject*, TShiftState, int WheelDelta, int X, int Y)
+{
+    ZoomAround(WheelZoomFactor(WheelDelta), X, Y);
+}
+
+void TImageForm::ZoomIn()
+{
+    ZoomAround(kStepZoomFactor, Image1.Width() / 2, Image1.Height() / 2);
+}
+
+void TImageForm::ZoomOut()
+{
+    ZoomAround(1 / kStepZoomFactor, Image1.Width() / 2, Image1.Height() / 2);
+}
+
+void TImageForm::ZoomAround(double factor, int X, int Y)
+{
+    const int w = Image1.Width();
+    const int h = Image1.Height();
+    if (ActualSizeCheckBox.Checked() || w <= 0 || h <= 0 || Image1.Picture().Empty())
+        return;
+    ZoomPartAt(m_view, factor, X, Y, w, h, Image1.Picture().Width(), Image1.Picture().Height(), kMostZoom);
+    ViewChanged();
+}
+
+void TImageForm::ViewChanged()
+{
+    Image1.SetPart(m_view);
+    DrawAxes();
+    ProfileAgain();
+}
+
+void TImageForm::DrawAxes()
+{
+    const bool actual = ActualSizeCheckBox.Checked();
+    const TPreviewSpans spans = actual ? TPreviewSpans{} : PreviewSpans(Picture);
+    TimeAxis.SetVisible(spans.Seconds > 0);
+    DrawViewAxes(spans, m_view, TimeAxis, FreqAxis);
 }

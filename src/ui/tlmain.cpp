@@ -118,6 +118,7 @@ void TForm1::WireHandlers()
     ResImage.OnDblClick = [this](TObject*) { ShowInView(ShownResult()); };
     for (TImage* axis : {&SrcTimeAxis, &SrcFreqAxis, &ResTimeAxis, &ResFreqAxis})
         axis->OnResize = [this](TObject*) { DrawAxes(); };
+    WirePreviews();
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };
     RightBrowseBtn.OnClick = [this](TObject* s) { RightBrowseBtnClick(s); };
     ExitBtn.OnClick = [this](TObject* s) { ExitBtnClick(s); };

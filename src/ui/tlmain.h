@@ -20,7 +20,9 @@
 #include "ui/CurveView.h"
 #include "ui/LoadOutcome.h"
 #include "ui/MainActions.h"
+#include "ui/PreviewZoom.h"
 #include "ui/RecentFiles.h"
+#include "ui/ResultPlayback.h"
 #include "ui/StereoComposer.h"
 
 #include <functional>
@@ -94,6 +96,8 @@ public:
     TButton RightButton;
     TCheckBox AutoPlayCheckBox;
     TBitBtn PlayBtn;
+    // Play repeats what it plays until stopped.
+    TCheckBox LoopCheckBox;
     TButton AboutBtn;
     TBitBtn ExitBtn;
 
@@ -274,11 +278,21 @@ public:
     std::optional<TBatchRun> RunCheckedBatch(const std::vector<std::string>& Files,
                                              const std::function<void(int)>& Starting = {});
 
-    // Saving and playing results.
+    // Saving and playing results. Play toggles the playback, which starts
+    // where a click in the sound preview put it, or plays the span a drag there selected.
     void SaveBtnClick(TObject* Sender);
     void PlayBtnClick(TObject* Sender);
     // The end of playback of the result.
     void PlaybackDone();
+    TResultPlayback Playback{*this};
+
+    // The previews zoom and pan; Zoom in, Zoom out and Fit act on the preview
+    // the mouse was over last (the result's at first).
+    TPreviewZoom SrcZoom{SrcImage};
+    TPreviewZoom ResZoom{ResImage};
+    void ZoomIn();
+    void ZoomOut();
+    void FitView();
 
     // The Stereo tab.
     void LeftBrowseBtnClick(TObject* Sender);
@@ -329,8 +343,17 @@ private:
     // The second picture of the pair just loaded, shown on its own page; the
     // source must be a pair.
     TLoadOutcome LoadSecondPicture(const std::string& Path);
-    // Whether the reason of the last failed start of playback was shown.
-    bool AudioFailureShown = false;
+    // The previews' mouse: zoom and pan, and in a sound result's preview the
+    // start and the span of playback.
+    void WirePreviews();
+    TPreviewZoom* m_zoomTarget = &ResZoom;
+    // A press in a sound result's preview: where, at which frame, and whether it moved.
+    struct TSoundPress {
+        int X;
+        long Frame;
+        bool Dragged = false;
+    };
+    std::optional<TSoundPress> m_soundPress;
 };
 
 // The main window, set at start-up.

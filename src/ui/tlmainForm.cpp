@@ -115,6 +115,8 @@ void TForm1::DescribeCommonButtons()
     LoadBtn.SetDefault(true);
     DescribeCommonControls(&Panel3);
     AddCheckBox(AutoPlayCheckBox, "AutoPlayCheckBox", &Panel3, "Autoplay", false);
+    AddCheckBox(LoopCheckBox, "LoopCheckBox", &Panel3, "Loop", false);
+    ShowHintText(LoopCheckBox, "Play repeats the sound, or the part selected in its preview, until stopped");
     AddButton(PlayBtn, "PlayBtn", &Panel3, "&Play");
     ShowHintText(PlayBtn, "Play the sound created");
     PlayBtn.SetEnabled(false);

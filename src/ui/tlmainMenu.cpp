@@ -106,8 +106,7 @@ void TForm1::DescribeMenu()
         e.action.SetCaption(e.caption);
         e.action.SetShortCut(e.key);
     }
-    for (TAction* later :
-         {&UndoAction, &RedoAction, &StopAction, &ZoomInAction, &ZoomOutAction, &FitAction, &LoopAction})
+    for (TAction* later : {&UndoAction, &RedoAction, &StopAction})
         later->SetEnabled(false);
     LoopAction.SetCheckable(true);
 
@@ -175,7 +174,15 @@ void TForm1::WireActions()
     SpectrumViewAction.OnExecute = [this](TObject*) {
         ShowInView(IsSound(ShownSource()) ? ShownSource() : ShownResult());
     };
+    // The zoom acts on the preview the mouse was over last, while it shows something.
+    for (TAction* zoom : {&ZoomInAction, &ZoomOutAction, &FitAction})
+        zoom->EnabledWhen = [this] { return HoldsData(m_zoomTarget->Shown()); };
+    ZoomInAction.OnExecute = [this](TObject*) { ZoomIn(); };
+    ZoomOutAction.OnExecute = [this](TObject*) { ZoomOut(); };
+    FitAction.OnExecute = [this](TObject*) { FitView(); };
     FollowButtons(PlayAction, {&PlayBtn});
+    // Loop and its check box are one setting.
+    LoopAction.OnExecute = [this](TObject*) { LoopCheckBox.SetChecked(LoopAction.Checked()); };
     FollowButtons(AboutAction, {&AboutBtn});
 }
 

@@ -95,8 +95,13 @@ TOutcome RunConversion(TForm1& form)
 void FinishConversion(TForm1& form, TObject* sender)
 {
     form.EnableResultButtons();
-    if (form.PlayBtn.Enabled() && form.AutoPlayCheckBox.Checked())
-        form.PlayBtnClick(sender);
+    // The batch converts without a sender and plays nothing.
+    if (form.PlayBtn.Enabled() && form.AutoPlayCheckBox.Checked()) {
+        if (sender)
+            form.Playback.Start();
+        else
+            form.Playback.Stop();
+    }
     ShowPreviewHints(form.ResultSignal.get(), form.ResImage, form.ResImageTwo);
     form.ShowStatus();
 }

@@ -57,6 +57,9 @@ public:
     void FinishProcesses(int exitCode);
     // Whether the next audio device refuses to open.
     void SetAudioFails(bool fails) { m_audioFails = fails; }
+    // How long a device takes from Play to its first frame heard (0 by default).
+    void SetAudioLatency(int ms) { m_audioLatency = ms; }
+    int AudioLatency() const { return m_audioLatency; }
 
     // --- time ---
     // Advances the clock: fires due timers in time order, ends playback that
@@ -120,6 +123,7 @@ private:
     int m_escAtPoll = 0;
     bool m_realLaunch = false;
     bool m_audioFails = false;
+    int m_audioLatency = 0;
     std::map<TTimer*, TimerState> m_timers;
     std::vector<TForm*> m_shown;
     std::vector<std::shared_ptr<TSimulatedProcessState>> m_simulated;

@@ -67,6 +67,26 @@ TEST(AxisTest, NumbersAcrossNeverTouchEachOtherOrTheUnit)
     }
 }
 
+// A zoomed view's axis: ticks at the multiples inside the span only, each
+// where its value lies between the span's ends.
+TEST(AxisTest, AZoomedSpanIsTickedFromItsOwnStart)
+{
+    TBitmap bitmap(313, 18);
+    TCanvas& canvas = *bitmap.Canvas();
+    for (const TAxisSpan span : {TAxisSpan(1.37, 2.05), TAxisSpan(100.0, 100.5), TAxisSpan(0.5, 3600.0)}) {
+        const std::vector<TAxisTick> ticks = AxisTicks(canvas, Rect(0, 0, 313, 18), akAcross, span, "s");
+        ASSERT_GE(ticks.size(), 2u) << span.From;
+        for (const TAxisTick& tick : ticks) {
+            if (tick.Label.empty())
+                continue;
+            const double value = StrToFloat(tick.Label);
+            EXPECT_GE(value, span.From - 1e-9);
+            EXPECT_LE(value, span.To + 1e-9);
+            EXPECT_NEAR((value - span.From) / span.Width() * 313, tick.Pixel, 1.0) << tick.Label;
+        }
+    }
+}
+
 TEST(AxisTest, DrawnAcrossTheTicksAndNumbersLieWhereTheValuesDo)
 {
     TBitmap bitmap(313, 18);

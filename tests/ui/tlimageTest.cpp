@@ -4,11 +4,13 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "support/ScriptedPlatform.h"
+#include "toolkit/PicturePart.h"
 #include "ui/tlimage.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,6 +32,19 @@ std::unique_ptr<TBitmap> GreyPicture(int width, int height, const std::function<
         }
     }
     return bitmap;
+}
+
+// The "[c,r]" of a readout.
+std::string Coordinates(const std::string& readout)
+{
+    const auto open = readout.find('[');
+    return open == std::string::npos ? "" : readout.substr(open, readout.find(']') - open + 1);
+}
+
+// Grey (3x + 5y) mod 256: neighbours differ.
+int Ramp(int x, int y)
+{
+    return (3 * x + 5 * y) % 256;
 }
 
 bool IsBlue(TColor c)
@@ -60,6 +75,13 @@ protected:
         view->Image1.SetBounds(0, 0, w, h);
         platform.PushModal([&](TForm&) { action(); });
         view->ShowPicture(picture);
+    }
+
+    // A press and a release in one place.
+    void Click(TMouseButton button, int x, int y)
+    {
+        view->Image1.MouseDown(button, 0, x, y);
+        view->Image1.MouseUp(button, 0, x, y);
     }
 
     std::string Readout(int x, int y)
@@ -231,7 +253,7 @@ TEST_P(EnvelopeSaveTest, TheRowOrColumnUnderTheMouseIsWritten)
     platform.PushMenuChoice(c.command);
     platform.PushFile(path);
     // Column 1, row 2 from the bottom.
-    Show(std::move(bitmap), 30, 40, [&] { view->Image1.MouseDown(mbRight, 0, 15, 15); });
+    Show(std::move(bitmap), 30, 40, [&] { Click(mbRight, 15, 15); });
     Block saved;
     ASSERT_TRUE(saved.ReadFromFile(path));
     ASSERT_EQ(saved.GetSize(), static_cast<int>(c.values.size()));
@@ -253,11 +275,11 @@ TEST_F(ImageViewTest, ACancelledMenuOrDialogWritesNothing)
 {
     platform.PushMenuChoice(0);
     platform.PushCancel(); // would answer a dialog, if one opened
-    Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { view->Image1.MouseDown(mbLeft, 0, 5, 5); });
+    Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { Click(mbLeft, 5, 5); });
     EXPECT_TRUE(platform.Dialogs.empty());
 
     platform.PushMenuChoice(2);
-    Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { view->Image1.MouseDown(mbLeft, 0, 5, 5); });
+    Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { Click(mbLeft, 5, 5); });
     ASSERT_EQ(platform.Dialogs.size(), 1u);
     EXPECT_FALSE(platform.Dialogs[0].Accepted);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path("")));
@@ -283,13 +305,117 @@ TEST_F(ImageViewTest, AFailedOrRefusedSaveSaysSoAndLeavesTheOldFile)
         const bool existed = std::filesystem::exists(c.Path);
         platform.PushMenuChoice(1);
         platform.PushFile(c.Path);
-        Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { view->Image1.MouseDown(mbLeft, 0, 5, 5); });
+        Show(GreyPicture(3, 4, [](int, int) { return 0; }), 30, 40, [&] { Click(mbLeft, 5, 5); });
         EXPECT_TRUE(platform.HasMessage("Error", c.Message));
         ASSERT_EQ(std::filesystem::exists(c.Path), existed);
         if (existed) {
             EXPECT_EQ(TempFolder::Read(c.Path), "mine");
         }
     }
+}
+
+TEST_F(ImageViewTest, TheWheelZoomsAroundTheMouseAndTheReadoutNamesThePixelShown)
+{
+    Show(GreyPicture(160, 120, Ramp), 400, 300, [&] {
+        const struct {
+            int X, Y, Delta;
+        } turns[] = {{50, 60, 120}, {50, 60, 360}, {300, 250, 240}, {300, 250, -120}, {10, 290, 480}};
+        for (const auto& t : turns) {
+            const std::string before = Coordinates(Readout(t.X, t.Y));
+            view->Image1.MouseWheel(0, t.Delta, t.X, t.Y);
+            EXPECT_EQ(Coordinates(Readout(t.X, t.Y)), before) << t.X << "," << t.Y << " by " << t.Delta;
+        }
+        ASSERT_FALSE(view->ViewPart().Whole());
+        // Zoomed far in, each readout names the pixel the view shows there, with its grey.
+        ASSERT_TRUE(view->Image1.Part());
+        const QImage shown =
+            RenderPart(view->Image1.Picture().Image(), *view->Image1.Part(), 400, 300, QRect(0, 0, 400, 300), cmGrey);
+        for (int y = 0; y < 300; y += 7)
+            for (int x = 0; x < 400; x += 11) {
+                const std::string text = Readout(x, y);
+                int c = -1, r = -1, grey = -1;
+                ASSERT_EQ(std::sscanf(text.c_str() + text.find('['), "[%d,%d]  grey %d", &c, &r, &grey), 3) << text;
+                EXPECT_EQ(grey, Ramp(c, 119 - r));
+                EXPECT_EQ(static_cast<int>(shown.pixel(x, y) & 0xFF), grey) << x << "," << y;
+            }
+    });
+}
+
+TEST_F(ImageViewTest, ADragPansWithTheMouseAndOffersNoEnvelope)
+{
+    platform.PushMenuChoice(1); // taken only if a menu opened
+    std::string grabbed, dropped;
+    Show(GreyPicture(160, 120, Ramp), 400, 300, [&] {
+        view->Image1.MouseWheel(0, 480, 200, 150);
+        grabbed = Coordinates(Readout(200, 150));
+        view->Image1.MouseDown(mbLeft, ssLeft, 200, 150);
+        view->Image1.MouseMove(ssLeft, 230, 130);
+        view->Image1.MouseMove(ssLeft, 260, 110);
+        view->Image1.MouseUp(mbLeft, 0, 260, 110);
+        dropped = Coordinates(Readout(260, 110));
+    });
+    EXPECT_EQ(dropped, grabbed) << "the pixel grabbed stays under the mouse";
+    EXPECT_TRUE(platform.Dialogs.empty());
+}
+
+TEST_F(ImageViewTest, FitShowsAllAndTheAxesFollowTheZoom)
+{
+    // An analysis's scales: 0.01 s a column, 50 Hz a row.
+    view->TimeAxis.SetBounds(0, 0, 448, 18);
+    view->FreqAxis.SetBounds(0, 0, 48, 300);
+    QImage fitted, zoomed, refitted;
+    std::string corner;
+    Show(
+        GreyPicture(160, 120, Ramp), 400, 300,
+        [&] {
+            fitted = view->TimeAxis.Picture().Image();
+            view->Image1.MouseWheel(0, 600, 300, 100);
+            zoomed = view->TimeAxis.Picture().Image();
+            view->FitButton.Click();
+            refitted = view->TimeAxis.Picture().Image();
+            corner = Coordinates(Readout(0, 0));
+            // The keys of the view menu do the same.
+            EXPECT_TRUE(view->PressShortCut({VK_OEM_PLUS, true}));
+            EXPECT_FALSE(view->ViewPart().Whole());
+            EXPECT_TRUE(view->PressShortCut({'0', true}));
+        },
+        0.01, 50.0);
+    EXPECT_TRUE(view->TimeAxis.Visible());
+    EXPECT_TRUE(view->FreqAxis.Visible());
+    EXPECT_NE(zoomed, fitted);
+    EXPECT_EQ(refitted, fitted);
+    EXPECT_TRUE(view->ViewPart().Whole());
+    EXPECT_EQ(corner, "[0,119]");
+    // A picture from a file has no scales and no axes.
+    Show(GreyPicture(16, 12, Ramp), 400, 300, [] {});
+    EXPECT_FALSE(view->TimeAxis.Visible());
+    EXPECT_FALSE(view->FreqAxis.Visible());
+}
+
+TEST_F(ImageViewTest, AColourMapChangesWhatShowsButNoPixelOrSavedEnvelope)
+{
+    const auto picture3x4 = [] { return GreyPicture(3, 4, [](int x, int y) { return 64 * x + 16 * (3 - y); }); };
+    const QImage original = picture3x4()->Image();
+    std::vector<std::string> saved;
+    for (int map : {cmGrey, cmViridis, cmMagma}) {
+        const std::string path = folder.Path("curve" + std::to_string(map) + ".env");
+        platform.PushMenuChoice(2);
+        platform.PushFile(path);
+        QImage shown;
+        Show(picture3x4(), 30, 40, [&] {
+            view->ColourMapCombo.Select(map);
+            shown = RenderPart(view->Image1.Picture().Image(), *view->Image1.Part(), 30, 40, QRect(0, 0, 30, 40),
+                               view->Image1.ColourMap());
+            Click(mbLeft, 15, 15);
+        });
+        EXPECT_EQ(view->Image1.ColourMap(), map);
+        EXPECT_EQ(shown.pixel(15, 15), ShownColour(TColourMap(map), original.pixel(1, 1)));
+        EXPECT_EQ(view->Image1.Picture().Image(), original);
+        EXPECT_EQ(picture.GetBitmap()->Image(), original);
+        saved.push_back(TempFolder::Read(path));
+    }
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(saved[2], saved[0]);
 }
 
 } // namespace

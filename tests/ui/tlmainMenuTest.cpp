@@ -79,8 +79,7 @@ TEST_F(MainMenuTest, EachEntryFollowsItsButtonAndDoesWhatItDoes)
     form->QuitAction.Execute();
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
     // The later features' entries are in their menus, disabled until built.
-    for (TAction* later : {&form->UndoAction, &form->RedoAction, &form->StopAction, &form->ZoomInAction,
-                           &form->ZoomOutAction, &form->FitAction, &form->LoopAction})
+    for (TAction* later : {&form->UndoAction, &form->RedoAction, &form->StopAction})
         EXPECT_FALSE(later->Enabled()) << later->Caption();
     EXPECT_EQ(Entry({"&Edit", "&Undo"})->Action->ShortCut(), (TShortCut{'Z', true}));
     EXPECT_EQ(Entry({"&Play", "&Loop"})->Action, &form->LoopAction);

@@ -13,6 +13,7 @@
 #include "proc/shuffle/ShuffleProc.h"
 #include "proc/threads/ThreadsProc.h"
 #include "proc/vibrations/VibrationsProc.h"
+#include "proc/models/ModelSettings.h"
 #include "proc/models/ModelsProc.h"
 #include "proc/physmodels/PhysModelsProc.h"
 
@@ -64,8 +65,8 @@ void ShowModelsDuration(TControlSets& c)
 void EnableModelArguments(TControlSets& c)
 {
     const int type = c.ModelTypes.ItemIndex();
-    c.FormulaeEdit.SetEnabled(type == mtCustom);
-    c.ModelsParEdit.SetEnabled(type != mtCustom && type != mtNoise);
+    c.FormulaeEdit.SetEnabled(type == mkCustom);
+    c.ModelsParEdit.SetEnabled(type != mkCustom && type != mkNoise);
 }
 
 void ShowPhysModelsDuration(TControlSets& c)
@@ -237,6 +238,11 @@ const std::vector<TTab>& TabRows()
          .UsageNote = "--set ConvolutionWindowLabel=FILE  the short WAV file \"Convolution\" cuts its window from",
          .ReadsFile = [](const TControlSets& c) -> const std::string& { return c.ConvolutionWindowLabel.Text(); },
          .ReadsFileWords = "the convolution window",
+         .CommandLineHint = [](const TProcessor& conversion) -> const char* {
+             return dynamic_cast<const ConvProc&>(conversion).Window()
+                 ? nullptr
+                 : "name the convolution window with --set ConvolutionWindowLabel=FILE";
+         },
          .Wire =
              [](TControlSets& c, TTabHost& host) {
                  c.ConvBrowseButton.OnClick = [&c, &host](TObject*) {

@@ -107,6 +107,9 @@ struct TTab {
     // (empty for none), and the words that name it in a message.
     const std::string& (*ReadsFile)(const TControlSets& Controls) = nullptr;
     const char* ReadsFileWords = nullptr;
+    // What the command line adds to a refusal of Conversion, which it cannot
+    // mend with a dialog; null for nothing.
+    const char* (*CommandLineHint)(const TProcessor& Conversion) = nullptr;
     // Attaches the handlers that keep the tab's controls in line with each
     // other, and brings them in line with their defaults.
     void (*Wire)(TControlSets& Controls, TTabHost& Host) = nullptr;

@@ -6,17 +6,9 @@
 
 namespace {
 
-TModelKind KindNamed(const std::string& type)
+TModelKind KindAt(int index)
 {
-    const struct {
-        const char* name;
-        TModelKind kind;
-    } kinds[] = {
-        {"Sinus", mkSinus}, {"Triangle", mkTriangle}, {"Meander", mkMeander}, {"Noise", mkNoise}, {"Custom", mkCustom}};
-    for (const auto& k : kinds)
-        if (type == k.name)
-            return k.kind;
-    return mkUnknown;
+    return index >= 0 && index < mkUnknown ? static_cast<TModelKind>(index) : mkUnknown;
 }
 
 } // namespace
@@ -31,7 +23,7 @@ std::optional<TOutcome> ReadModelSettings(const TModelsControls& controls, TMode
         return TOutcome::Refused("Invalid sampling frequency value.", TMessageBox::Plain);
     if (std::optional<TOutcome> refused = CheckSamplingRate(settings.rate))
         return refused;
-    settings.kind = KindNamed(ControlText(controls.ModelTypes));
+    settings.kind = KindAt(ControlIndex(controls.ModelTypes));
     settings.formula = ControlText(controls.FormulaeEdit);
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 struct TModelsControls;
 
+// The items of ModelTypes in their order, then none of them.
 enum TModelKind { mkSinus, mkTriangle, mkMeander, mkNoise, mkCustom, mkUnknown };
 
 struct TModelSettings {

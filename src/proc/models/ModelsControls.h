@@ -4,16 +4,13 @@
 #include "toolkit/ListControls.h"
 #include "toolkit/RangeControls.h"
 
-// The items of ModelTypes, in order.
-enum TModelType { mtSinus, mtTriangle, mtMeander, mtNoise, mtCustom };
-
 struct TModelsControls {
     TLabel ModelSizesLabel;
     TComboBox ModelSizes;
     TLabel ModelsSamplLabel;
     TEdit ModelsSamplEdit;
     TLabel ModelTypesLabel;
-    TComboBox ModelTypes; // a TModelType
+    TComboBox ModelTypes; // a TModelKind
     TLabel ModelsParLabel;
     TEdit ModelsParEdit;
     TLabel ModelTimesLabel;
