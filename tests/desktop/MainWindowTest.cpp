@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -209,6 +210,29 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
     EXPECT_TRUE(WidgetOf(Form1->SaveBtn)->isEnabled());
     EXPECT_FALSE(WidgetOf(Form1->PlayBtn)->isEnabled());
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
+}
+
+// The wheel reaches the preview's zoom through Qt, and a playhead is painted over the picture.
+TEST_F(MainWindowTest, TheWheelZoomsAPreviewAndItsPlayheadIsPaintedOverIt)
+{
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    ASSERT_NE(Form1->ResultSignal, nullptr);
+    QWidget* preview = WidgetOf(Form1->ResImage);
+    const QImage before = preview->grab().toImage();
+    const QPoint at(preview->width() / 3, preview->height() / 2);
+    QWheelEvent wheel(at, preview->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(preview, &wheel);
+    EXPECT_FALSE(Form1->ResultSignal->View().Whole());
+    EXPECT_NE(preview->grab().toImage(), before);
+
+    Form1->ResImage.SetMarks(TImageMarks{40, 0, 0});
+    EXPECT_EQ(QColor(preview->grab().toImage().pixel(40, 10)), QColor(220, 0, 0));
 }
 
 // A long file name is cut in its middle, so that the result's line stays in

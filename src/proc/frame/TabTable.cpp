@@ -366,11 +366,6 @@ const char* const kFirstSections[] = {"Fourie", "Musical", "Misc",      "Threads
 
 } // namespace
 
-bool TTab::Has(TTabAction Action) const
-{
-    return std::ranges::any_of(Buttons, [Action](const TTabButton& button) { return button.Action == Action; });
-}
-
 const TTab* FindTab(const std::string& Caption)
 {
     for (const TTab& tab : TabRows())

@@ -125,7 +125,6 @@ struct TTab {
 
     bool Generates() const { return Source == skNone && !Composed; }
     bool TwoResults() const { return Result == skPicturePair; }
-    bool Has(TTabAction Action) const;
 };
 
 // The row captioned Caption (compared exactly), or null.
