@@ -1,6 +1,6 @@
 #include "ui/TBatchForm.h"
 
-#include "signals/FileExtension.h"
+#include "signals/PictureSources.h"
 #include "signals/SoundFiles.h"
 #include "toolkit/Application.h"
 #include "toolkit/FormDescription.h"
@@ -70,7 +70,7 @@ void TBatchForm::DropFiles(const std::vector<std::string>& Files)
 {
     std::vector<std::string> taken;
     for (const std::string& file : Files)
-        if (SoundSources ? HasSoundExtension(file) : HasExtension(file, ".BMP"))
+        if (SoundSources ? HasSoundExtension(file) : HasPictureExtension(file))
             taken.push_back(file);
     if (taken.empty()) {
         Application->Beep();

@@ -5,11 +5,10 @@
 #include "core/Assert.h"
 #include "proc/filters/FilterProc.h"
 #include "signals/DblPictureSignal.h"
-#include "signals/FileExtension.h"
 #include "signals/PictureSignal.h"
 #include "signals/SoundFiles.h"
 #include "signals/StereoWaveSignal.h"
-#include "signals/TJpegLoader.h"
+#include "signals/PictureSources.h"
 #include "toolkit/Application.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clipboard.h"
@@ -41,7 +40,7 @@ bool IsTwoPictureTab(const TTab* tab)
 // Whether a dropped file has an extension the tab takes.
 bool FitsTab(const std::string& fileName, const TTab* tab)
 {
-    return IsSoundTab(tab) ? HasSoundExtension(fileName) : HasExtension(fileName, ".BMP");
+    return IsSoundTab(tab) ? HasSoundExtension(fileName) : HasPictureExtension(fileName);
 }
 
 void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
@@ -53,11 +52,7 @@ void SetUpSourceDialog(TOpenDialog& dialog, const TTab* tab)
         return;
     }
     dialog.DefaultExt = "bmp";
-    // JPEG and PNG pictures come through the decoder.
-    dialog.Filter = IsJpegAvailable()
-        ? "Pictures (*.bmp;*.jpg;*.jpeg;*.png)|*.bmp;*.jpg;*.jpeg;*.png|Bitmaps (*.bmp)|*.bmp|"
-          "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png"
-        : "Bitmaps (*.bmp)|*.bmp";
+    dialog.Filter = PictureSourceFilter();
     dialog.Title = "Picture source";
 }
 

@@ -380,6 +380,13 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
     std::filesystem::copy_file(wav, flac);
     const std::string bmp = Bmp("p.bmp");
     const std::string bmp2 = Bmp("q.BMP", 4, 32, 3);
+    // Pictures the decoder reads by their content, whatever the extension says.
+    const std::string png = Path("r.PNG");
+    const std::string jpeg = Path("s.jpeg");
+    std::filesystem::copy_file(bmp, png);
+    std::filesystem::copy_file(bmp, jpeg);
+    LoadJpegLibrary();
+    ASSERT_TRUE(IsJpegAvailable());
     struct DropCase {
         TTabSheet* Tab;
         std::vector<std::string> Files;
@@ -393,7 +400,9 @@ TEST_F(LoadAndConvertTest, DropsFollowTheTabsCountAndExtension)
         {&form->Sheet("Inverse Fourie"), {bmp}, true},   {&form->Sheet("Inverse Fourie"), {wav}, false},
         {&form->Sheet("Models"), {wav}, false},          {&form->Sheet("Stereo"), {wav}, false},
         {&form->Sheet("Morphing"), {bmp}, false},        {&form->Sheet("Morphing"), {bmp, wav}, false},
-        {&form->Sheet("Morphing"), {bmp, bmp2}, true},
+        {&form->Sheet("Morphing"), {bmp, bmp2}, true},    {&form->Sheet("Inverse Fourie"), {png}, true},
+        {&form->Sheet("Filters"), {jpeg}, true},          {&form->Sheet("Fourie"), {png}, false},
+        {&form->Sheet("Morphing"), {png, bmp2}, true},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.Tab->Caption() + " " + c.Files[0] + (c.Files.size() > 1 ? " " + c.Files[1] : ""));
