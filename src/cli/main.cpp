@@ -78,6 +78,8 @@ struct TProgramRun {
 int RunCommand(const TCommandLine& command, TProgressLine& progress)
 {
     TProgramRun run(command.SettingsFile);
+    // Nobody undoes here: no step keeps a copy.
+    Form1->History.SetLimit(0);
     Form1->Show();
     if (command.Action == caListTabs) {
         ListTabs(std::cout);

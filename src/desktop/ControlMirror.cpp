@@ -1,5 +1,6 @@
 #include "desktop/ControlMirror.h"
 #include "desktop/FlowLayout.h"
+#include "desktop/InputGate.h"
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include <QWidget>
@@ -103,6 +104,7 @@ bool TControlMirror::HintShown() const
 void TControlMirror::SyncCommon()
 {
     m_widget->setEnabled(m_control->Enabled());
+    m_widget->setProperty(kRespondsWhileBusy, m_control->RespondsWhileBusy());
     m_widget->setToolTip(HintShown() ? ToQt(m_control->Hint()) : QString());
     ApplyVisible(m_control->Visible());
 }

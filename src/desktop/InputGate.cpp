@@ -2,8 +2,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QVariant>
 
 namespace {
+
+bool IsMouseButton(const QEvent& e)
+{
+    return e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonRelease ||
+        e.type() == QEvent::MouseButtonDblClick;
+}
 
 bool IsUserInput(const QEvent& e)
 {
@@ -63,6 +70,8 @@ bool TInputGate::Pump()
 bool TInputGate::eventFilter(QObject* watched, QEvent* e)
 {
     if (!m_closed || !IsUserInput(*e))
+        return QObject::eventFilter(watched, e);
+    if (IsMouseButton(*e) && watched->property(kRespondsWhileBusy).toBool())
         return QObject::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
         m_escape = true;

@@ -4,6 +4,9 @@
 // to the windows is swallowed, and a press of Esc is noticed.
 #include <QObject>
 
+// The property of a widget whose mouse clicks go through while input is swallowed.
+constexpr const char* kRespondsWhileBusy = "respondsWhileBusy";
+
 class TInputGate : public QObject {
 public:
     TInputGate();

@@ -14,6 +14,9 @@ public:
     TCanvas* GetCanvas() override;
     void SetBitmap(std::unique_ptr<TBitmap> bitmap) override;
     TBitmap* GetBitmap() override;
+    std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
+    bool SameData(const TSignalBase& other) const override;
+    std::size_t DataBytes() const override;
     using PictureSignal::ShowInfo;
     // Each control's hint from its own picture.
     void ShowInfo(TControl* first, TControl* second);

@@ -28,6 +28,9 @@ public:
     bool SaveToFile(const std::string& path) override;
     // Hint: "<width> X <height>\nDouble click to enlarge".
     void ShowInfo(TControl* control) override;
+    std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
+    bool SameData(const TSignalBase& other) const override;
+    std::size_t DataBytes() const override;
     // Holds bitmap in place of the bitmap held before, which is freed.
     virtual void SetBitmap(std::unique_ptr<TBitmap> bitmap);
     // Not owned by the caller; null without a bitmap.

@@ -10,6 +10,7 @@ public:
     // Left channel in the upper half, right in the lower.
     void Draw(TCanvas* canvas = nullptr) override;
     bool LoadFromFile(const std::string& path) override;
+    std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
     // Every channel, whatever the channel given.
     bool LoadChannelFromFile(const std::string& path, int channel) override;
 };

@@ -2,6 +2,8 @@
 // The root of the signals: a sound or a picture shown on a preview canvas.
 #include "toolkit/ZoomSpan.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 class TCanvas;
@@ -30,6 +32,13 @@ public:
     virtual void SetCanvas(TCanvas* canvas) { m_pCanvas = canvas; }
     // Describes the signal in the control's hint.
     virtual void ShowInfo(TControl* control) = 0;
+    // A signal of the same kind holding the same data, drawing on canvas (and
+    // canvas2 for a pair); it is not playing.
+    virtual std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const = 0;
+    // Whether other is of the same kind and holds the same data.
+    virtual bool SameData(const TSignalBase& other) const = 0;
+    // The bytes its data takes.
+    virtual std::size_t DataBytes() const = 0;
     // The part of the signal its preview shows (a sound's only across);
     // the whole until a view zooms.
     TViewPart& View() { return m_view; }

@@ -35,6 +35,9 @@ public:
     bool SaveToFile(const std::string& path) override;
     // Hint: "<count> counts \nDouble click to see the spectrum".
     void ShowInfo(TControl* control) override;
+    std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
+    bool SameData(const TSignalBase& other) const override;
+    std::size_t DataBytes() const override;
     // n samples of 0; stops playback first.
     virtual void SetLength(int n);
 
@@ -116,6 +119,8 @@ protected:
     void DrawChannel(TCanvas& canvas, int left, int top, int right, int bottom, int ch) const;
     // The summary of the samples as they are, made when missing.
     const WaveSummary& Summary() const;
+    // The data of from in place of this one's.
+    void CopyDataFrom(const WaveSignal& from);
     // Replaces the samples by those of a load and summarises them.
     void TakeLoadedSamples(std::vector<std::int16_t> samples);
 

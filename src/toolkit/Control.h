@@ -59,6 +59,10 @@ public:
     void SetCursor(TCursor cursor);
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    // Takes the user's clicks also while a handler is busy (a Stop button);
+    // other input waits, and is swallowed, until the handler ends.
+    bool RespondsWhileBusy() const { return m_respondsWhileBusy; }
+    void SetRespondsWhileBusy(bool responds) { m_respondsWhileBusy = responds; }
 
     TControl* Parent() const { return m_parent; }
     void SetParent(TControl* parent);
@@ -121,6 +125,7 @@ private:
     bool m_showHint = false;
     bool m_enabled = true;
     bool m_visible = true;
+    bool m_respondsWhileBusy = false;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -1,8 +1,16 @@
 #include "toolkit/Platform.h"
 #include "core/Assert.h"
 
+#include <chrono>
+
 namespace {
 TPlatform* g_platform = nullptr;
+}
+
+std::int64_t TPlatform::Milliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void SetPlatform(TPlatform* platform)

@@ -6,6 +6,7 @@
 // playback, user actions in a view) run through Application->Dispatch.
 #include "toolkit/Geometry.h"
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     // Runs fn on the user-interface thread later; callable from any thread.
     virtual void Post(std::function<void()> fn) = 0;
 
+    // A steady clock in milliseconds, from an arbitrary start.
+    virtual std::int64_t Milliseconds();
     virtual void StartTimer(TTimer& timer) = 0;
     virtual void StopTimer(TTimer& timer) = 0;
 

@@ -15,14 +15,13 @@ struct TMainActions {
     TAction SaveAsAction;
     TAction BatchAction;
     TAction QuitAction;
-    // Edit. Undo and Redo stay disabled until the steps of a conversion are kept.
+    // Edit. Undo and Redo are enabled while there is a step to undo or redo.
     TAction UndoAction;
     TAction RedoAction;
     TAction CopyAction;
     TAction PasteAction;
     TAction ExtAppAction;
-    // Conversion. Stop stays disabled until a conversion runs apart from the
-    // window; meanwhile Esc is the running conversion's own poll.
+    // Conversion. Stop is enabled while a conversion runs.
     TAction ConvertAction;
     TAction StopAction;
     TAction UseResultAction;

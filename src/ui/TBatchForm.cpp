@@ -29,6 +29,12 @@ void TBatchForm::BuildForm()
     AddBtn.OnClick = [this](TObject* sender) { AddBtnClick(sender); };
     AddButton(RemoveBtn, "RemoveBtn", this, "R&emove").SetBounds(260, 40, 75, 25);
     RemoveBtn.OnClick = [this](TObject* sender) { RemoveBtnClick(sender); };
+    AddButton(StopBtn, "StopBtn", this, "&Stop").SetBounds(260, 164, 75, 25);
+    StopBtn.SetHint("Stop the run after the file being converted");
+    StopBtn.SetShowHint(true);
+    StopBtn.SetEnabled(false);
+    StopBtn.SetRespondsWhileBusy(true);
+    StopBtn.OnClick = [this](TObject* sender) { StopBtnClick(sender); };
     AddButton(OkBtn, "OkBtn", this, "&Run").SetBounds(260, 196, 75, 25);
     OkBtn.SetDefault(true);
     OkBtn.OnClick = [this](TObject* sender) { OkBtnClick(sender); };
@@ -86,13 +92,31 @@ void TBatchForm::RemoveBtnClick(TObject*)
 
 void TBatchForm::OkBtnClick(TObject*)
 {
-    const std::optional<TBatchRun> run =
-        Form1->RunCheckedBatch(FilesListBox.Items().Items(), [this](int index) { FilesListBox.SetItemIndex(index); });
+    m_stopRequested = false;
+    // Stop can be pressed while the run lasts, however it ends.
+    struct StopEnabled {
+        TButton& button;
+        explicit StopEnabled(TButton& stop) : button(stop) { button.SetEnabled(true); }
+        ~StopEnabled() { button.SetEnabled(false); }
+    };
+    std::optional<TBatchRun> run;
+    {
+        StopEnabled stop(StopBtn);
+        run = Form1->RunCheckedBatch(FilesListBox.Items().Items(), [this](int index) {
+            FilesListBox.SetItemIndex(index);
+            return !m_stopRequested;
+        });
+    }
     if (!run)
         return;
     FilesListBox.Items().Clear();
     Close();
     ShowMessage(BatchSummary(run->Plan, run->Outcomes));
+}
+
+void TBatchForm::StopBtnClick(TObject*)
+{
+    m_stopRequested = true;
 }
 
 void TBatchForm::CancelBtnClick(TObject*)

@@ -19,6 +19,8 @@ public:
     // every file and empties the list.
     void OkBtnClick(TObject* Sender);
     void CancelBtnClick(TObject* Sender);
+    // While a run lasts: it ends once the current file is done.
+    void StopBtnClick(TObject* Sender);
 
     // Appends the files the list does not hold yet (by real path).
     void AddFiles(const std::vector<std::string>& Files);
@@ -29,6 +31,7 @@ public:
     TButton AddBtn;
     TButton RemoveBtn;
     TButton OkBtn;
+    TButton StopBtn;
     TButton CancelBtn;
     TOpenDialog OpenDialog1;
 
@@ -38,6 +41,7 @@ public:
 
 private:
     void BuildForm();
+    bool m_stopRequested = false;
 };
 
 extern TBatchForm* BatchForm;

@@ -13,6 +13,7 @@
 #include "ui/ApplicationList.h"
 #include "ui/ProgramCommand.h"
 #include "ui/SignalFacts.h"
+#include "ui/WindowStep.h"
 #include "ui/tlmain.h"
 
 #include <cstdio>
@@ -240,6 +241,7 @@ void TExtAppForm::LoadBackBitBtnClick(TObject*)
 
 void TExtAppForm::LoadBack()
 {
+    TWindowStep step(*Form1, "Load back");
     const std::string path = TmpFileEdit.Text();
     // Loading replaces the main window's result: nothing here may point to it any more.
     Signal = nullptr;

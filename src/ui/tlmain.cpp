@@ -122,6 +122,7 @@ void TForm1::WireHandlers()
     LeftBrowseBtn.OnClick = [this](TObject* s) { LeftBrowseBtnClick(s); };
     RightBrowseBtn.OnClick = [this](TObject* s) { RightBrowseBtnClick(s); };
     ExitBtn.OnClick = [this](TObject* s) { ExitBtnClick(s); };
+    StopBtn.OnClick = [this](TObject* s) { StopBtnClick(s); };
     AboutBtn.OnClick = [this](TObject* s) { AboutBtnClick(s); };
     SpeedButton1.OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 

@@ -24,6 +24,7 @@
 #include "ui/RecentFiles.h"
 #include "ui/ResultPlayback.h"
 #include "ui/StereoComposer.h"
+#include "ui/UndoHistory.h"
 
 #include <functional>
 #include <map>
@@ -37,11 +38,11 @@ class WaveSignal;
 
 // The smallest size of the main window, where every tab's controls still show whole.
 constexpr int MainMinWidth = 800;
-constexpr int MainMinHeight = 735;
+constexpr int MainMinHeight = 751;
 // The side of the tabs and the common controls; the previews take the rest.
 constexpr int ControlsWidth = 330;
-// The two lines of the status line.
-constexpr int StatusLineHeight = 34;
+// The three lines of the status line.
+constexpr int StatusLineHeight = 50;
 // The time axis under a preview and the frequency axis left of it.
 constexpr int TimeAxisHeight = 18;
 constexpr int FreqAxisWidth = 48;
@@ -73,6 +74,8 @@ struct TMainLayout {
     // One page for each row of the tab table, in its order.
     std::vector<std::unique_ptr<TTabSheet>> TabSheets;
     TPanel Panel3;
+    // The progress bar and its Stop button, side by side.
+    TPanel ProgressPanel;
 };
 
 class TForm1 : public TForm,
@@ -100,6 +103,8 @@ public:
     TCheckBox LoopCheckBox;
     TButton AboutBtn;
     TBitBtn ExitBtn;
+    // Beside the progress bar: stops the running conversion as Esc does.
+    TButton StopBtn;
 
     TOpenDialog OpenDialog1; // sources
     TSaveDialog SaveDialog1; // results
@@ -129,6 +134,21 @@ public:
     // What the last conversion says of its result beyond its facts: what Esc
     // left of it, or why a colour analysis came out grey; empty otherwise.
     std::string ResultNote;
+    // How long the last conversion took ("Done in 1.24 s"); empty when it did not finish.
+    std::string DoneNote;
+    // Whether a conversion is running.
+    bool Converting = false;
+
+    // Undo and redo of loads, pastes, Use result, conversions and batches.
+    TUndoHistory History;
+    void Undo();
+    void Redo();
+    // The window's signals and what it shows of them, and whether it still holds a state.
+    TUndoState CaptureState();
+    bool Holds(const TUndoState& State);
+    void RestoreState(const TUndoState& State);
+    // Stops the running conversion at its next poll.
+    void StopBtnClick(TObject* Sender);
 
     // What the conversions read: the control sets and this window.
     TConversionInputs ConversionInputs();
@@ -158,8 +178,8 @@ public:
     // Save, Play, Copy and Ext.App are enabled only while the result holds
     // something they can act on; L and R as EnableHandOverButtons says.
     void EnableResultButtons();
-    // The status line from the signals, the source's name and StopNote, and
-    // the axes beside the previews.
+    // The status line from the signals, the source's name, the notes of the
+    // last conversion and what Undo would undo, and the axes beside the previews.
     void ShowStatus();
     void DrawAxes();
 
@@ -264,19 +284,19 @@ public:
     // Batch processing: the batch dialog for the active tab; the plan of a
     // list of files (result names, passes, files to skip); one planned file
     // converted and saved, never asking for a source or a channel; the whole
-    // plan, with Starting told each file's index before it runs. A run ends
-    // early when the user stops it.
+    // plan, with Starting told each file's index before it runs and saying
+    // whether it may. A run ends early when the user stops it.
     void BatchBtnClick(TObject* Sender);
     std::vector<TBatchEntry> PlanBatch(const std::vector<std::string>& Files, const TBatchPlace& Place = {});
     TBatchOutcome BatchItem(const TBatchEntry& Entry);
     std::vector<TBatchOutcome> RunBatch(const std::vector<TBatchEntry>& Plan,
-                                        const std::function<void(int)>& Starting = {});
+                                        const std::function<bool(int)>& Starting = {});
     // A plan may run unless its results clash, which is refused with a
     // message, or the user answers No to overwriting existing files.
     bool BatchMayRun(const std::vector<TBatchEntry>& Plan);
     // The list planned and checked first; no run when it may not.
     std::optional<TBatchRun> RunCheckedBatch(const std::vector<std::string>& Files,
-                                             const std::function<void(int)>& Starting = {});
+                                             const std::function<bool(int)>& Starting = {});
 
     // Saving and playing results. Play toggles the playback, which starts
     // where a click in the sound preview put it, or plays the span a drag there selected.

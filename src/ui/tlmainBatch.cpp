@@ -10,6 +10,7 @@
 #include "toolkit/SafeFiles.h"
 #include "ui/BatchNames.h"
 #include "ui/TBatchForm.h"
+#include "ui/WindowStep.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ TBatchOutcome TForm1::BatchItem(const TBatchEntry& Entry)
 }
 
 std::optional<TBatchRun> TForm1::RunCheckedBatch(const std::vector<std::string>& Files,
-                                                 const std::function<void(int)>& Starting)
+                                                 const std::function<bool(int)>& Starting)
 {
     TBatchRun run{PlanBatch(Files), {}};
     if (!BatchMayRun(run.Plan))
@@ -127,12 +128,13 @@ bool TForm1::BatchMayRun(const std::vector<TBatchEntry>& Plan)
 }
 
 std::vector<TBatchOutcome> TForm1::RunBatch(const std::vector<TBatchEntry>& Plan,
-                                            const std::function<void(int)>& Starting)
+                                            const std::function<bool(int)>& Starting)
 {
+    TWindowStep step(*this, "Batch");
     std::vector<TBatchOutcome> outcomes;
     for (std::size_t i = 0; i < Plan.size(); ++i) {
-        if (Starting)
-            Starting(static_cast<int>(i));
+        if (Starting && !Starting(static_cast<int>(i)))
+            break;
         outcomes.push_back(BatchItem(Plan[i]));
         if (outcomes.back().Kind == boStopped)
             break;

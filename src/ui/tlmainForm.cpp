@@ -114,6 +114,15 @@ void TForm1::DescribeCommonButtons()
     }
     LoadBtn.SetDefault(true);
     DescribeCommonControls(&Panel3);
+    Place(ProgressPanel, "ProgressPanel", &Panel3).SetAlign(alBottom);
+    ProgressPanel.SetHeight(25);
+    ProgressBar1.SetParent(&ProgressPanel);
+    ProgressBar1.SetAlign(alClient);
+    AddButton(StopBtn, "StopBtn", &ProgressPanel, "Stop").SetAlign(alRight);
+    StopBtn.SetWidth(60);
+    ShowHintText(StopBtn, "Stop the conversion (Esc)");
+    StopBtn.SetEnabled(false);
+    StopBtn.SetRespondsWhileBusy(true);
     AddCheckBox(AutoPlayCheckBox, "AutoPlayCheckBox", &Panel3, "Autoplay", false);
     AddCheckBox(LoopCheckBox, "LoopCheckBox", &Panel3, "Loop", false);
     ShowHintText(LoopCheckBox, "Play repeats the sound, or the part selected in its preview, until stopped");

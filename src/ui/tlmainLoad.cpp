@@ -15,6 +15,7 @@
 #include "ui/Channel.h"
 #include "ui/PreviewHints.h"
 #include "ui/SignalFacts.h"
+#include "ui/WindowStep.h"
 #include "ui/tlimage.h"
 #include "ui/tlspectr.h"
 
@@ -116,6 +117,7 @@ void TForm1::LoadBtnClick(TObject*)
 
 TLoadOutcome TForm1::LoadSource()
 {
+    TWindowStep step(*this, "Load");
     const TTab* tab = ActiveTab();
     if (IsGeneratorTab(tab)) {
         PrepareSignals();
@@ -126,6 +128,8 @@ TLoadOutcome TForm1::LoadSource()
     if (!OpenDialog1.Execute())
         return Cancelled();
     const TLoadOutcome first = LoadSourceFiles({OpenDialog1.FileName});
+    const std::string firstName = BaseName(OpenDialog1.FileName);
+    step.Rename("Load " + firstName);
     if (first.Loaded())
         RememberSource(OpenDialog1.FileName);
     if (!IsTwoPictureTab(tab) || first.Result == lrRefused)
@@ -133,6 +137,7 @@ TLoadOutcome TForm1::LoadSource()
     // The first picture stays loaded whatever comes of the second.
     if (!OpenDialog1.Execute())
         return Cancelled();
+    step.Rename("Load " + firstName + " + " + BaseName(OpenDialog1.FileName));
     const TLoadOutcome second = LoadSecondPicture(OpenDialog1.FileName);
     if (second.Loaded())
         RememberSource(OpenDialog1.FileName);
@@ -148,6 +153,7 @@ TLoadOutcome TForm1::LoadSourceFiles(const std::vector<std::string>& Paths, std:
     if (Paths.empty() || Paths.size() > taken)
         return {lrRefused, taken == 2 ? "the tab takes one or two pictures" : "the tab takes one file"};
     const std::string& path = Paths[0];
+    TWindowStep step(*this, "Load " + BaseName(path) + (Paths.size() > 1 ? " + " + BaseName(Paths[1]) : ""));
     const TLoadOutcome first = LoadSourceWith(BaseName(path), [&] {
         return LoadSourceFrom(*this, path, IsSoundTab(tab) ? PrepareSoundSource(path, Channel) : 0);
     });
@@ -218,6 +224,7 @@ void TForm1::PasteBtnClick(TObject*)
         ShowMessage("The clipboard holds no picture.");
         return;
     }
+    TWindowStep step(*this, "Paste");
     LoadSourceWith("[Clipboard]", [this] {
         auto* picture = dynamic_cast<PictureSignal*>(SourceSignal.get());
         auto bitmap = std::make_unique<TBitmap>();
@@ -236,6 +243,7 @@ void TForm1::UseResultButtonClick(TObject*)
         ShowMessage("There is no filtered picture to use yet.");
         return;
     }
+    TWindowStep step(*this, "Use result");
     auto emptyResult = std::make_unique<PictureSignal>(ResImage.Canvas());
     filter->UseResult(emptyResult.get());
     // The old source goes here, once; the conversion stays and filters the new one.

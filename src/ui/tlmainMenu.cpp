@@ -106,8 +106,6 @@ void TForm1::DescribeMenu()
         e.action.SetCaption(e.caption);
         e.action.SetShortCut(e.key);
     }
-    for (TAction* later : {&UndoAction, &RedoAction, &StopAction})
-        later->SetEnabled(false);
     LoopAction.SetCheckable(true);
 
     TMenuItem& file = MainMenu1.AddSubmenu("&File");
@@ -160,6 +158,12 @@ void TForm1::WireActions()
     FollowButtons(PasteAction, TabButtons(taPaste));
     FollowButtons(ExtAppAction, TabButtons(taExtApp));
     FollowButtons(ConvertAction, {&RenderBtn});
+    // While a conversion runs, Stop is the button beside the bar; Esc itself reaches the run's poll.
+    FollowButtons(StopAction, {&StopBtn});
+    UndoAction.EnabledWhen = [this] { return History.CanUndo(); };
+    UndoAction.OnExecute = [this](TObject*) { Undo(); };
+    RedoAction.EnabledWhen = [this] { return History.CanRedo(); };
+    RedoAction.OnExecute = [this](TObject*) { Redo(); };
     FollowButtons(UseResultAction, TabButtons(taUseResult));
     NextTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, 1); };
     PreviousTabAction.OnExecute = [this](TObject*) { SelectNeighbour(PageControl1, -1); };

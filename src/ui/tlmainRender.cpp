@@ -10,6 +10,7 @@
 #include "ui/PreviewHints.h"
 #include "ui/ResultPlayback.h"
 #include "ui/SignalFacts.h"
+#include "ui/WindowStep.h"
 
 #include <initializer_list>
 
@@ -66,6 +67,27 @@ bool GreyForMonoSource(TForm1& form, const TTab& tab)
         !IsStereoSound(form.SourceSignal.get());
 }
 
+// The conversion's run, timed, with Stop enabled while it lasts.
+TOutcome RunProcess(TForm1& form)
+{
+    struct Running {
+        TForm1& form;
+        explicit Running(TForm1& f) : form(f)
+        {
+            form.Converting = true;
+            form.StopBtn.SetEnabled(true);
+            form.Progress.StartRun();
+        }
+        ~Running()
+        {
+            form.Progress.EndRun();
+            form.StopBtn.SetEnabled(false);
+            form.Converting = false;
+        }
+    } running(form);
+    return form.Processor->Process();
+}
+
 TOutcome RunConversion(TForm1& form)
 {
     const std::string caption = form.ActiveCaption();
@@ -76,7 +98,8 @@ TOutcome RunConversion(TForm1& form)
     StopResultPlayback(form);
     MatchStereoResult(form, TabNamed(caption));
     form.ResultNote.clear();
-    const TOutcome outcome = form.Processor->Process();
+    form.DoneNote.clear();
+    const TOutcome outcome = RunProcess(form);
     if (!outcome.HoldsResult()) {
         form.SaveBtn.SetEnabled(false);
         form.PlayBtn.SetEnabled(false);
@@ -87,6 +110,8 @@ TOutcome RunConversion(TForm1& form)
         form.ResultNote = "Stopped after " + FloatToStrF(stop->Done, ffFixed, 15, 1) + " of " + Seconds(stop->Whole);
     else if (GreyForMonoSource(form, TabNamed(caption)))
         form.ResultNote = "grey: colours need a stereo sound";
+    if (outcome.Kind == TOutcomeKind::Produced)
+        form.DoneNote = "Done in " + FloatToStrF(form.Progress.RunSeconds(), ffFixed, 15, 2) + " s";
     form.ResultSignal->Draw();
     return outcome;
 }
@@ -126,9 +151,16 @@ void TForm1::RenderBtnClick(TObject* Sender)
     Convert(Sender);
 }
 
+void TForm1::StopBtnClick(TObject*)
+{
+    if (Converting)
+        Progress.RequestStop();
+}
+
 TOutcome TForm1::Convert(TObject* Sender)
 {
     const TTab* tab = ActiveTab();
+    TWindowStep step(*this, "Convert (" + ActiveCaption() + ")");
     const TOutcome outcome = tab && tab->Composed ? ComposeStereo(*this) : RunConversion(*this);
     if (outcome.HoldsResult())
         FinishConversion(*this, Sender);

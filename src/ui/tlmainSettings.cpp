@@ -15,6 +15,9 @@ namespace {
 // The section of the window's place and tab, apart from the groups.
 const char* const kWindowSection = "Window";
 const char* const kFoldersSection = "Folders";
+// The memory the undo steps may take, in MiB.
+const char* const kUndoMemoryKey = "UndoMemoryMiB";
+constexpr int kDefaultUndoMiB = static_cast<int>(kDefaultUndoBytes >> 20);
 const char* const kDialogKinds[] = {"Sources", "Results", "Channels", "Curves", "Convolution", "Batch", "Envelopes"};
 // Whether control lies on page.
 bool OnPage(const TControl& control, const TTabSheet* page)
@@ -94,6 +97,8 @@ void TForm1::RestoreWindowPlace()
     RecentFiles.Restore(*Settings);
     for (const char* key : kDialogKinds)
         DialogFolders[key] = Settings->ReadString(key, kFoldersSection, "");
+    const int undoMiB = Settings->ReadInt(kUndoMemoryKey, kWindowSection, kDefaultUndoMiB);
+    History.SetLimit(static_cast<std::size_t>(undoMiB >= 0 ? undoMiB : kDefaultUndoMiB) << 20);
 }
 
 void TForm1::PlaceAtFirstStart()
@@ -112,6 +117,7 @@ void TForm1::WriteWindowPlace()
     Settings->WriteInt("Width", kWindowSection, Width());
     Settings->WriteInt("Height", kWindowSection, Height());
     Settings->WriteString("Tab", kWindowSection, ActiveCaption());
+    Settings->WriteInt(kUndoMemoryKey, kWindowSection, static_cast<int>(History.Limit() >> 20));
     RecentFiles.Write(*Settings);
     for (const auto& [key, folder] : DialogFolders)
         if (!folder.empty())

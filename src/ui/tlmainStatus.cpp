@@ -51,8 +51,9 @@ std::string ResultLine(TForm1& form)
     if (!HoldsData(result))
         return "Result: none";
     std::string line = "Result: [Result], " + SignalFacts(result);
-    if (!form.ResultNote.empty())
-        line += "; " + form.ResultNote;
+    for (const std::string* note : {&form.ResultNote, &form.DoneNote})
+        if (!note->empty())
+            line += "; " + *note;
     return line;
 }
 
@@ -60,7 +61,9 @@ std::string ResultLine(TForm1& form)
 
 void TForm1::ShowStatus()
 {
-    StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this));
+    // A third line says what Undo would undo.
+    const std::string undo = History.CanUndo() ? "\nUndo: " + History.UndoName() : "";
+    StatusLine.SetCaption(SourceLine(*this) + "\n" + ResultLine(*this) + undo);
     StatusLine.SetHint(StatusLine.Caption());
     StatusLine.SetShowHint(true);
     DrawAxes();

@@ -236,8 +236,9 @@ TEST_F(MainWindowTest, TheWheelZoomsAPreviewAndItsPlayheadIsPaintedOverIt)
 }
 
 // A long file name is cut in its middle, so that the result's line stays in
-// sight under the source's; the tooltip has both lines whole.
-TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
+// sight under the source's and the step Undo would undo under both; the
+// tooltip has the lines whole.
+TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsItsLines)
 {
     QTemporaryDir dir;
     const std::string name =
@@ -249,15 +250,16 @@ TEST_F(MainWindowTest, TheStatusLineCutsALongNameInItsMiddleAndKeepsBothLines)
 
     auto* label = static_cast<QLabel*>(WidgetOf(Form1->StatusLine));
     const QStringList lines = label->text().split('\n');
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("Source: a_recording")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("Hz, mono")) << "the end of the line stays";
     EXPECT_TRUE(lines[1].startsWith("Result: [Result]")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2].toStdString(), "Undo: Convert (Fourie)");
     const QFontMetrics metrics(label->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
-    EXPECT_GE(label->height(), 2 * metrics.height()) << "both lines in sight";
+    EXPECT_GE(label->height(), 3 * metrics.height()) << "every line in sight";
     EXPECT_NE(label->toolTip().toStdString().find(name), std::string::npos);
 
     // A wider window shows more of the name.
@@ -460,3 +462,36 @@ TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
 }
 
 } // namespace
+
+// A click on Stop beside the progress bar goes through while the conversion
+// runs, and stops it as Esc does; a click on Exit meanwhile does not.
+TEST_F(MainWindowTest, StopBesideTheProgressBarStopsARunningConversion)
+{
+    QTemporaryDir dir;
+    std::string wav = dir.filePath("sweep.wav").toStdString();
+    WriteSweep(wav, 11025, 11025);
+    ClickTab("Fourie");
+    Drop(wav);
+    EXPECT_FALSE(WidgetOf(Form1->StopBtn)->isEnabled());
+    // Waiting in the queue while Convert runs: a click on Exit, then one on Stop.
+    for (TControl* control : {static_cast<TControl*>(&Form1->ExitBtn), static_cast<TControl*>(&Form1->StopBtn)}) {
+        QWidget* button = WidgetOf(*control);
+        QPointF at(button->width() / 2.0, button->height() / 2.0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+
+    QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto* picture = dynamic_cast<PictureSignal*>(Form1->ResultSignal.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetWidth(), 1);
+    EXPECT_TRUE(platform.Messages.empty()) << "the click on Exit reached the window";
+    EXPECT_FALSE(WidgetOf(Form1->StopBtn)->isEnabled());
+    const QString status = static_cast<QLabel*>(WidgetOf(Form1->StatusLine))->text();
+    EXPECT_TRUE(status.contains("Stopped after")) << status.toStdString();
+}

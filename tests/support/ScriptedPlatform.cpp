@@ -7,6 +7,7 @@
 #include "toolkit/Process.h"
 #include "toolkit/Timer.h"
 #include <algorithm>
+#include <utility>
 
 struct TSimulatedProcessState {
     bool Running = true;
@@ -91,6 +92,10 @@ void TScriptedPlatform::PressEscAtPoll(int k)
 bool TScriptedPlatform::PollEscape()
 {
     ++Polls;
+    m_now += m_pollTime;
+    for (auto& [poll, action] : m_pollActions)
+        if (poll == Polls && action)
+            std::exchange(action, nullptr)();
     if (!m_keys.empty()) {
         int key = m_keys.front();
         m_keys.pop_front();

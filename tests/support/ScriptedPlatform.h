@@ -48,6 +48,11 @@ public:
     void PushModal(std::function<void(TForm&)> action) { m_modalActions.push_back(std::move(action)); }
     // Esc is pending at the k-th poll from now (1 = the next poll).
     void PressEscAtPoll(int k);
+    // Runs action at the k-th poll from now (1 = the next poll), as a click
+    // the user makes while a conversion runs.
+    void AtPoll(int k, std::function<void()> action) { m_pollActions.push_back({Polls + k, std::move(action)}); }
+    // Each poll for Esc lets ms of the clock pass (no timer fires meanwhile).
+    void SetPollTime(int ms) { m_pollTime = ms; }
     // A key-down pending now (27 is Esc); PollEscape removes one per call.
     void PushKey(int key) { m_keys.push_back(key); }
     // Launch really starts programs (true) or records them and returns a
@@ -66,6 +71,7 @@ public:
     // has run its length and runs posted calls.
     void AdvanceTime(int ms);
     long long Now() const { return m_now; }
+    std::int64_t Milliseconds() override { return m_now; }
 
     // --- records ---
     std::vector<TRecordedMessage> Messages;
@@ -121,6 +127,8 @@ private:
     std::deque<std::function<void(TForm&)>> m_modalActions;
     std::deque<int> m_keys;
     int m_escAtPoll = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_pollActions;
+    int m_pollTime = 0;
     bool m_realLaunch = false;
     bool m_audioFails = false;
     int m_audioLatency = 0;

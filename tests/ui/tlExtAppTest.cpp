@@ -169,6 +169,13 @@ TEST_F(ExtAppTest, EditedResultComesBackAsTheSourceOfTheChosenTab)
         EXPECT_FALSE(extApp->Timer1.Enabled());
         EXPECT_TRUE(platform.Messages.empty()) << platform.LastMessage()->Text;
         platform.Messages.clear();
+
+        // Undo gives back the source and the tab it was edited from.
+        EXPECT_EQ(form->History.UndoName(), "Load back");
+        form->Undo();
+        EXPECT_EQ(form->PageControl1.ActivePage(), c.picture ? &form->Sheet("Fourie") : &form->Sheet("Inverse Fourie"));
+        EXPECT_EQ(form->SourceName, c.picture ? "tone.wav" : "row.bmp");
+        EXPECT_TRUE(form->SaveBtn.Enabled());
     }
 }
 

@@ -78,9 +78,11 @@ TEST_F(MainMenuTest, EachEntryFollowsItsButtonAndDoesWhatItDoes)
     platform.PushAnswer(IDNO);
     form->QuitAction.Execute();
     EXPECT_TRUE(platform.HasMessage("Tonalux", "Are you sure you want to close the program?"));
-    // The later features' entries are in their menus, disabled until built.
-    for (TAction* later : {&form->UndoAction, &form->RedoAction, &form->StopAction})
-        EXPECT_FALSE(later->Enabled()) << later->Caption();
+    // Undo and Redo follow the steps kept; Stop waits for a running conversion.
+    EXPECT_FALSE(form->StopAction.Enabled());
+    EXPECT_FALSE(form->RedoAction.Enabled());
+    EXPECT_TRUE(form->UndoAction.Execute());
+    EXPECT_TRUE(form->RedoAction.Enabled());
     EXPECT_EQ(Entry({"&Edit", "&Undo"})->Action->ShortCut(), (TShortCut{'Z', true}));
     EXPECT_EQ(Entry({"&Play", "&Loop"})->Action, &form->LoopAction);
 }

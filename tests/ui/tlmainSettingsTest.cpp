@@ -100,7 +100,7 @@ TEST_F(MainWindowSettings, ExitWritesAll89KeysOfTheNineSectionsInOrder)
     EXPECT_TRUE(form->Visible());
     // The window's place follows the nine sections in one of its own.
     const std::string window = "\n[Window]\nLeft=0\nTop=0\nWidth=" + std::to_string(MainMinWidth) +
-        "\nHeight=" + std::to_string(MainMinHeight) + "\nTab=Inverse Fourie\n";
+        "\nHeight=" + std::to_string(MainMinHeight) + "\nTab=Inverse Fourie\nUndoMemoryMiB=1024\n";
     EXPECT_EQ(FileText(), kDefaultFile + window);
 
     // Yes ends the program and writes once more; the file stays the same.

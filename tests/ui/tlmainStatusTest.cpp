@@ -9,14 +9,19 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
+// Line index of the status line; empty beyond its last.
 std::string Line(const TForm1& form, int index)
 {
-    const std::string& text = form.StatusLine.Caption();
-    const std::size_t split = text.find('\n');
-    return index == 0 ? text.substr(0, split) : text.substr(split + 1);
+    std::istringstream lines(form.StatusLine.Caption());
+    std::string line;
+    for (int i = 0; i <= index; ++i)
+        if (!std::getline(lines, line))
+            return "";
+    return line;
 }
 
 class StatusTest : public WorkflowTest {};
@@ -31,7 +36,7 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     EXPECT_EQ(Line(*form, 0), "Source: tone.wav, 2.0 s, 44100 Hz, mono");
     EXPECT_EQ(Line(*form, 1), "Result: none");
     Convert();
-    EXPECT_EQ(Line(*form, 1), "Result: [Result], 85 \u00d7 1024");
+    EXPECT_EQ(Line(*form, 1), "Result: [Result], 85 \u00d7 1024; Done in 0.00 s");
 
     SelectTab(form->Sheet("Inverse Fourie"));
     LoadByDialog(Bmp("row.bmp", 8, 64));
@@ -44,7 +49,7 @@ TEST_F(StatusTest, TheStatusLineNamesTheSourceAndTheResultWithTheirFacts)
     EXPECT_EQ(Line(*form, 0), "Source: row.bmp, 8 \u00d7 64; read at size 32: only its top 32 rows are used");
     form->InvFourStereo.SetChecked(true);
     Convert();
-    EXPECT_EQ(Line(*form, 1), "Result: [Result], 0.0 s, 44100 Hz, stereo");
+    EXPECT_EQ(Line(*form, 1), "Result: [Result], 0.0 s, 44100 Hz, stereo; Done in 0.00 s");
 }
 
 TEST_F(StatusTest, ASoundsFactsAreShownBeforeItsSamplesAreRead)
@@ -158,9 +163,9 @@ TEST_F(StatusTest, EscSaysWhatTheConversionKept)
     ASSERT_NE(ResultSound(), nullptr);
     EXPECT_EQ(ResultSound()->GetCount(), 30 * 64);
 
-    // A run to its end says nothing of a stop.
+    // A run to its end says how long it took, and nothing of a stop.
     Convert();
-    EXPECT_EQ(Line(*form, 1), "Result: [Result], 10.0 s, 640 Hz, mono");
+    EXPECT_EQ(Line(*form, 1), "Result: [Result], 10.0 s, 640 Hz, mono; Done in 0.00 s");
 }
 
 // Save, Play, L and R act on a result: a fresh source leaves them nothing.

@@ -114,6 +114,13 @@ protected:
         });
     }
 
+    // The status line's facts of the source and the result: its first two lines.
+    std::string StatusFacts() const
+    {
+        const std::string& text = form->StatusLine.Caption();
+        return text.substr(0, text.find('\n', text.find('\n') + 1));
+    }
+
     WaveSignal* ResultSound() const { return dynamic_cast<WaveSignal*>(form->ResultSignal.get()); }
 
     TScriptedPlatform platform;

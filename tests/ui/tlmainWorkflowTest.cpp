@@ -293,7 +293,7 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     SelectTab(form->Sheet("Models"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
     EXPECT_TRUE(ShowsEmptySignal(form->ResImage));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
     EXPECT_FALSE(form->PlayBtn.Enabled());
     EXPECT_FALSE(form->LeftButton.Enabled());
@@ -312,12 +312,12 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     // A sound tab does not take the picture.
     SelectTab(form->Sheet("Fourie"));
     EXPECT_TRUE(ShowsEmptySignal(form->SrcImage));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none");
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none");
 
     // "Musical" takes it as if loaded again: no dialog, its own conversion.
     SelectTab(form->Sheet("Musical"));
     EXPECT_FALSE(ShowsEmptySignal(form->SrcImage));
-    EXPECT_EQ(form->StatusLine.Caption(), facts + "\nResult: none");
+    EXPECT_EQ(StatusFacts(), facts + "\nResult: none");
     EXPECT_FALSE(form->SaveBtn.Enabled());
     Convert();
     EXPECT_EQ(platform.Dialogs.size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(LoadAndConvertTest, TabsShowOnlyTheirOwnSignalsAndTakeOverASourceOfTheirK
     Press(form->SaveBtn);
     EXPECT_EQ(static_cast<int>(std::filesystem::file_size(Path("model.wav"))), 44 + 2 * modelCount);
     SelectTab(form->Sheet("Musical"));
-    EXPECT_EQ(form->StatusLine.Caption(), "Source: none\nResult: none") << "the generator's load dropped the picture";
+    EXPECT_EQ(StatusFacts(), "Source: none\nResult: none") << "the generator's load dropped the picture";
 }
 
 TEST_F(LoadAndConvertTest, FailedLoadsLeaveAnEmptySourceThatConvertRefusesPolitely)
