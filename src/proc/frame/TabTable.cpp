@@ -48,11 +48,12 @@ void WireSmoothingSynchro(TControlSets& c, TTabHost&)
     for (auto [changed, partner] :
          {std::pair{&c.FrontSmoothEdit1, &c.FrontSmoothEdit2}, std::pair{&c.FrontSmoothEdit2, &c.FrontSmoothEdit1},
           std::pair{&c.BackSmoothEdit1, &c.BackSmoothEdit2}, std::pair{&c.BackSmoothEdit2, &c.BackSmoothEdit1}})
-        changed->OnChange = [&c, changed, partner](TObject*) {
+        // Named copies: clang does not capture structured bindings.
+        changed->OnChange = [&c, from = changed, to = partner](TObject*) {
             if (!c.SmoothFilterSynchroCheck.Checked())
                 return;
             c.SmoothFilterSynchroCheck.SetChecked(false);
-            partner->SetText(changed->Text());
+            to->SetText(from->Text());
             c.SmoothFilterSynchroCheck.SetChecked(true);
         };
 }
