@@ -57,7 +57,7 @@ void BM_MedianFilter(benchmark::State& state)
     const int X = static_cast<int>(state.range(0)), Y = static_cast<int>(state.range(1));
     bench.filter.FiltMedianXEdit.SetText(std::to_string(X));
     bench.filter.FiltMedianYEdit.SetText(std::to_string(Y));
-    const MorphCoeffs profile(100, 1.0, &bench.filter.FiltProfileImage, &bench.filter.FiltProfileGrid);
+    const MorphCoeffs profile(100, 1.0);
     PictureSignal source(nullptr), result(nullptr);
     source.SetBitmapAndScales(RandomColours(), 1.0, 1.0);
     FilterProc proc(&source, &result, bench.common, bench.filter, profile);
@@ -84,7 +84,7 @@ void BM_MorphProc(benchmark::State& state)
 {
     TEffectsBench bench;
     bench.morph.MorphStyleComboBox.SetItemIndex(static_cast<int>(state.range(0)));
-    const MorphCoeffs curve(11, 0.5, &bench.morph.MorphGraphImage, &bench.morph.MorphCoeffGrid);
+    const MorphCoeffs curve(11, 0.5);
     DblPictureSignal pair(nullptr, nullptr);
     pair.SetBitmapAndScales(RandomColours(), 1.0, 1.0);
     pair.m_bFirst = false;

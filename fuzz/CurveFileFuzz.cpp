@@ -6,6 +6,7 @@
 #include "toolkit/Grids.h"
 #include "support/ScriptedPlatform.h"
 #include "toolkit/Image.h"
+#include "ui/CurveView.h"
 
 #include <QGuiApplication>
 
@@ -40,11 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFuzzInputFile input(data, size, ".env");
     const std::string& path = input.Path();
     for (int points : {11, 100}) {
-        MorphCoeffs curve(points, 0.5, &graph, &grid);
+        MorphCoeffs curve(points, 0.5);
+        TCurveView view(curve, graph, grid);
         curve.LoadFromFile(path);
         CheckRange(curve);
         grid.EditCell(1, 1 + static_cast<int>(size % points), std::string(reinterpret_cast<const char*>(data), size));
-        curve.FromGrid();
+        view.FromGrid();
         CheckRange(curve);
     }
     platform.Messages.clear();

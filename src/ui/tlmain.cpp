@@ -26,8 +26,10 @@ bool IsMonoSound(TSignalBase* signal)
 TForm1::TForm1(TSettings* settings) : Settings(settings)
 {
     DescribeForm();
-    MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &MorphGraphImage, &MorphCoeffGrid);
-    ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &FiltProfileImage, &FiltProfileGrid);
+    MorphCurve = std::make_unique<MorphCoeffs>(11, 0.5);
+    ProfileCurve = std::make_unique<MorphCoeffs>(100, 1.0);
+    MorphCurveView = std::make_unique<TCurveView>(*MorphCurve, MorphGraphImage, MorphCoeffGrid);
+    ProfileCurveView = std::make_unique<TCurveView>(*ProfileCurve, FiltProfileImage, FiltProfileGrid);
     WireHandlers();
     WireActions();
     SetAcceptFiles(true);

@@ -17,6 +17,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/PageControl.h"
 #include "ui/BatchPlan.h"
+#include "ui/CurveView.h"
 #include "ui/LoadOutcome.h"
 #include "ui/MainActions.h"
 #include "ui/PreviewZoom.h"
@@ -119,6 +120,9 @@ public:
     // The coefficient curves of the "Morphing" tab (11 points) and the "Profile" filter (100 points).
     std::unique_ptr<MorphCoeffs> MorphCurve;
     std::unique_ptr<MorphCoeffs> ProfileCurve;
+    // Their graphs and tables, which show every change of the curves.
+    std::unique_ptr<TCurveView> MorphCurveView;
+    std::unique_ptr<TCurveView> ProfileCurveView;
 
     // The current conversion; it refers to the source and result but owns neither.
     std::unique_ptr<TProcessor> Processor;

@@ -31,13 +31,12 @@ void TForm1::SaveCurve(const MorphCoeffs& Curve)
 
 void TForm1::ApplyButtonClick(TObject*)
 {
-    MorphCurve->FromGrid();
-    MorphCurve->Draw();
+    MorphCurveView->FromGrid();
 }
 
 void TForm1::MorphGraphImageMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    MorphCurve->SetFromMouse(X, Y);
+    MorphCurveView->SetFromMouse(X, Y);
 }
 
 void TForm1::MorphLoadBtnClick(TObject*)
@@ -52,13 +51,12 @@ void TForm1::MorphSaveBtnClick(TObject*)
 
 void TForm1::FiltProfApplyBtnClick(TObject*)
 {
-    ProfileCurve->FromGrid();
-    ProfileCurve->Draw();
+    ProfileCurveView->FromGrid();
 }
 
 void TForm1::FiltProfileImageMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
-    ProfileCurve->SetFromMouse(X, Y);
+    ProfileCurveView->SetFromMouse(X, Y);
 }
 
 void TForm1::FileEnvLoadButtonClick(TObject*)

@@ -19,8 +19,8 @@ void ProcTest::SetUp()
         pages.push_back(std::make_unique<TControl>());
         tab.Describe(controls, pages.back().get());
     }
-    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5, &morph.MorphGraphImage, &morph.MorphCoeffGrid);
-    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0, &filter.FiltProfileImage, &filter.FiltProfileGrid);
+    morphCurve = std::make_unique<MorphCoeffs>(11, 0.5);
+    profileCurve = std::make_unique<MorphCoeffs>(100, 1.0);
 }
 
 TConversionInputs ProcTest::Inputs()

@@ -4,8 +4,6 @@
 #include "proc/frame/ProcBase.h"
 
 class MorphCoeffs;
-class PictureSignal;
-class TBitmap;
 struct TCommonControls;
 struct TFilterControls;
 
@@ -22,12 +20,6 @@ public:
     void UseResult(TSignalBase* emptyResult);
 
 private:
-    // Each filter draws into bitmap; Esc keeps the lines done.
-    TOutcome Smooth(PictureSignal& source, TBitmap& bitmap);
-    TOutcome Median(PictureSignal& source, TBitmap& bitmap);
-    TOutcome Echo(PictureSignal& source, TBitmap& bitmap);
-    TOutcome Profile(PictureSignal& source, TBitmap& bitmap);
-
     TCommonControls& m_common;
     TFilterControls& m_controls;
     const MorphCoeffs& m_profile;

@@ -1,77 +1,16 @@
 #include "proc/kernels/MorphCoeffs.h"
 
+#include "core/Assert.h"
 #include "core/BlockUtils.h"
-#include "core/Errors.h"
-#include "core/Numbers.h"
-#include "signals/PlotBlock.h"
 #include "signals/SaveFormats.h"
-#include "toolkit/Grids.h"
-#include "toolkit/Image.h"
 #include "toolkit/SafeFiles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-namespace {
-
-std::string TwoDecimals(double value)
-{
-    return FloatToStrF(value, ffFixed, 4, 2);
-}
-
-// Pixel p of a control extent mapped onto a bitmap extent, inside it.
-int ToBitmapPixel(int p, int controlExtent, int bitmapExtent)
-{
-    if (controlExtent > 0 && bitmapExtent > 0 && controlExtent != bitmapExtent)
-        p = static_cast<int>(static_cast<long long>(p) * bitmapExtent / controlExtent);
-    return std::clamp(p, 0, std::max(bitmapExtent - 1, 0));
-}
-
-} // namespace
-
-MorphCoeffs::MorphCoeffs(int n, double initial, TImage* image, TStringGrid* grid)
-    : Block(n), m_iPoints(n), m_pImage(image), m_pGrid(grid)
+MorphCoeffs::MorphCoeffs(int n, double initial) : Block(n), m_iPoints(n)
 {
     Fill(initial);
-    ToGrid();
-    m_pGrid->SetCell(0, 0, "Offset");
-    m_pGrid->SetCell(1, 0, "Coeff");
-    Draw();
-}
-
-void MorphCoeffs::ToGrid()
-{
-    m_pGrid->SetRowCount(m_iPoints + 1);
-    for (int k = 0; k < m_iPoints; ++k) {
-        const double offset = m_iPoints > 1 ? static_cast<double>(k) / (m_iPoints - 1) : 0.0;
-        m_pGrid->SetCell(0, k + 1, TwoDecimals(offset));
-        m_pGrid->SetCell(1, k + 1, TwoDecimals(m_pData[k]));
-    }
-}
-
-void MorphCoeffs::FromGrid()
-{
-    bool replaced = false;
-    for (int k = 0; k < m_iPoints; ++k) {
-        double value;
-        try {
-            value = ReadFloat(m_pGrid->Cells(1, k + 1));
-        } catch (const Exception&) {
-            value = 0.5;
-            replaced = true;
-        }
-        if (!(value >= 0.0)) {
-            value = 0.0;
-            replaced = true;
-        } else if (value > 1.0) {
-            value = 1.0;
-            replaced = true;
-        }
-        m_pData[k] = value;
-    }
-    if (replaced)
-        ToGrid();
 }
 
 double MorphCoeffs::ValueAt(double x) const
@@ -89,19 +28,16 @@ double MorphCoeffs::ValueAt(double x) const
     return m_pData[last];
 }
 
-void MorphCoeffs::SetFromMouse(int x, int y)
+double MorphCoeffs::OffsetOf(int k) const
 {
-    const TBitmap& bitmap = m_pImage->Picture();
-    const int W = bitmap.Empty() ? m_pImage->Width() : bitmap.Width();
-    const int H = bitmap.Empty() ? m_pImage->Height() : bitmap.Height();
-    x = ToBitmapPixel(x, m_pImage->Width(), W);
-    y = ToBitmapPixel(y, m_pImage->Height(), H);
-    const float s = static_cast<float>(static_cast<double>(W) / m_iPoints);
-    const int c = s > 0.0f ? std::clamp(static_cast<int>(x / s), 0, m_iPoints - 1) : 0;
-    const double value = H > 1 ? 1.0 - static_cast<double>(y) / (H - 1) : 1.0;
-    m_pGrid->SetCell(1, c + 1, TwoDecimals(value));
-    FromGrid();
-    Draw();
+    return m_iPoints > 1 ? static_cast<double>(k) / (m_iPoints - 1) : 0.0;
+}
+
+void MorphCoeffs::SetValues(const std::vector<double>& values)
+{
+    TL_ASSERT(static_cast<int>(values.size()) == m_iPoints);
+    std::copy(values.begin(), values.end(), m_pData);
+    Changed();
 }
 
 void MorphCoeffs::LoadFromFile(const std::string& path)
@@ -124,8 +60,7 @@ void MorphCoeffs::LoadFromFile(const std::string& path)
     for (int i = 0; i < values.GetSize(); ++i)
         values[i] = std::clamp((values[i] - m) * scale, 0.0, 1.0);
     Resample(values);
-    ToGrid();
-    Draw();
+    Changed();
 }
 
 void MorphCoeffs::Resample(const Block& values)
@@ -154,7 +89,8 @@ bool MorphCoeffs::SaveToFile(const std::string& path) const
         WriteThroughTemporary(path, [this](const std::string& temporary) { return WriteToFile(temporary); });
 }
 
-void MorphCoeffs::Draw()
+void MorphCoeffs::Changed() const
 {
-    PlotBlock(*this, m_pImage, 0.0, 1.0, 0, 0);
+    if (m_onChange)
+        m_onChange();
 }

@@ -2,8 +2,7 @@
 
 #include "core/Assert.h"
 #include "proc/frame/CommonControls.h"
-#include "proc/objects/ObjectSynthesis.h"
-#include "proc/threads/ThreadsControls.h"
+#include "proc/threads/ThreadsSettings.h"
 #include "signals/PictureSignal.h"
 #include "signals/WaveSignal.h"
 
@@ -19,11 +18,6 @@ TOutcome ThreadsProc::Process()
     WaveSignal* wav = dynamic_cast<WaveSignal*>(Result);
     PictureSignal* pic = dynamic_cast<PictureSignal*>(Source);
     TL_ASSERT(wav && pic);
-    const TThreadsControls& c = m_controls;
-    TObjectSynthesisSettings settings =
-        ReadObjectSettings(c.ThreadSizes, c.ThreadColorCheckBox, c.ThreadQuintCheckBox, c.ThreadSnapCheckBox,
-                           c.ThreadShowCheckBox, m_common, c.ThreadSampleEdit, c.ThreadFreqBar, c.ThreadAmplBar);
-    settings.rowsByBlock = true;
-    settings.choice = rcRandom;
+    const TObjectSynthesisSettings settings = ReadThreadsSettings(m_controls, m_common);
     return ShowRefusal(SynthesizeObjects(*pic, *wav, m_common.Progress, settings));
 }

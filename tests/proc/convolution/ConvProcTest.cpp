@@ -3,6 +3,8 @@
 #include "core/BlockUtils.h"
 #include "proc/convolution/ConvControls.h"
 #include "proc/convolution/ConvProc.h"
+#include "proc/convolution/Convolution.h"
+#include "proc/frame/Progress.h"
 #include "support/TempFolder.h"
 #include "support/WavWriter.h"
 
@@ -191,6 +193,38 @@ TEST_F(ConvProcTest, FailedConvolutionKeepsThePreviousResult)
 
     EXPECT_EQ(result.GetCount(), 3);
     EXPECT_EQ(result.Data()[1], 77);
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
+// The kernel alone, given the signals and a window, without a control.
+TEST_F(ConvProcTest, TheKernelCutsAndConvolvesWithSignalsAlone)
+{
+    // Block 0 is loud but constant, block 1 holds the click.
+    std::vector<double> file(3 * 16 + 5, 0.0);
+    std::fill(file.begin(), file.begin() + 16, 30000.0);
+    file[16 + 3] = 20000.0;
+    const auto windowSound = MakeSound(file, Rate);
+    EXPECT_FALSE(LoudestBlock(*windowSound, 64)) << "shorter than one block";
+    const std::optional<Block> cut = LoudestBlock(*windowSound, 16);
+    ASSERT_TRUE(cut);
+    std::vector<double> click(16, 0.0);
+    click[3] = 20000.0 / windowSound->GetMaxSample(); // divided by full scale
+    EXPECT_EQ(std::vector<double>(cut->Data(), cut->Data() + cut->GetSize()), click);
+
+    const std::vector<double> source = AsDoubles(Noise(500, 30000, 21));
+    const auto sound = MakeSound(source, Rate);
+    TNoProgress progress;
+    EXPECT_EQ(ConvolveSound(*sound, result, *cut, progress).Kind, TOutcomeKind::Produced);
+    ExpectWithinOne(Channel(result, 0, 1), Expected(source, *cut));
+    EXPECT_EQ(result.m_Format.nSamplesPerSec, static_cast<unsigned>(Rate));
+
+    const std::vector<double> before = Channel(result, 0, 1);
+    Block silence(16);
+    silence.Fill(0.0);
+    const TOutcome silent = ConvolveSound(*sound, result, silence, progress);
+    EXPECT_TRUE(silent.IsRefused());
+    EXPECT_EQ(silent.Message, "");
+    EXPECT_EQ(Channel(result, 0, 1), before);
     EXPECT_TRUE(platform.Messages.empty());
 }
 

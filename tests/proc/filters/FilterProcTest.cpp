@@ -6,6 +6,8 @@
 #include "core/ThreadPool.h"
 #include "proc/filters/FilterControls.h"
 #include "proc/filters/FilterProc.h"
+#include "proc/filters/PictureFilters.h"
+#include "proc/frame/Progress.h"
 #include "proc/kernels/MorphCoeffs.h"
 #include "toolkit/Bitmap.h"
 
@@ -99,6 +101,49 @@ TEST_F(FilterProcTest, SmoothCoefficientsMoveFromFirstToLastLine)
     EXPECT_EQ(filter.FrontSmoothEdit1.Text(), "1");
     EXPECT_EQ(filter.BackSmoothEdit2.Text(), "0");
     EXPECT_EQ(filter.BackSmoothEdit1.Text(), "0.5");
+}
+
+// The kernel alone, given a record and the signals, without a control.
+TEST_F(FilterProcTest, TheFiltersTakeARecordAndSignalsAlone)
+{
+    struct KernelCase {
+        const char* name;
+        TFilterSettings settings;
+        Levels expected; // empty: refused, the result untouched
+        std::string message;
+    };
+    const auto of = [](TFilterKind kind) {
+        TFilterSettings settings;
+        settings.kind = kind;
+        return settings;
+    };
+    TFilterSettings smooth = of(TFilterKind::Smooth);
+    smooth.smooth.columns = true;
+    TFilterSettings median = of(TFilterKind::Median);
+    median.median = {3, 1};
+    TFilterSettings echo = of(TFilterKind::Echo);
+    echo.echo = {1, 0, 1, 0};
+    const KernelCase cases[] = {
+        {"smooth", smooth, {{0, 0, 254, 0}}, ""},     {"median", median, {{0, 0, 0, 0}}, ""},
+        {"echo", echo, {{0, 255, 255, 0}}, ""},       {"one pixel", of(TFilterKind::Median), {}, "Nothing to be done."},
+        {"no filter", of(TFilterKind::None), {}, ""},
+    };
+    for (const KernelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Source({{0, 0, 255, 0}});
+        result.SetBitmap(nullptr);
+        TNoProgress progress;
+        const TOutcome outcome = FilterPicture(*source, result, c.settings, *profileCurve, progress);
+        EXPECT_EQ(outcome.HoldsResult(), !c.expected.empty());
+        EXPECT_EQ(outcome.Message, c.message);
+        if (c.expected.empty()) {
+            EXPECT_EQ(result.GetBitmap(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(ResultLevels(), c.expected);
+        EXPECT_EQ(result.m_dFreqScale, 40.0);
+    }
+    EXPECT_TRUE(platform.Messages.empty()) << "the kernel shows nothing";
 }
 
 TEST_F(FilterProcTest, MedianOfTheWindowWithBlackOutside)

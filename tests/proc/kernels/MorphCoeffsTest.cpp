@@ -2,10 +2,7 @@
 
 #include "support/BlockValues.h"
 #include "support/TempFolder.h"
-#include "core/Numbers.h"
 #include "proc/kernels/MorphCoeffs.h"
-#include "toolkit/Grids.h"
-#include "toolkit/Image.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,54 +15,25 @@ namespace {
 
 class MorphCoeffsTest : public ProcTest {
 protected:
-    void SetUp() override
-    {
-        ProcTest::SetUp();
-        graph.SetBounds(0, 0, 239, 65);
-        grid.SetColCount(2);
-    }
-    void TearDown() override
-    {
-        SetDecimalSeparator('.');
-        ProcTest::TearDown();
-    }
-
     std::vector<double> Values(const MorphCoeffs& curve) const
     {
         return std::vector<double>(curve.Data(), curve.Data() + curve.GetSize());
     }
 
-    TImage graph;
-    TStringGrid grid;
+    // A curve that counts the changes it reports.
+    struct TWatchedCurve {
+        TWatchedCurve(int n, double initial) : curve(n, initial)
+        {
+            curve.SetOnChange([this] { ++changes; });
+        }
+        MorphCoeffs curve;
+        int changes = 0;
+    };
 };
-
-TEST_F(MorphCoeffsTest, TableShowsOffsetsAndValuesWithTwoDecimals)
-{
-    MorphCoeffs morph(11, 0.5, &graph, &grid);
-    EXPECT_EQ(grid.RowCount(), 12);
-    EXPECT_EQ(grid.Cells(0, 0), "Offset");
-    EXPECT_EQ(grid.Cells(1, 0), "Coeff");
-    EXPECT_EQ(grid.Cells(0, 1), "0.00");
-    EXPECT_EQ(grid.Cells(0, 2), "0.10");
-    EXPECT_EQ(grid.Cells(0, 11), "1.00");
-    EXPECT_EQ(grid.Cells(1, 5), "0.50");
-
-    TStringGrid profileGrid;
-    profileGrid.SetColCount(2);
-    MorphCoeffs profile(100, 1.0, &graph, &profileGrid);
-    EXPECT_EQ(profileGrid.Cells(0, 50), "0.49");
-    EXPECT_EQ(profileGrid.Cells(0, 51), "0.51");
-    EXPECT_EQ(profileGrid.Cells(0, 100), "1.00");
-    EXPECT_EQ(profileGrid.Cells(1, 100), "1.00");
-
-    SetDecimalSeparator(',');
-    morph.ToGrid();
-    EXPECT_EQ(grid.Cells(0, 2), "0,10");
-}
 
 TEST_F(MorphCoeffsTest, ValueAtInterpolatesAndClampsTheOffset)
 {
-    MorphCoeffs curve(11, 0.0, &graph, &grid);
+    MorphCoeffs curve(11, 0.0);
     curve[1] = 1.0;
     curve[10] = 0.25;
     EXPECT_DOUBLE_EQ(curve.ValueAt(0.05), 0.5);
@@ -74,58 +42,6 @@ TEST_F(MorphCoeffsTest, ValueAtInterpolatesAndClampsTheOffset)
     EXPECT_DOUBLE_EQ(curve.ValueAt(-3.0), 0.0);
     EXPECT_DOUBLE_EQ(curve.ValueAt(std::numeric_limits<double>::quiet_NaN()), 0.0);
     EXPECT_DOUBLE_EQ(curve.ValueAt(0.1), 1.0);
-}
-
-TEST_F(MorphCoeffsTest, ClickSetsThePointUnderItFromItsHeight)
-{
-    struct Click {
-        int x, y, point;
-        const char* text;
-    };
-    const Click clicks[] = {
-        {238, 0, 10, "1.00"},
-        {0, 64, 0, "0.00"},
-        {22, 32, 1, "0.50"},
-        // Outside the graph: clamped to its edges.
-        {-40, 500, 0, "0.00"},
-        {900, -7, 10, "1.00"},
-    };
-    for (const Click& c : clicks) {
-        MorphCoeffs curve(11, 0.25, &graph, &grid);
-        curve.SetFromMouse(c.x, c.y);
-        EXPECT_EQ(grid.Cells(1, c.point + 1), c.text) << c.x << "," << c.y;
-        EXPECT_DOUBLE_EQ(curve[c.point], ReadFloat(c.text)) << c.x << "," << c.y;
-        for (int k = 0; k < 11; ++k) {
-            if (k != c.point) {
-                EXPECT_DOUBLE_EQ(curve[k], 0.25);
-            }
-        }
-    }
-}
-
-TEST_F(MorphCoeffsTest, ApplyClampsOrReplacesUnreadableCells)
-{
-    struct Typed {
-        const char* text;
-        double value;
-        const char* shown; // the cell afterwards
-    };
-    const Typed cases[] = {
-        {"2", 1.0, "1.00"},
-        {"-1", 0.0, "0.00"},
-        {"abc", 0.0, "abc"},
-        {"1e40", 0.5, "0.50"},
-        {"0.25", 0.25, "0.25"},
-        // The lenient reader takes the 0 before the comma; nothing was replaced.
-        {"0,3", 0.0, "0,3"},
-    };
-    for (const Typed& t : cases) {
-        MorphCoeffs curve(11, 0.7, &graph, &grid);
-        grid.EditCell(1, 4, t.text);
-        curve.FromGrid();
-        EXPECT_DOUBLE_EQ(curve[3], t.value) << t.text;
-        EXPECT_EQ(grid.Cells(1, 4), t.shown) << t.text;
-    }
 }
 
 class CurveFileTest : public MorphCoeffsTest {
@@ -145,10 +61,10 @@ protected:
 
 TEST_F(CurveFileTest, ShortFileIsSpreadAndItsZerosAreGaps)
 {
-    MorphCoeffs curve(11, 0.5, &graph, &grid);
-    curve.LoadFromFile(WriteCurve({0, 1, 0, 1, 0}));
-    EXPECT_EQ(Values(curve), (std::vector<double>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(grid.Cells(1, 4), "1.00");
+    TWatchedCurve watched(11, 0.5);
+    watched.curve.LoadFromFile(WriteCurve({0, 1, 0, 1, 0}));
+    EXPECT_EQ(Values(watched.curve), (std::vector<double>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(watched.changes, 1);
 }
 
 TEST_F(CurveFileTest, ValuesAFileLacksAreZeros)
@@ -159,7 +75,7 @@ TEST_F(CurveFileTest, ValuesAFileLacksAreZeros)
     file.seekp(4);
     file.put(10);
     file.close();
-    MorphCoeffs curve(11, 0.5, &graph, &grid);
+    MorphCoeffs curve(11, 0.5);
     curve.LoadFromFile(path);
     const std::vector<double> expected{0.2, 0.4, 0.6, 0.8, 1, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 11; ++k)
@@ -171,11 +87,10 @@ TEST_F(CurveFileTest, LongFileIsRescaledAndDecimated)
     std::vector<double> values(200);
     for (int i = 0; i < 200; ++i)
         values[i] = 10.0 + 2.0 * i; // 10 .. 408
-    MorphCoeffs curve(100, 1.0, &graph, &grid);
+    MorphCoeffs curve(100, 1.0);
     curve.LoadFromFile(WriteCurve(values, dmPower));
     for (int k = 0; k < 100; ++k)
         EXPECT_NEAR(curve[k], (values[2 * k] - 10.0) / 398.0, 1e-15) << k;
-    EXPECT_EQ(grid.Cells(1, 99), "0.98");
 }
 
 TEST_F(CurveFileTest, FilesWithoutAUsableRangeChangeNothing)
@@ -191,23 +106,23 @@ TEST_F(CurveFileTest, FilesWithoutAUsableRangeChangeNothing)
         WriteCurve({0.0, 1e-320}),
     };
     for (const std::string& path : paths) {
-        MorphCoeffs curve(11, 0.5, &graph, &grid);
-        curve.SetFromMouse(0, 0);
-        curve.LoadFromFile(path);
-        EXPECT_EQ(Values(curve), (std::vector<double>{1, .5, .5, .5, .5, .5, .5, .5, .5, .5, .5})) << path;
-        EXPECT_EQ(grid.Cells(1, 1), "1.00");
+        TWatchedCurve watched(11, 0.5);
+        watched.curve[0] = 1.0;
+        watched.curve.LoadFromFile(path);
+        EXPECT_EQ(Values(watched.curve), (std::vector<double>{1, .5, .5, .5, .5, .5, .5, .5, .5, .5, .5})) << path;
+        EXPECT_EQ(watched.changes, 0) << path;
     }
     EXPECT_TRUE(platform.Messages.empty());
 }
 
 TEST_F(CurveFileTest, SavedCurveLoadsBackAsItWas)
 {
-    MorphCoeffs curve(11, 0.0, &graph, &grid);
+    MorphCoeffs curve(11, 0.0);
     for (int k = 0; k < 11; ++k)
         curve[k] = k / 10.0;
     const std::string path = folder.Path("saved.env");
     ASSERT_TRUE(curve.SaveToFile(path));
-    MorphCoeffs loaded(11, 0.5, &graph, &grid);
+    MorphCoeffs loaded(11, 0.5);
     loaded.LoadFromFile(path);
     for (int k = 0; k < 11; ++k)
         EXPECT_NEAR(loaded[k], k / 10.0, 1e-15);
@@ -220,7 +135,7 @@ TEST_F(CurveFileTest, SavedCurveLoadsBackAsItWas)
 
 TEST_F(CurveFileTest, FailedSaveIsReportedAndKeepsTheOldFile)
 {
-    MorphCoeffs curve(11, 0.5, &graph, &grid);
+    MorphCoeffs curve(11, 0.5);
     const std::string missing = folder.Path("no-folder/curve.env");
     EXPECT_FALSE(curve.SaveToFile(missing));
     EXPECT_EQ(LastMessage(), "Error: Can not create " + missing);

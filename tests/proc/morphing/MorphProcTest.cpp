@@ -3,6 +3,8 @@
 #include "proc/kernels/MorphCoeffs.h"
 #include "proc/morphing/MorphControls.h"
 #include "proc/morphing/MorphProc.h"
+#include "proc/morphing/PictureMorph.h"
+#include "proc/frame/Progress.h"
 #include "signals/DblPictureSignal.h"
 #include "toolkit/Bitmap.h"
 
@@ -59,6 +61,20 @@ protected:
     DblPictureSignal pair{nullptr, nullptr};
     PictureSignal result{nullptr};
 };
+
+// The kernel alone, given a record and the signals, without a control: the
+// shorter picture kept at the bottom, half of each.
+TEST_F(MorphProcTest, TheBlendTakesARecordAndSignalsAlone)
+{
+    Load(GreyBitmap(Uniform(3, 2, 200)), GreyBitmap(Uniform(2, 1, 40)));
+    morphCurve->Fill(0.5);
+    TNoProgress progress;
+    const TOutcome outcome =
+        MorphPictures(pair, result, TMorphSettings{.style = msAdd, .interpolate = false}, *morphCurve, progress);
+    EXPECT_EQ(outcome.Kind, TOutcomeKind::Produced);
+    EXPECT_EQ(ResultLevels(), (std::vector<std::vector<int>>{{212, 212, 212}, {255, 255, 255}}));
+    EXPECT_TRUE(platform.Messages.empty());
+}
 
 TEST_F(MorphProcTest, WeightBlendsThePicturesColumnByColumn)
 {

@@ -4,6 +4,8 @@
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "core/ThreadPool.h"
+#include "proc/frame/Progress.h"
+#include "proc/objects/ObjectSynthesis.h"
 #include "proc/objects/PictureObjects.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
@@ -214,6 +216,30 @@ TEST_F(ThreadsProcTest, KeepsTheDrawsAndSumsOfThePlainWalk)
         EXPECT_EQ(GetRandomState(), state);
         ExpectSamplesOf(plain);
     }
+}
+
+// The kernel alone, given a record and the signals, without a control.
+TEST_F(ThreadsProcTest, TheSynthesisTakesARecordAndSignalsAlone)
+{
+    SetRandomState(3);
+    auto picture = StrokePicture(20, 48, false);
+    TObjectSynthesisSettings settings;
+    settings.blockSize = 32;
+    settings.rowsByBlock = true;
+    settings.choice = rcRandom;
+    settings.rate = 8000.0f;
+    settings.quint = true;
+    settings.ampTemplate = SmoothingTemplate(5);
+    settings.freqTemplate = SmoothingTemplate(5);
+    TNoProgress progress;
+    SetRandomState(1);
+    ASSERT_TRUE(SynthesizeObjects(*picture, sound, progress, settings).HoldsResult());
+    const std::uint64_t state = GetRandomState();
+    SetRandomState(1);
+    const std::vector<float> plain = PlainObjectWalk(*picture, TPlainWalk{32, true, 0.0f, true, true});
+    EXPECT_EQ(GetRandomState(), state);
+    ExpectSamplesOf(plain);
+    EXPECT_EQ(sound.m_Format.nSamplesPerSec, 8000u);
 }
 
 TEST_F(ThreadsProcTest, EveryThreadCountGivesTheSameSoundAndDraws)

@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/Random.h"
+#include "proc/frame/Progress.h"
+#include "proc/objects/ObjectSynthesis.h"
 #include "toolkit/Bitmap.h"
 
 #include <algorithm>
@@ -86,6 +88,30 @@ TEST_F(VibrationsProcTest, KeepsTheSweepsAndSumsOfThePlainWalk)
     ASSERT_TRUE(RunVibrations(*picture));
     ExpectSamplesOf(
         PlainObjectWalk(*picture, TPlainWalk{64, false, static_cast<float>(std::numbers::pi / -7), true, false}));
+}
+
+// The kernel alone, given a record and the signals, without a control.
+TEST_F(VibrationsProcTest, TheSynthesisTakesARecordAndSignalsAlone)
+{
+    SetRandomState(5);
+    auto picture = MakePicture(16, 30, Black);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (Random31() % 3)
+                PaintFromBottom(*picture, x, y, static_cast<std::uint32_t>(Random31()) & 0xFFFFFF);
+    TObjectSynthesisSettings settings;
+    settings.blockSize = 48;
+    settings.rowsByBlock = false;
+    settings.choice = rcSweep;
+    settings.sweepStep = static_cast<float>(std::numbers::pi / 9);
+    settings.rate = 22050.0f;
+    settings.ampTemplate = SmoothingTemplate(5);
+    settings.freqTemplate = SmoothingTemplate(5);
+    TNoProgress progress;
+    ASSERT_TRUE(SynthesizeObjects(*picture, sound, progress, settings).HoldsResult());
+    ExpectSamplesOf(
+        PlainObjectWalk(*picture, TPlainWalk{48, false, static_cast<float>(std::numbers::pi / 9), true, false}));
+    EXPECT_EQ(sound.m_Format.nSamplesPerSec, 22050u);
 }
 
 TEST_F(VibrationsProcTest, BadPeriodsRaiseAndKeepTheResult)
