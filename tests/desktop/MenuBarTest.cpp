@@ -125,7 +125,7 @@ TEST_F(MenuBarTest, TheKeysRunTheActionsFromAnywhereInTheWindow)
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(QImage(dir.filePath("saved.bmp")).isNull());
     QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Form1->ActiveCaption(), "Inverse Envelopes");
+    EXPECT_EQ(Form1->ActiveCaption(), Tabs().back().Caption) << "back from the first tab to the last";
     EXPECT_TRUE(platform.Exceptions.empty()) << platform.Exceptions.front().Text;
 }
 
