@@ -75,4 +75,7 @@ void TProgressBarMirror::Sync()
 {
     m_progress->setRange(0, m_bar.DisplayMax());
     m_progress->setValue(m_bar.DisplayPosition());
+    // The figures of a long run; "%" followed by a space is no placeholder of Qt's.
+    m_progress->setFormat(ToQt(m_bar.Caption()));
+    m_progress->setTextVisible(!m_bar.Caption().empty());
 }

@@ -1,7 +1,7 @@
 // Files dropped from a file manager, through Qt's own drag and drop: the
 // window system hands the drag to the window, which gives it to the widget
 // under the cursor; wherever the files land, the form takes them.
-#include "QtTestSupport.h"
+#include "MainWindowFixture.h"
 #include "support/WavWriter.h"
 #include "desktop/FormWindow.h"
 #include "signals/DblPictureSignal.h"
@@ -23,17 +23,8 @@
 
 namespace {
 
-class DropTest : public testing::Test {
+class DropTest : public TMainWindowFixture<> {
 protected:
-    static void SetUpTestSuite() { EnsureQtApplication(); }
-    void SetUp() override
-    {
-        StartProgram("");
-        Form1->Show();
-        window = &platform.WindowOf(*Form1);
-    }
-    void TearDown() override { EndProgram(); }
-
     QWidget* WidgetOf(TFormWindow& w, TControl& control) { return w.MirrorOf(&control)->Widget(); }
 
     // The files dragged over target's centre and let go there; whether the drop was taken.
@@ -72,8 +63,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TRecordingQtPlatform platform;
-    TFormWindow* window = nullptr;
 };
 
 // An edit takes dropped text itself; files dropped on it are the window's.

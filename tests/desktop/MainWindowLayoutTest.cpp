@@ -1,7 +1,7 @@
 // The main window's room, offscreen: at its first-start size on a common
 // screen and at the smallest size it allows, every tab shows all its controls
 // whole, without a scroll bar, and the previews take what the controls leave.
-#include "QtTestSupport.h"
+#include "MainWindowFixture.h"
 #include "desktop/FormWindow.h"
 #include "ui/FirstStartBounds.h"
 #include "ui/Startup.h"
@@ -23,19 +23,8 @@
 
 namespace {
 
-class MainWindowLayoutTest : public testing::TestWithParam<QSize> {
+class MainWindowLayoutTest : public TMainWindowFixture<testing::TestWithParam<QSize>> {
 protected:
-    static void SetUpTestSuite() { EnsureQtApplication(); }
-    void SetUp() override
-    {
-        StartProgram("");
-        Form1->Show();
-        window = &platform.WindowOf(*Form1);
-    }
-    void TearDown() override { EndProgram(); }
-
-    QWidget* WidgetOf(const TControl& control) { return window->MirrorOf(&control)->Widget(); }
-
     // What of control and the controls below it is cut: sticking out of its
     // parent, smaller than its content needs, or on a page that scrolls.
     void FindClipped(const TControl& control, std::vector<std::string>& faults)
@@ -65,9 +54,6 @@ protected:
         for (const TControl* child : control.Controls())
             FindClipped(*child, faults);
     }
-
-    TRecordingQtPlatform platform;
-    TFormWindow* window = nullptr;
 };
 
 TEST_P(MainWindowLayoutTest, EveryTabShowsAllItsControlsWhole)

@@ -1,6 +1,6 @@
 // The real Qt view of the main window, offscreen: every tab laid out tidily,
 // and a WAV file dropped on "Fourie", converted with a click on Convert.
-#include "QtTestSupport.h"
+#include "MainWindowFixture.h"
 #include "support/WavWriter.h"
 #include "desktop/FormWindow.h"
 #include "settings/TSettings.h"
@@ -50,18 +50,8 @@ void WriteSweep(const std::string& path, int rate, int frames)
     WriteWav16(path, samples, static_cast<std::uint32_t>(rate), 1);
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public TMainWindowFixture<> {
 protected:
-    static void SetUpTestSuite() { EnsureQtApplication(); }
-    void SetUp() override
-    {
-        StartProgram("");
-        Form1->Show();
-        window = &platform.WindowOf(*Form1);
-    }
-    void TearDown() override { EndProgram(); }
-
-    QWidget* WidgetOf(TControl& control) { return window->MirrorOf(&control)->Widget(); }
     TTabRows* TabRows()
     {
         return static_cast<TTabRows*>(WidgetOf(Form1->PageControl1)->findChild<QWidget*>(TTabRows::ObjectName));
@@ -106,9 +96,6 @@ protected:
         }
         return faults;
     }
-
-    TRecordingQtPlatform platform;
-    TFormWindow* window = nullptr;
 };
 
 TEST_F(MainWindowTest, EveryTabIsLaidOutWithoutOverlapsAtTheDefaultSize)

@@ -1,7 +1,7 @@
 // The main window's menu bar in Qt: menus filled from the actions as they
 // open, with their keys shown, entries that run the buttons' actions, and the
 // keys themselves.
-#include "QtTestSupport.h"
+#include "MainWindowFixture.h"
 #include "support/WavWriter.h"
 #include "desktop/FormWindow.h"
 #include "signals/PictureSignal.h"
@@ -16,19 +16,14 @@
 
 namespace {
 
-class MenuBarTest : public testing::Test {
+class MenuBarTest : public TMainWindowFixture<> {
 protected:
-    static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override
     {
-        StartProgram("");
-        Form1->Show();
-        window = &platform.WindowOf(*Form1);
+        TMainWindowFixture::SetUp();
         bar = window->findChild<QMenuBar*>();
     }
-    void TearDown() override { EndProgram(); }
 
-    QWidget* WidgetOf(TControl& control) { return window->MirrorOf(&control)->Widget(); }
     // The menu captioned title, opened as the user opens it, and closed again.
     QMenu* Open(const QString& title)
     {
@@ -60,8 +55,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TRecordingQtPlatform platform;
-    TFormWindow* window = nullptr;
     QMenuBar* bar = nullptr;
 };
 

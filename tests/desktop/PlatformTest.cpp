@@ -105,6 +105,15 @@ TEST_F(PlatformTest, ProgressDrawnDuringAConversionReachesTheBar)
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->maximum(), 65535);
     EXPECT_EQ(progress->value(), 32767);
+    EXPECT_FALSE(progress->isTextVisible());
+
+    // The figures of a long run are its caption, shown as they are.
+    bar.SetCaption("50 %, 12 s left");
+    Application->PollEscape();
+    EXPECT_TRUE(progress->isTextVisible());
+    EXPECT_EQ(progress->text().toStdString(), "50 %, 12 s left");
+    bar.SetCaption("");
+    EXPECT_FALSE(progress->isTextVisible());
 }
 
 TEST_F(PlatformTest, ShowModalRunsUntilTheFormCloses)

@@ -74,14 +74,21 @@ TEST_F(VibrationsProcTest, ARowOfOnePixelIsSteadyAndEveryRowIsRead)
     EXPECT_EQ(PeaksWithin(power, 60), std::vector<int>{102});
 }
 
+// Three pixels of four in random colours, the others black.
+std::unique_ptr<PictureSignal> SpeckledPicture(int width, int height)
+{
+    auto picture = MakePicture(width, height, Black);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (Random31() % 4)
+                PaintFromBottom(*picture, x, y, static_cast<std::uint32_t>(Random31()) & 0xFFFFFF);
+    return picture;
+}
+
 TEST_F(VibrationsProcTest, KeepsTheSweepsAndSumsOfThePlainWalk)
 {
     SetRandomState(3);
-    auto picture = MakePicture(20, 40, Black);
-    for (int x = 0; x < 20; ++x)
-        for (int y = 0; y < 40; ++y)
-            if (Random31() % 4)
-                PaintFromBottom(*picture, x, y, static_cast<std::uint32_t>(Random31()) & 0xFFFFFF);
+    auto picture = SpeckledPicture(20, 40);
     SelectSize(vibrations.VibrSizes, 64);
     vibrations.VibrPeriodEdit.SetText("-7");
     vibrations.VibrShowCheckBox.SetChecked(false);
@@ -94,11 +101,7 @@ TEST_F(VibrationsProcTest, KeepsTheSweepsAndSumsOfThePlainWalk)
 TEST_F(VibrationsProcTest, TheSynthesisTakesARecordAndSignalsAlone)
 {
     SetRandomState(5);
-    auto picture = MakePicture(16, 30, Black);
-    for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 30; ++y)
-            if (Random31() % 3)
-                PaintFromBottom(*picture, x, y, static_cast<std::uint32_t>(Random31()) & 0xFFFFFF);
+    auto picture = SpeckledPicture(16, 30);
     TObjectSynthesisSettings settings;
     settings.blockSize = 48;
     settings.rowsByBlock = false;
