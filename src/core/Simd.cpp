@@ -1,5 +1,7 @@
 #include "core/Simd.h"
 
+#include "core/LineAligned.h"
+
 #include <atomic>
 
 namespace {
@@ -14,7 +16,8 @@ bool ProcessorHasAvx2()
 #endif
 }
 
-std::atomic<bool> g_vectorPath{ProcessorHasAvx2()};
+// Read by every kernel call: on a cache line of its own.
+alignas(CacheLineBytes) std::atomic<bool> g_vectorPath{ProcessorHasAvx2()};
 
 } // namespace
 

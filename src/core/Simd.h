@@ -7,6 +7,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #define TL_INLINE [[gnu::always_inline]] inline
 
 // TL_SIMD_KERNEL(Ret, Name, (params), (args)) defines Ret Name(params), which
@@ -89,6 +93,24 @@ template <class V> TL_INLINE V Load(const Lane<V>* p)
 template <class V> TL_INLINE void Store(Lane<V>* p, V v)
 {
     std::memcpy(p, &v, sizeof v);
+}
+
+// Store of four floats on 16 bytes that bypasses the caches, for output not
+// read again soon; other threads see it after StreamFence.
+TL_INLINE void StreamStore(float* p, F32x4 v)
+{
+#if defined(__SSE__)
+    _mm_stream_ps(p, v);
+#else
+    Store(p, v);
+#endif
+}
+
+TL_INLINE void StreamFence()
+{
+#if defined(__SSE__)
+    _mm_sfence();
+#endif
 }
 
 template <class V> TL_INLINE V Splat(Lane<V> x)

@@ -10,6 +10,17 @@
 
 namespace {
 
+// Rounds a thread waits awake for work or for the others to end before it
+// sleeps: a sleeping core loses its caches and wakes late.
+constexpr int SpinRounds = 4000;
+
+void SpinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // True on the pool's own threads and on a caller while it runs units.
 thread_local bool t_inUnits = false;
 
@@ -86,6 +97,8 @@ void TThreadPool::Work(int worker)
     std::uint64_t seen = 0;
     for (;;) {
         TJob* job;
+        for (int i = 0; i < SpinRounds && m_generation.load(std::memory_order_acquire) == seen; ++i)
+            SpinPause();
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
@@ -95,9 +108,10 @@ void TThreadPool::Work(int worker)
             job = m_job;
         }
         RunUnits(*job, worker);
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (--m_running == 0)
+        if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_done.notify_one();
+        }
     }
 }
 
@@ -124,6 +138,8 @@ void TThreadPool::ParallelFor(int first, int last, const Body& body)
         }
         m_wake.notify_all();
         RunUnits(job, 0);
+        for (int i = 0; i < SpinRounds && m_running.load(std::memory_order_acquire) != 0; ++i)
+            SpinPause();
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_done.wait(lock, [&] { return m_running == 0; });

@@ -3,6 +3,7 @@
 #include "core/BloFft.h"
 #include "core/Block.h"
 #include "core/EdgeChunks.h"
+#include "core/LineAligned.h"
 #include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
 #include "proc/frame/Progress.h"
@@ -45,23 +46,23 @@ int TilesPerThreadAndChunk(int threads, int n)
 // of one channel is made from them.
 class TColumnSynthesis {
 public:
-    TColumnSynthesis(const TColumnMagnitudes& magnitudes, int n, int width)
-        : m_magnitudes(magnitudes), m_n(n), m_width(width), m_window(2 * n), m_phases(n)
+    // streamed: out is a whole sound's floats, read again only once all are made.
+    TColumnSynthesis(const TColumnMagnitudes& magnitudes, int n, int width, bool streamed)
+        : m_magnitudes(magnitudes), m_n(n), m_width(width), m_streamed(streamed), m_window(2 * n), m_phases(n)
     {
         MakeSynthesisWindow(m_window);
     }
 
     // The working storage of one thread.
-    struct TWorker {
+    struct alignas(CacheLineBytes) TWorker {
         TWorker(int n, std::size_t floats)
             : frames{Block(2 * n), Block(2 * n)},
-              tile(std::make_unique_for_overwrite<double[]>(TileColumns * (static_cast<std::size_t>(n) + 8))),
-              floats(floats)
+              tile(MakeLineAligned<double>(TileColumns * (static_cast<std::size_t>(n) + 8))), floats(floats)
         {}
         // A column's frame and the one before it, in turn.
         Block frames[2];
         // Every value a column reads is written first.
-        std::unique_ptr<double[]> tile;
+        TLineAligned<double> tile;
         std::vector<float> floats;
     };
 
@@ -90,7 +91,8 @@ public:
             if (t == 0)
                 ApplyWindow(f, w, head, n);
             else
-                peaks[t] = OverlapAddColumn(f, worker.frames[(t - 1) % 2].Data(), w, out + t * columnStride, n, stride);
+                peaks[t] = OverlapAddColumn(f, worker.frames[(t - 1) % 2].Data(), w, out + t * columnStride, n, stride,
+                                            m_streamed);
         }
         ApplyWindow(worker.frames[(columns - 1) % 2].Data() + n, w + n, tail, n);
     }
@@ -99,6 +101,7 @@ private:
     const TColumnMagnitudes& m_magnitudes;
     int m_n;
     int m_width;
+    bool m_streamed;
     Block m_window;
     TRowPhases m_phases;
 };
@@ -140,15 +143,14 @@ TOutcome SynthesiseInvFourie(PictureSignal& picture, WaveSignal& sound, const TI
                                 *wav, progress, stop);
         return Finished(stop);
     }
-    const TColumnSynthesis synthesis(magnitudes, n, width);
-
     // The floats of the whole sound when they fit the limit; otherwise the
     // first pass finds their peak and the second makes them again and
     // stores them as samples.
     const std::size_t length = static_cast<std::size_t>(channels) * n * width;
     const bool keep = length * sizeof(float) <= KeptValuesLimit();
+    const TColumnSynthesis synthesis(magnitudes, n, width, keep);
     // Every value is written, by a column or as the silence of columns left out by Esc.
-    const std::unique_ptr<float[]> output = std::make_unique_for_overwrite<float[]>(keep ? length : 0);
+    const TLineAligned<float> output = MakeLineAligned<float>(keep ? length : 0);
     TThreadPool& pool = ThreadPool();
     std::vector<TColumnSynthesis::TWorker> workers;
     for (int worker = 0; worker < pool.Threads(); ++worker)
@@ -160,10 +162,8 @@ TOutcome SynthesiseInvFourie(PictureSignal& picture, WaveSignal& sound, const TI
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
-    const std::unique_ptr<double[]> heads =
-        std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(chunk) * n);
-    const std::unique_ptr<float[]> peaks =
-        std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
+    const TLineAligned<double> heads = MakeLineAligned<double>(static_cast<std::size_t>(chunk) * n);
+    const TLineAligned<float> peaks = MakeLineAligned<float>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
     // only these are stored.
     int columnsDone = 0;

@@ -8,5 +8,7 @@ void BuildColumnFrame(double* f, const double* m, const double* cosine, const do
 
 // Windowed, the first half of frame f plus the second half of the previous
 // frame, as floats into out (every channels-th value). Returns the largest
-// absolute value written, NaNs passed over.
-float OverlapAddColumn(const double* f, const double* previous, const double* w, float* out, int n, int channels);
+// absolute value written, NaNs passed over. streamed: the floats of one
+// channel bypass the caches, for output that is not read again soon.
+float OverlapAddColumn(const double* f, const double* previous, const double* w, float* out, int n, int channels,
+                       bool streamed);
