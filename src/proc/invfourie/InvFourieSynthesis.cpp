@@ -32,14 +32,17 @@ TOutcome Finished(const std::optional<TStopPoint>& stop)
 
 // Columns whose pixels are read together: one cache line of each row.
 constexpr int TileColumns = 16;
-// Tiles each thread takes between two looks at progress and Esc: up to 16,
-// fewer when the first and last half-frames that a chunk's tiles leave
-// would pass 2 MiB.
-int TilesPerThreadAndChunk(int threads, int n)
+// The tiles of a chunk, between two looks at progress and Esc: up to 32 for
+// each thread, fewer when the first and last half-frames that they leave
+// would pass 2 MiB, and as many in every chunk, give or take one, so that a
+// short last chunk leaves no thread idle.
+int TilesPerChunk(int units, int threads, int n)
 {
     constexpr std::size_t EdgeBytes = std::size_t(2) << 20;
     const std::size_t perTile = 2 * static_cast<std::size_t>(n) * sizeof(double);
-    return static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 16));
+    const int most = threads * static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 32));
+    const int chunks = (units + most - 1) / most;
+    return (units + chunks - 1) / chunks;
 }
 
 // The shared, read-only inputs of the synthesis and how one tile of columns
@@ -161,7 +164,7 @@ TOutcome SynthesiseInvFourie(PictureSignal& picture, WaveSignal& sound, const TI
     // peaks in slots of their own.
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
-    const int chunk = pool.Threads() * TilesPerThreadAndChunk(pool.Threads(), n);
+    const int chunk = TilesPerChunk(units, pool.Threads(), n);
     const TLineAligned<double> heads = MakeLineAligned<double>(static_cast<std::size_t>(chunk) * n);
     const TLineAligned<float> peaks = MakeLineAligned<float>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
