@@ -294,7 +294,8 @@ TEST_F(UndoTest, TheMemoryBoundDropsTheOldestStepsAndSharesUnchangedSignals)
 }
 
 // Each tab's conversion writes the result it holds in its own way; a second
-// run over another source is a step whatever the way.
+// run over another source is a step whatever the way, and leaves the source
+// as it was kept.
 TEST_F(UndoTest, EveryTabsConversionOverTheResultItHoldsIsAStep)
 {
     for (const TTab& tab : Tabs()) {
@@ -332,7 +333,10 @@ TEST_F(UndoTest, EveryTabsConversionOverTheResultItHoldsIsAStep)
         Convert();
         load(1);
         const TSeen before = Seen();
+        const std::unique_ptr<TSignalBase> source = form->SourceSignal->Copy(nullptr, nullptr);
         Convert();
+        // Read only, so the next step shares its copy.
+        EXPECT_TRUE(source->SameGeneration(*form->SourceSignal));
         const TSeen after = Seen();
         ASSERT_NE(before.Result, after.Result) << "the run changed nothing";
         EXPECT_EQ(UndoLine(), "Undo: Convert (" + std::string(tab.Caption) + ")");
