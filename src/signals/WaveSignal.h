@@ -88,7 +88,8 @@ public:
     const std::string& LoadNote() const { return m_sLoadNote; }
 
     // Writing through the pointer drops the preview's summary; the next draw
-    // makes it again. Handing it out counts as a change of the samples.
+    // makes it again. Handing it out counts as a change of the samples: ask
+    // for it when the writing starts.
     std::int16_t* Data()
     {
         SamplesChanged();

@@ -43,7 +43,8 @@ public:
 
     TCanvas* Canvas();
     // Row y, Width() pixels. Throws Exception "Scan line index out of range" outside.
-    // A row handed out for writing counts as a change.
+    // A row handed out for writing counts as a change: ask for the rows when
+    // the writing starts.
     std::uint32_t* ScanLine(int y);
     const std::uint32_t* ScanLine(int y) const;
 

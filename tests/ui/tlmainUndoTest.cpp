@@ -333,10 +333,12 @@ TEST_F(UndoTest, EveryTabsConversionOverTheResultItHoldsIsAStep)
         Convert();
         load(1);
         const TSeen before = Seen();
-        const std::unique_ptr<TSignalBase> source = form->SourceSignal->Copy(nullptr, nullptr);
+        // A generator has no source.
+        const std::unique_ptr<TSignalBase> source =
+            tab.Source == skNone ? nullptr : form->SourceSignal->Copy(nullptr, nullptr);
         Convert();
         // Read only, so the next step shares its copy.
-        EXPECT_TRUE(source->SameGeneration(*form->SourceSignal));
+        EXPECT_TRUE(!source || source->SameGeneration(*form->SourceSignal));
         const TSeen after = Seen();
         ASSERT_NE(before.Result, after.Result) << "the run changed nothing";
         EXPECT_EQ(UndoLine(), "Undo: Convert (" + std::string(tab.Caption) + ")");
