@@ -3,6 +3,7 @@
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
+#include "core/SpreadChunks.h"
 #include "core/ThreadPool.h"
 #include "proc/fourie/DecibelLevelTable.h"
 #include "proc/fourie/SpectrogramBlocks.h"
@@ -88,8 +89,8 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     float maximum = -1e20f;
     int analysed = 0;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk;
-    pool.ParallelForInChunks(
-        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
+    ParallelForInSpreadChunks(
+        pool, tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
         [&](int, int endTile) {
             for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
                 for (int j = 0; j < channels; ++j) {
@@ -120,29 +121,30 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
 
-    // Second pass: a few neighbouring tiles at a time, whose columns are whole
-    // cache lines of most rows, so that threads seldom write the same line.
+    // Second pass: a few neighbouring tiles at a time, 64 bytes of each row.
+    // Rows do not start on a cache line, so neighbouring units share a line
+    // in every row: the units running at once are taken far apart.
     unitProgress.Restart();
     const int drawnTiles = (analysed + TileColumns - 1) / TileColumns;
     const int unitColumns = TilesPerDrawUnit * TileColumns;
-    pool.ParallelForInChunks((drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
-                             [&](int unit, int worker) {
-                                 for (int tile = unit * TilesPerDrawUnit;
-                                      tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
-                                     if (!keep)
-                                         analyseTile(tile, worker);
-                                     const int first = tile * TileColumns;
-                                     DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
-                                                 facts.kinds.data() + static_cast<std::size_t>(first) * channels,
-                                                 std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
-                                 }
-                             },
-                             [&](int firstUnit, int endUnit) {
-                                 for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns);
-                                      ++b)
-                                     unitProgress.Step();
-                                 return true;
-                             });
+    ParallelForInSpreadChunks(
+        pool, (drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
+        [&](int unit, int worker) {
+            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
+                 ++tile) {
+                if (!keep)
+                    analyseTile(tile, worker);
+                const int first = tile * TileColumns;
+                DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
+                            facts.kinds.data() + static_cast<std::size_t>(first) * channels,
+                            std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
+            }
+        },
+        [&](int firstUnit, int endUnit) {
+            for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns); ++b)
+                unitProgress.Step();
+            return true;
+        });
     bitmap.Changed();
     if (analysed < blocks)
         return TOutcome::Stopped(true,
