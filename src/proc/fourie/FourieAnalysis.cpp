@@ -1,9 +1,11 @@
 #include "proc/fourie/FourieAnalysis.h"
 
+#include "core/AlignedValues.h"
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
 #include "core/SpreadChunks.h"
+#include "core/StreamCopy.h"
 #include "core/ThreadPool.h"
 #include "proc/fourie/DecibelLevelTable.h"
 #include "proc/fourie/SpectrogramBlocks.h"
@@ -29,11 +31,12 @@ constexpr int TilesPerThreadAndChunk = 64;
 // Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
 constexpr int TilesPerDrawUnit = 4;
 
-// What each thread of the pool works in.
+// What each thread of the pool works in: the transform, and the values of
+// the tile it analyses.
 struct TWorkerScratch {
-    TWorkerScratch(int N, std::size_t values) : block(N), values(values) {}
+    TWorkerScratch(int N, std::size_t values) : block(N), values(NewUnsetValues(values)) {}
     Block block;
-    std::vector<double> values;
+    TAlignedValues values;
 };
 
 } // namespace
@@ -62,25 +65,24 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
     const TBlockAnalysis analysis(sound.Data(), static_cast<std::size_t>(count), n, channels, decibels);
-    // The values of every block when they fit the limit; otherwise each
-    // pass analyses its tiles again into the worker's own store.
+    // Tiles are analysed in the worker's own values. Those of every block
+    // are stored when they fit the limit; otherwise the second pass analyses
+    // its tiles again.
     const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();
-    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
+    const TAlignedValues store = NewUnsetValues(keep ? blockStride * blocks : 0);
+    const auto storedTile = [&](int tile) { return store.get() + tile * TileColumns * blockStride; };
     TThreadPool& pool = ThreadPool();
     std::vector<TWorkerScratch> scratch;
     for (int worker = 0; worker < pool.Threads(); ++worker)
-        scratch.emplace_back(N, keep ? 0 : TileColumns * blockStride);
-    const auto valuesOfTile = [&](int tile, int worker) {
-        return keep ? store.get() + tile * TileColumns * blockStride : scratch[worker].values.data();
-    };
+        scratch.emplace_back(N, TileColumns * blockStride);
     const int tiles = (blocks + TileColumns - 1) / TileColumns;
     TBlockFacts facts(static_cast<std::size_t>(blocks) * channels);
+    const auto columnsOfTile = [&](int tile) { return std::min(TileColumns, blocks - tile * TileColumns); };
     const auto analyseTile = [&](int tile, int worker) {
-        const int first = tile * TileColumns;
-        const int columns = std::min(TileColumns, blocks - first);
-        double* values = valuesOfTile(tile, worker);
-        for (int t = 0; t < columns; ++t)
-            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride, facts);
+        double* values = scratch[worker].values.get();
+        for (int t = 0; t < columnsOfTile(tile); ++t)
+            analysis.Analyse(scratch[worker].block, tile * TileColumns + t, values + t * blockStride, facts);
+        return values;
     };
 
     // First pass: the largest value, taken block by block in order, with a
@@ -90,7 +92,12 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     int analysed = 0;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk;
     ParallelForInSpreadChunks(
-        pool, tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
+        pool, tiles, chunk,
+        [&](int tile, int worker) {
+            const double* values = analyseTile(tile, worker);
+            if (keep)
+                StreamCopy(values, static_cast<std::size_t>(columnsOfTile(tile)) * blockStride, storedTile(tile));
+        },
         [&](int, int endTile) {
             for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
                 for (int j = 0; j < channels; ++j) {
@@ -132,10 +139,9 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
         [&](int unit, int worker) {
             for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
                  ++tile) {
-                if (!keep)
-                    analyseTile(tile, worker);
+                const double* values = keep ? storedTile(tile) : analyseTile(tile, worker);
                 const int first = tile * TileColumns;
-                DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
+                DrawColumns(binPixels, values, blockStride,
                             facts.kinds.data() + static_cast<std::size_t>(first) * channels,
                             std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
             }
