@@ -101,9 +101,9 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
         [&](int, int endTile) {
             for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
                 for (int j = 0; j < channels; ++j) {
-                    const double blockMax = facts.maxima[static_cast<std::size_t>(analysed) * channels + j];
-                    if (blockMax > maximum)
-                        maximum = static_cast<float>(blockMax);
+                    const std::size_t at = static_cast<std::size_t>(analysed) * channels + j;
+                    if (facts.kinds[at] == TBinValues::Levels && facts.maxima[at] > maximum)
+                        maximum = static_cast<float>(facts.maxima[at]);
                 }
                 ++analysed;
                 if (unitProgress.StepAndPollEscape())
@@ -112,6 +112,16 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
             return true;
         });
 
+    const double largestOfPowers = analysis.LargestLevelOfPowers(facts, analysed, [&](int b) -> const double* {
+        const int tile = b / TileColumns;
+        const std::size_t column = static_cast<std::size_t>(b % TileColumns) * blockStride;
+        if (keep)
+            return storedTile(tile) + column;
+        analysis.Analyse(scratch[0].block, b, scratch[0].values.get(), facts);
+        return scratch[0].values.get();
+    });
+    if (largestOfPowers > maximum)
+        maximum = static_cast<float>(largestOfPowers);
     if (maximum == 0.0f) {
         unitProgress.Restart();
         return TOutcome::Refused("Empty data!");
