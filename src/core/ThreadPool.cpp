@@ -5,10 +5,22 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 
 namespace {
+
+// How long a thread looks for what it waits for before it sleeps.
+constexpr auto SpinTime = std::chrono::microseconds(100);
+
+// Spins while waiting() holds, at most SpinTime.
+template <class Waiting> void SpinWhile(const Waiting& waiting)
+{
+    const auto end = std::chrono::steady_clock::now() + SpinTime;
+    while (waiting() && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+}
 
 // True on the pool's own threads and on a caller while it runs units.
 thread_local bool t_inUnits = false;
@@ -85,6 +97,9 @@ void TThreadPool::Work(int worker)
 {
     std::uint64_t seen = 0;
     for (;;) {
+        // A conversion's next job often follows at once: look for it a while
+        // before sleeping, which costs a wake-up that long jobs do not notice.
+        SpinWhile([&] { return m_generation.load(std::memory_order_acquire) == seen; });
         TJob* job;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -96,7 +111,7 @@ void TThreadPool::Work(int worker)
         }
         RunUnits(*job, worker);
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (--m_running == 0)
+        if (m_running.fetch_sub(1, std::memory_order_release) == 1)
             m_done.notify_one();
     }
 }
@@ -120,10 +135,11 @@ void TThreadPool::ParallelFor(int first, int last, const Body& body)
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_job = &job;
             m_running = static_cast<int>(m_workers.size());
-            ++m_generation;
+            m_generation.fetch_add(1, std::memory_order_release);
         }
         m_wake.notify_all();
         RunUnits(job, 0);
+        SpinWhile([&] { return m_running.load(std::memory_order_acquire) != 0; });
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_done.wait(lock, [&] { return m_running == 0; });

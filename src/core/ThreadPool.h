@@ -53,8 +53,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_done;
     TJob* m_job = nullptr;
-    std::uint64_t m_generation = 0;
-    int m_running = 0;
+    std::atomic<std::uint64_t> m_generation{0};
+    std::atomic<int> m_running{0};
     bool m_stop = false;
     std::atomic<bool> m_busy{false};
 };

@@ -22,6 +22,9 @@ constexpr std::size_t SamplesPerLine = 32;
 // Powers this close to the largest may have the largest decibels, the
 // logarithm's last bits being what they are; those further below may not.
 constexpr double NearLargest = 1.0 - 1.0 / (1 << 20);
+// Only powers between these can have 0 decibels.
+constexpr double LeastNearOne = 0.5;
+constexpr double LargestNearOne = 2.0;
 
 // The largest decibels of n positive, normal, finite powers, largest the
 // largest of them.
@@ -74,19 +77,35 @@ void TBlockAnalysis::Analyse(Block& block, int b, double* values, TBlockFacts& f
             continue;
         }
         const bool plain = powers.least >= DBL_MIN && powers.largest <= DBL_MAX;
-        const double largestLevel = plain ? LargestDecibels(bins, m_n, powers.largest) : 0.0;
-        if (plain && largestLevel != 0.0) {
-            facts.maxima[at] = largestLevel;
+        const bool nearOne = powers.largest >= LeastNearOne && powers.largest * NearLargest <= LargestNearOne;
+        if (plain && (!nearOne || LargestDecibels(bins, m_n, powers.largest) != 0.0)) {
             facts.largestPowers[at] = powers.largest;
             facts.kinds[at] = TBinValues::Powers;
             continue;
         }
         // Zero, subnormal or infinite powers take the floor and the checks of
-        // the decibel kernel; a block whose largest level is 0 is taken for silent.
+        // the decibel kernel; a block whose largest level is 0 is taken for
+        // silent.
         DecibelsKernel(bins, m_n);
         const double blockMax = *std::max_element(bins, bins + m_n);
         facts.maxima[at] = blockMax;
         if (blockMax == 0.0)
             std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
     }
+}
+
+double TBlockAnalysis::LargestLevelOfPowers(const TBlockFacts& facts, int blocks,
+                                            const std::function<const double*(int b)>& valuesOf) const
+{
+    const std::size_t channelBlocks = static_cast<std::size_t>(blocks) * m_channels;
+    const auto end = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(channelBlocks);
+    const double near = *std::max_element(facts.largestPowers.begin(), end) * NearLargest;
+    double top = std::numeric_limits<double>::lowest();
+    for (std::size_t at = 0; at < channelBlocks; ++at)
+        if (facts.kinds[at] == TBinValues::Powers && facts.largestPowers[at] >= near) {
+            const int b = static_cast<int>(at / m_channels);
+            const double* bins = valuesOf(b) + (at % m_channels) * m_n;
+            top = std::max(top, LargestDecibels(bins, m_n, facts.largestPowers[at]));
+        }
+    return top;
 }

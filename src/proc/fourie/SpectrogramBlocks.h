@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Block;
@@ -13,7 +14,7 @@ class Block;
 struct TBlockFacts {
     explicit TBlockFacts(std::size_t count) : maxima(count), largestPowers(count), kinds(count) {}
 
-    std::vector<double> maxima; // the largest level
+    std::vector<double> maxima; // the largest level of those that hold levels
     std::vector<double> largestPowers; // of those that hold powers; 0 for the others
     std::vector<TBinValues> kinds;
 };
@@ -30,6 +31,12 @@ public:
     // keeps its powers, any other its levels; on the linear scale every block
     // keeps its amplitudes.
     void Analyse(Block& block, int b, double* values, TBlockFacts& facts) const;
+
+    // The largest level of the channels that hold powers in blocks 0 ..
+    // blocks-1, lowest() for none; valuesOf(b) gives block b's values. Only
+    // blocks whose largest power is near the largest of all are read.
+    double LargestLevelOfPowers(const TBlockFacts& facts, int blocks,
+                                const std::function<const double*(int b)>& valuesOf) const;
 
 private:
     const std::int16_t* m_samples;
