@@ -80,8 +80,11 @@ void BM_UndoCompareUnchanged(benchmark::State& state)
 {
     const std::unique_ptr<WaveSignal> wave = TenMinutes(1);
     const std::unique_ptr<WaveSignal> same = TenMinutes(1);
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Found equal, the two share a generation: a handout moves it on.
+        benchmark::DoNotOptimize(wave->Data());
         benchmark::DoNotOptimize(same->SameData(*wave));
+    }
 }
 BENCHMARK(BM_UndoCompareUnchanged)->Unit(benchmark::kMillisecond);
 

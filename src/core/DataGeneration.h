@@ -14,8 +14,9 @@ public:
     // The data changed, or may change through a pointer handed out; threads
     // writing the data at once may each call it.
     void MoveOn() { m_value.store(0, std::memory_order_relaxed); }
-    // The data now holds what other's holds.
-    void Take(const TDataGeneration& other) { m_value.store(other.Value(), std::memory_order_relaxed); }
+    // The data now holds what other's holds, or was found to: the number is
+    // no part of the data, so a const object may take it too.
+    void Take(const TDataGeneration& other) const { m_value.store(other.Value(), std::memory_order_relaxed); }
     // Never 0; not while the data is being written.
     std::uint64_t Value() const;
 

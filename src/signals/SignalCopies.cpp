@@ -41,7 +41,12 @@ bool SameBitmap(const TBitmap* a, const TBitmap* b)
 {
     if (!a || !b)
         return a == b;
-    return SameBitmapGeneration(a, b) || (a->PixelFormat() == b->PixelFormat() && a->Image() == b->Image());
+    if (SameBitmapGeneration(a, b))
+        return true;
+    if (a->PixelFormat() != b->PixelFormat() || a->Image() != b->Image())
+        return false;
+    a->LendGeneration(*b);
+    return true;
 }
 
 std::size_t BitmapBytes(const TBitmap* bitmap)
@@ -79,9 +84,13 @@ const WaveSignal* WaveSignal::SoundLikeThis(const TSignalBase& other) const
 
 bool WaveSignal::SameData(const TSignalBase& other) const
 {
+    if (SameGeneration(other))
+        return true;
     const WaveSignal* sound = SoundLikeThis(other);
-    return sound &&
-        (m_SamplesGeneration.Value() == sound->m_SamplesGeneration.Value() || m_Samples == sound->m_Samples);
+    if (!sound || m_Samples != sound->m_Samples)
+        return false;
+    sound->m_SamplesGeneration.Take(m_SamplesGeneration);
+    return true;
 }
 
 bool WaveSignal::SameGeneration(const TSignalBase& other) const

@@ -36,7 +36,8 @@ public:
     // canvas2 for a pair); it is not playing.
     virtual std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const = 0;
     // Whether other is of the same kind and holds the same data: at once when
-    // SameGeneration says so, else by comparing the data.
+    // SameGeneration says so, else by comparing the data, after which other
+    // has this one's generations.
     virtual bool SameData(const TSignalBase& other) const = 0;
     // Whether other is of the same kind and holds the same data because one
     // was copied from the other, or both from a third, with no change since:

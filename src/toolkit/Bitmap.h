@@ -69,6 +69,9 @@ public:
     // Moves on with every change of the pixels or the pixel format: two
     // bitmaps of the same generation hold the same.
     std::uint64_t Generation() const { return m_generation.Value(); }
+    // same was found to hold these pixels and this pixel format: it takes this
+    // one's generation.
+    void LendGeneration(const TBitmap& same) const { same.m_generation.Take(m_generation); }
 
     // Fired after the pixels changed through the canvas, a resize or Assign.
     std::function<void()> OnChange;

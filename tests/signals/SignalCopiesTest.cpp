@@ -158,7 +158,8 @@ TEST_F(SignalCopiesTest, EveryWriteOfAPictureIsToldApartFromACopyMadeBefore)
           }}});
 }
 
-// A write of the same bytes moves the generation on; the data still compares equal.
+// A write of the same bytes moves the generation on; the data still compares
+// equal, and once it has, the two share a generation until the next write.
 TEST_F(SignalCopiesTest, RewritingTheSameBytesStillComparesEqual)
 {
     WaveSignal sound(nullptr);
@@ -167,13 +168,21 @@ TEST_F(SignalCopiesTest, RewritingTheSameBytesStillComparesEqual)
     sound.Data()[0] = 0;
     EXPECT_FALSE(soundBefore->SameGeneration(sound));
     EXPECT_TRUE(soundBefore->SameData(sound));
+    EXPECT_TRUE(soundBefore->SameGeneration(sound));
+    sound.Data()[0] = 1;
+    EXPECT_FALSE(soundBefore->SameGeneration(sound));
+    EXPECT_FALSE(soundBefore->SameData(sound));
 
-    PictureSignal picture(nullptr);
-    picture.SetBitmap(Stripes(3, 3));
-    const std::unique_ptr<TSignalBase> pictureBefore = picture.Copy(nullptr, nullptr);
-    picture.SetBitmap(Stripes(3, 3));
-    EXPECT_FALSE(pictureBefore->SameGeneration(picture));
-    EXPECT_TRUE(pictureBefore->SameData(picture));
+    DblPictureSignal pair(nullptr, nullptr);
+    pair.SetBitmap(Stripes(3, 3));
+    const std::unique_ptr<TSignalBase> pairBefore = pair.Copy(nullptr, nullptr);
+    pair.SetBitmap(Stripes(3, 3));
+    EXPECT_FALSE(pairBefore->SameGeneration(pair));
+    EXPECT_TRUE(pairBefore->SameData(pair));
+    EXPECT_TRUE(pairBefore->SameGeneration(pair));
+    pair.GetBitmap()->ScanLine(2)[2] = 0xFFFFFFFFu;
+    EXPECT_FALSE(pairBefore->SameGeneration(pair));
+    EXPECT_FALSE(pairBefore->SameData(pair));
 }
 
 // What the window does with a signal between its steps, and a copy of a copy.

@@ -407,6 +407,26 @@ TEST_F(UndoTest, AnUnchangedSignalIsKeptOnceWhateverIsDoneWithIt)
     ImageForm = nullptr;
 }
 
+// A signal written again with the same bytes is found equal once, and from
+// then on shares the copy kept of it.
+TEST_F(UndoTest, ASourceLoadedAgainFromTheSameFileIsKeptOnce)
+{
+    SelectTab(form->Sheet("Inverse Fourie"));
+    const std::string picture = Bmp("a.bmp", 8, 64, 40);
+    LoadByDialog(picture);
+    Convert();
+    const std::size_t source = form->SourceSignal->DataBytes();
+    const std::size_t first = form->ResultSignal->DataBytes();
+    EXPECT_EQ(form->History.Bytes(), source);
+    LoadByDialog(picture);
+    EXPECT_EQ(UndoLine(), "Undo: Load a.bmp");
+    EXPECT_EQ(form->History.Bytes(), source + first);
+    form->InvFourieSampling.SetText("8000");
+    Convert();
+    EXPECT_EQ(UndoLine(), "Undo: Convert (Inverse Fourie)");
+    EXPECT_EQ(form->History.Bytes(), source + first) << "the picture loaded again was copied again";
+}
+
 TEST_F(UndoTest, AtLeastTwentyStepsOfSmallSignalsAreKept)
 {
     SelectTab(form->Sheet("Inverse Fourie"));
