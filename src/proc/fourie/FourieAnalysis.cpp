@@ -80,8 +80,7 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     const auto columnsOfTile = [&](int tile) { return std::min(TileColumns, blocks - tile * TileColumns); };
     const auto analyseTile = [&](int tile, int worker) {
         double* values = scratch[worker].values.get();
-        for (int t = 0; t < columnsOfTile(tile); ++t)
-            analysis.Analyse(scratch[worker].block, tile * TileColumns + t, values + t * blockStride, facts);
+        analysis.Analyse(scratch[worker].block, tile * TileColumns, columnsOfTile(tile), values, blockStride, facts);
         return values;
     };
 
@@ -117,7 +116,7 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
         const std::size_t column = static_cast<std::size_t>(b % TileColumns) * blockStride;
         if (keep)
             return storedTile(tile) + column;
-        analysis.Analyse(scratch[0].block, b, scratch[0].values.get(), facts);
+        analysis.Analyse(scratch[0].block, b, 1, scratch[0].values.get(), blockStride, facts);
         return scratch[0].values.get();
     });
     if (largestOfPowers > maximum)
@@ -156,9 +155,8 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
                             std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
             }
         },
-        [&](int firstUnit, int endUnit) {
-            for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns); ++b)
-                unitProgress.Step();
+        [&](int, int endUnit) {
+            unitProgress.Reach(std::min(analysed, endUnit * unitColumns));
             return true;
         });
     bitmap.Changed();

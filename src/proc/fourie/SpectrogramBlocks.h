@@ -25,12 +25,13 @@ public:
         : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
     {}
 
-    // Block b into values, each channel's n after the other's, and its facts;
-    // block is the transform's working storage, of 2 n elements. On the
-    // decibel scale a block whose powers are all positive, normal and finite
-    // keeps its powers, any other its levels; on the linear scale every block
-    // keeps its amplitudes.
-    void Analyse(Block& block, int b, double* values, TBlockFacts& facts) const;
+    // Blocks first .. first + count - 1 into values, block first + t's from
+    // values + t * stride on, each channel's n after the other's, and their
+    // facts; block is the transform's working storage, of 2 n elements. On
+    // the decibel scale a block whose powers are all positive, normal and
+    // finite keeps its powers, any other its levels; on the linear scale
+    // every block keeps its amplitudes.
+    void Analyse(Block& block, int first, int count, double* values, std::size_t stride, TBlockFacts& facts) const;
 
     // The largest level of the channels that hold powers in blocks 0 ..
     // blocks-1, lowest() for none; valuesOf(b) gives block b's values. Only
@@ -39,6 +40,10 @@ public:
                                 const std::function<const double*(int b)>& valuesOf) const;
 
 private:
+    // One channel of a block, loaded into block, into its n bins; at is its
+    // place in the facts.
+    void AnalyseChannel(Block& block, std::size_t at, double* bins, TBlockFacts& facts) const;
+
     const std::int16_t* m_samples;
     std::size_t m_count;
     int m_n;
