@@ -1,27 +1,24 @@
 #include "core/Block.h"
 
+#include "core/AlignedValues.h"
 #include "core/DecibelsKernel.h"
 #include "core/MathPolicy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace {
 
-// The values start on a cache line, so that no vector of them straddles two.
-constexpr std::align_val_t kValuesAlignment{64};
-
 double* NewValues(int n)
 {
-    return n > 0 ? new (kValuesAlignment) double[n]() : nullptr;
+    return NewZeroedValues(static_cast<std::size_t>(std::max(n, 0))).release();
 }
 
 void DeleteValues(double* values)
 {
-    ::operator delete[](values, kValuesAlignment);
+    TAlignedDelete()(values);
 }
 
 } // namespace

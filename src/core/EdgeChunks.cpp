@@ -1,8 +1,7 @@
 #include "core/EdgeChunks.h"
 
 #include "core/Assert.h"
-#include "core/LineAligned.h"
-#include "core/UnitLanes.h"
+#include "core/AlignedValues.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +13,7 @@ int ParallelForWithEdges(TThreadPool& pool, int count, int chunk, std::size_t ed
 {
     TL_ASSERT(chunk >= 1);
     // A unit writes its edge before the later of it and its successor reads it.
-    const TLineAligned<double> edges = MakeLineAligned<double>(static_cast<std::size_t>(chunk) * edgeSize);
+    const TAlignedValues edges = NewUnsetValues(static_cast<std::size_t>(chunk) * edgeSize);
     // The edge of the last unit of the chunk before, for the first of this one.
     std::vector<double> carry(edgeSize);
     // Per slot: how many of the unit and the one before it have ended.
@@ -25,10 +24,7 @@ int ParallelForWithEdges(TThreadPool& pool, int count, int chunk, std::size_t ed
                                                       : edges.get() + static_cast<std::size_t>(slot - 1) * edgeSize;
         work.join(unit, slot, worker, previous);
     };
-    TUnitLanes lanes(pool.Threads());
-    lanes.Reset(0, std::min(chunk, count));
-    const auto run = [&](int, int worker) {
-        const int unit = lanes.Take(worker);
+    const auto run = [&](int unit, int worker) {
         const int slot = unit % chunk;
         work.body(unit, slot, worker, edges.get() + static_cast<std::size_t>(slot) * edgeSize);
         // A chunk's first unit has the carry, which is there before the chunk starts.
@@ -41,7 +37,6 @@ int ParallelForWithEdges(TThreadPool& pool, int count, int chunk, std::size_t ed
     return pool.ParallelForInChunks(count, chunk, run, [&](int first, int end) {
         for (int slot = 0; slot < chunk; ++slot)
             ended[slot].store(0, std::memory_order_relaxed);
-        lanes.Reset(end, std::min(end + chunk, count));
         const double* last = edges.get() + static_cast<std::size_t>((end - 1) % chunk) * edgeSize;
         std::copy(last, last + edgeSize, carry.data());
         return afterChunk(first, end);

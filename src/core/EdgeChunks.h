@@ -2,8 +2,7 @@
 // Units that each leave an edge their successor needs to be finished, as
 // overlapping frames do, run on the pool in chunks: the later of two
 // neighbours to end joins the second to the first's edge, so no unit waits
-// for another. Each thread takes a lane of neighbouring units of the chunk,
-// so that most edges are joined where they were made.
+// for another.
 #include "core/ThreadPool.h"
 
 #include <cstddef>

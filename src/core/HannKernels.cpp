@@ -61,20 +61,24 @@ TL_INLINE TPowerRange HannPowersKernelBody(const double* x, int n, double* power
     const double* r = x;
     const double* s = x + n;
     F64x4 least = Splat<F64x4>(PowerAt(r, s, 0, n)), largest = least;
-    powers[0] = least[0];
-    int k = 1;
+    const auto scalarAt = [&](int k) {
+        const double p = PowerAt(r, s, k, n);
+        powers[k] = p;
+        least[0] = std::min(least[0], p);
+        largest[0] = std::max(largest[0], p);
+    };
+    int k = 0;
+    // Bins 0 .. 3 alone, so that the vectors are stored on whole lines.
+    for (; k < 4 && k < n; ++k)
+        scalarAt(k);
     for (; k + 4 < n; k += 4) {
         const F64x4 p = Powers4(r, s, k);
         Store(powers + k, p);
         least = p < least ? p : least;
         largest = p > largest ? p : largest;
     }
-    for (; k < n; ++k) {
-        const double p = PowerAt(r, s, k, n);
-        powers[k] = p;
-        least[0] = std::min(least[0], p);
-        largest[0] = std::max(largest[0], p);
-    }
+    for (; k < n; ++k)
+        scalarAt(k);
     return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
             std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]))};
 }

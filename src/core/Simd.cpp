@@ -1,7 +1,5 @@
 #include "core/Simd.h"
 
-#include "core/LineAligned.h"
-
 #include <atomic>
 
 namespace {
@@ -17,7 +15,7 @@ bool ProcessorHasAvx2()
 }
 
 // Read by every kernel call: on a cache line of its own.
-alignas(CacheLineBytes) std::atomic<bool> g_vectorPath{ProcessorHasAvx2()};
+alignas(64) std::atomic<bool> g_vectorPath{ProcessorHasAvx2()};
 
 } // namespace
 

@@ -5,20 +5,21 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 
 namespace {
 
-// Rounds a thread waits awake for work or for the others to end before it
-// sleeps: a sleeping core loses its caches and wakes late.
-constexpr int SpinRounds = 4000;
+// How long a thread looks for what it waits for before it sleeps.
+constexpr auto SpinTime = std::chrono::microseconds(100);
 
-void SpinPause()
+// Spins while waiting() holds, at most SpinTime.
+template <class Waiting> void SpinWhile(const Waiting& waiting)
 {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
+    const auto end = std::chrono::steady_clock::now() + SpinTime;
+    while (waiting() && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
 }
 
 // True on the pool's own threads and on a caller while it runs units.
@@ -96,9 +97,10 @@ void TThreadPool::Work(int worker)
 {
     std::uint64_t seen = 0;
     for (;;) {
+        // A conversion's next job often follows at once: look for it a while
+        // before sleeping, which costs a wake-up that long jobs do not notice.
+        SpinWhile([&] { return m_generation.load(std::memory_order_acquire) == seen; });
         TJob* job;
-        for (int i = 0; i < SpinRounds && m_generation.load(std::memory_order_acquire) == seen; ++i)
-            SpinPause();
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
@@ -108,10 +110,9 @@ void TThreadPool::Work(int worker)
             job = m_job;
         }
         RunUnits(*job, worker);
-        if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_running.fetch_sub(1, std::memory_order_release) == 1)
             m_done.notify_one();
-        }
     }
 }
 
@@ -134,12 +135,11 @@ void TThreadPool::ParallelFor(int first, int last, const Body& body)
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_job = &job;
             m_running = static_cast<int>(m_workers.size());
-            ++m_generation;
+            m_generation.fetch_add(1, std::memory_order_release);
         }
         m_wake.notify_all();
         RunUnits(job, 0);
-        for (int i = 0; i < SpinRounds && m_running.load(std::memory_order_acquire) != 0; ++i)
-            SpinPause();
+        SpinWhile([&] { return m_running.load(std::memory_order_acquire) != 0; });
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_done.wait(lock, [&] { return m_running == 0; });

@@ -16,6 +16,7 @@ public:
     TBitmap* GetBitmap() override;
     std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
     bool SameData(const TSignalBase& other) const override;
+    bool SameGeneration(const TSignalBase& other) const override;
     std::size_t DataBytes() const override;
     using PictureSignal::ShowInfo;
     // Each control's hint from its own picture.

@@ -30,6 +30,7 @@ public:
     void ShowInfo(TControl* control) override;
     std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
     bool SameData(const TSignalBase& other) const override;
+    bool SameGeneration(const TSignalBase& other) const override;
     std::size_t DataBytes() const override;
     // Holds bitmap in place of the bitmap held before, which is freed.
     virtual void SetBitmap(std::unique_ptr<TBitmap> bitmap);
@@ -52,6 +53,8 @@ public:
     double m_dFreqScale = 0.0; // hertz per row
 
 protected:
+    // other as a picture of this one's kind and scales; null when not.
+    const PictureSignal* PictureLikeThis(const TSignalBase& other) const;
     // The pixels of the selected bitmap, which must exist.
     const QImage& Pixels();
     static void DrawPicture(TCanvas& canvas, TBitmap* bitmap, const TViewPart& part);

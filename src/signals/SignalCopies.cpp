@@ -1,5 +1,6 @@
 // Copies of signals and their comparison, for the states the window keeps.
-// A copy shows the part of the signal its original showed.
+// A copy shows the part of the signal its original showed, and has its
+// original's generations until either changes.
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "signals/StereoWaveSignal.h"
@@ -25,16 +26,27 @@ std::unique_ptr<TBitmap> CopyOf(const TBitmap* bitmap)
         return nullptr;
     auto copy = std::make_unique<TBitmap>();
     copy->Assign(*bitmap);
-    if (!copy->Empty())
-        copy->ScanLine(0);
+    copy->Detach();
     return copy;
+}
+
+bool SameBitmapGeneration(const TBitmap* a, const TBitmap* b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->Generation() == b->Generation();
 }
 
 bool SameBitmap(const TBitmap* a, const TBitmap* b)
 {
     if (!a || !b)
         return a == b;
-    return a->PixelFormat() == b->PixelFormat() && a->Image() == b->Image();
+    if (SameBitmapGeneration(a, b))
+        return true;
+    if (a->PixelFormat() != b->PixelFormat() || a->Image() != b->Image())
+        return false;
+    a->LendGeneration(*b);
+    return true;
 }
 
 std::size_t BitmapBytes(const TBitmap* bitmap)
@@ -48,6 +60,7 @@ void WaveSignal::CopyDataFrom(const WaveSignal& from)
 {
     m_Format = from.m_Format;
     m_Samples = from.m_Samples;
+    m_SamplesGeneration.Take(from.m_SamplesGeneration);
     m_Summary.Clear();
     m_sLoadNote = from.m_sLoadNote;
 }
@@ -60,12 +73,30 @@ std::unique_ptr<TSignalBase> WaveSignal::Copy(TCanvas* canvas, TCanvas*) const
     return copy;
 }
 
-bool WaveSignal::SameData(const TSignalBase& other) const
+const WaveSignal* WaveSignal::SoundLikeThis(const TSignalBase& other) const
 {
     const auto* sound = dynamic_cast<const WaveSignal*>(&other);
-    if (!sound || typeid(*sound) != typeid(*this) || !SameFormat(m_Format, sound->m_Format))
+    if (!sound || typeid(*sound) != typeid(*this) || !SameFormat(m_Format, sound->m_Format) ||
+        m_sLoadNote != sound->m_sLoadNote)
+        return nullptr;
+    return sound;
+}
+
+bool WaveSignal::SameData(const TSignalBase& other) const
+{
+    if (SameGeneration(other))
+        return true;
+    const WaveSignal* sound = SoundLikeThis(other);
+    if (!sound || m_Samples != sound->m_Samples)
         return false;
-    return m_sLoadNote == sound->m_sLoadNote && m_Samples == sound->m_Samples;
+    sound->m_SamplesGeneration.Take(m_SamplesGeneration);
+    return true;
+}
+
+bool WaveSignal::SameGeneration(const TSignalBase& other) const
+{
+    const WaveSignal* sound = SoundLikeThis(other);
+    return sound && m_SamplesGeneration.Value() == sound->m_SamplesGeneration.Value();
 }
 
 std::size_t WaveSignal::DataBytes() const
@@ -91,11 +122,25 @@ std::unique_ptr<TSignalBase> PictureSignal::Copy(TCanvas* canvas, TCanvas*) cons
     return copy;
 }
 
-bool PictureSignal::SameData(const TSignalBase& other) const
+const PictureSignal* PictureSignal::PictureLikeThis(const TSignalBase& other) const
 {
     const auto* picture = dynamic_cast<const PictureSignal*>(&other);
-    return picture && typeid(*picture) == typeid(*this) && m_dTimeScale == picture->m_dTimeScale &&
-        m_dFreqScale == picture->m_dFreqScale && SameBitmap(m_pBitmap.get(), picture->m_pBitmap.get());
+    if (!picture || typeid(*picture) != typeid(*this) || m_dTimeScale != picture->m_dTimeScale ||
+        m_dFreqScale != picture->m_dFreqScale)
+        return nullptr;
+    return picture;
+}
+
+bool PictureSignal::SameData(const TSignalBase& other) const
+{
+    const PictureSignal* picture = PictureLikeThis(other);
+    return picture && SameBitmap(m_pBitmap.get(), picture->m_pBitmap.get());
+}
+
+bool PictureSignal::SameGeneration(const TSignalBase& other) const
+{
+    const PictureSignal* picture = PictureLikeThis(other);
+    return picture && SameBitmapGeneration(m_pBitmap.get(), picture->m_pBitmap.get());
 }
 
 std::size_t PictureSignal::DataBytes() const
@@ -120,6 +165,13 @@ bool DblPictureSignal::SameData(const TSignalBase& other) const
     const auto* pair = dynamic_cast<const DblPictureSignal*>(&other);
     return pair && PictureSignal::SameData(other) && m_bFirst == pair->m_bFirst &&
         SameBitmap(m_pBitmap2.get(), pair->m_pBitmap2.get());
+}
+
+bool DblPictureSignal::SameGeneration(const TSignalBase& other) const
+{
+    const auto* pair = dynamic_cast<const DblPictureSignal*>(&other);
+    return pair && PictureSignal::SameGeneration(other) && m_bFirst == pair->m_bFirst &&
+        SameBitmapGeneration(m_pBitmap2.get(), pair->m_pBitmap2.get());
 }
 
 std::size_t DblPictureSignal::DataBytes() const

@@ -35,8 +35,14 @@ public:
     // A signal of the same kind holding the same data, drawing on canvas (and
     // canvas2 for a pair); it is not playing.
     virtual std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const = 0;
-    // Whether other is of the same kind and holds the same data.
+    // Whether other is of the same kind and holds the same data: at once when
+    // SameGeneration says so, else by comparing the data, after which other
+    // has this one's generations.
     virtual bool SameData(const TSignalBase& other) const = 0;
+    // Whether other is of the same kind and holds the same data because one
+    // was copied from the other, or both from a third, with no change since:
+    // a few numbers compared, never the samples or pixels. False says nothing.
+    virtual bool SameGeneration(const TSignalBase& other) const = 0;
     // The bytes its data takes.
     virtual std::size_t DataBytes() const = 0;
     // The part of the signal its preview shows (a sound's only across);

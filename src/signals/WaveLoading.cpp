@@ -120,6 +120,7 @@ bool WaveSignal::LoadDecoded(const std::string& path, bool keepChannels, int cha
 void WaveSignal::TakeLoadedSamples(std::vector<std::int16_t> samples)
 {
     m_Samples = std::move(samples);
+    m_SamplesGeneration.MoveOn();
     const int channels = std::max<int>(m_Format.nChannels, 1);
     m_Summary.Make(m_Samples.data(), static_cast<long>(m_Samples.size() / channels), channels);
 }
@@ -133,6 +134,7 @@ bool WaveSignal::SaveToFile(const std::string& path)
                                " samples, at most " + std::to_string(kLargestWavSamples));
         return false;
     }
-    return WriteThroughTemporary(
-        path, [this](const std::string& temporary) { return WriteWavFile(temporary, m_Format, Data(), GetCount()); });
+    return WriteThroughTemporary(path, [this](const std::string& temporary) {
+        return WriteWavFile(temporary, m_Format, m_Samples.data(), GetCount());
+    });
 }

@@ -79,7 +79,7 @@ void WaveSignal::ShowInfo(TControl* control)
 void WaveSignal::SetLength(int n)
 {
     Stop();
-    m_Summary.Clear();
+    SamplesChanged();
     m_Samples.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
 }
 
@@ -104,7 +104,7 @@ bool WaveSignal::SetFromBlock(const Block& block, int rate)
     if (peak == 0.0)
         return false;
     Stop();
-    m_Summary.Clear();
+    SamplesChanged();
     const double factor = 32767.0 / peak;
     const int count = GetCount();
     for (int done = 0; done < count; done += size)
@@ -130,7 +130,7 @@ bool WaveSignal::SetFromFloats(const float* buffer, std::size_t count, int rate,
 {
     Stop();
     const float factor = SetFormatForFloats(rate, channels, peak);
-    m_Summary.Clear();
+    SamplesChanged();
     if (factor == 0.0f) {
         m_Samples.assign(count, 0);
         return false;
@@ -159,7 +159,7 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
     m_Format.nBlockAlign = static_cast<std::uint16_t>(2 * channels);
     m_Format.nAvgBytesPerSec = static_cast<std::uint32_t>(rate) * m_Format.nBlockAlign;
     // Dropped here, on the caller's thread: StoreFloats runs on many at once.
-    m_Summary.Clear();
+    SamplesChanged();
     if (peak == 0.0f)
         return 0.0f;
     Stop();
@@ -168,6 +168,7 @@ float WaveSignal::SetFormatForFloats(int rate, int channels, float peak)
 
 void WaveSignal::StoreFloats(const float* floats, std::size_t count, float factor, std::size_t first, int stride)
 {
+    m_SamplesGeneration.MoveOn();
     std::int16_t* samples = m_Samples.data() + first;
     if (stride == 1) {
         StoreTruncatedFloats(samples, floats, count, factor);

@@ -1,5 +1,6 @@
 #pragma once
 // A sound of 16-bit samples, interleaved when it has two channels.
+#include "core/DataGeneration.h"
 #include "signals/TSignalBase.h"
 #include "signals/WaveFormat.h"
 #include "signals/WaveSummary.h"
@@ -37,6 +38,7 @@ public:
     void ShowInfo(TControl* control) override;
     std::unique_ptr<TSignalBase> Copy(TCanvas* canvas, TCanvas* canvas2) const override;
     bool SameData(const TSignalBase& other) const override;
+    bool SameGeneration(const TSignalBase& other) const override;
     std::size_t DataBytes() const override;
     // n samples of 0; stops playback first.
     virtual void SetLength(int n);
@@ -86,10 +88,11 @@ public:
     const std::string& LoadNote() const { return m_sLoadNote; }
 
     // Writing through the pointer drops the preview's summary; the next draw
-    // makes it again.
+    // makes it again. Handing it out counts as a change of the samples: ask
+    // for it when the writing starts.
     std::int16_t* Data()
     {
-        m_Summary.Clear();
+        SamplesChanged();
         return m_Samples.data();
     }
     const std::int16_t* Data() const { return m_Samples.data(); }
@@ -127,7 +130,16 @@ protected:
 private:
     // Every sample from its float times factor, pieces of them on the pool.
     void StoreAllFloats(const float* buffer, float factor);
+    // Drops the summary and moves the samples' generation on.
+    void SamplesChanged()
+    {
+        m_Summary.Clear();
+        m_SamplesGeneration.MoveOn();
+    }
+    // other as a sound of this one's kind, format and load note; null when not.
+    const WaveSignal* SoundLikeThis(const TSignalBase& other) const;
     std::vector<std::int16_t> m_Samples;
+    TDataGeneration m_SamplesGeneration;
     mutable WaveSummary m_Summary;
     bool m_bPlaying = false;
     std::string m_sLoadNote;

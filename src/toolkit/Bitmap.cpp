@@ -72,6 +72,7 @@ void TBitmap::FlushCanvas() const
 
 void TBitmap::Changed()
 {
+    m_generation.MoveOn();
     if (OnChange)
         OnChange();
 }
@@ -116,6 +117,7 @@ std::uint32_t* TBitmap::ScanLine(int y)
 {
     FlushCanvas();
     CheckRow(y);
+    m_generation.MoveOn();
     return reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
 }
 
@@ -173,6 +175,7 @@ void TBitmap::Assign(const TBitmap& other)
     m_image = other.Image();
     m_pixelFormat = other.m_pixelFormat;
     Changed();
+    m_generation.Take(other.m_generation);
 }
 
 void TBitmap::Assign(const QImage& image)
@@ -180,6 +183,13 @@ void TBitmap::Assign(const QImage& image)
     FlushCanvas();
     m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     Changed();
+}
+
+void TBitmap::Detach()
+{
+    FlushCanvas();
+    if (!m_image.isNull())
+        m_image.bits();
 }
 
 const QImage& TBitmap::Image() const

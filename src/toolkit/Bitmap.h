@@ -2,6 +2,7 @@
 // TBitmap over a QImage of 32-bit pixels (0xFFRRGGBB). Rows are reached
 // through ScanLine; the canvas draws on the same pixels. New pixels (from a
 // resize) are white.
+#include "core/DataGeneration.h"
 #include "toolkit/Object.h"
 #include <QImage>
 #include <cstdint>
@@ -34,10 +35,16 @@ public:
     void SetHeight(int height) { SetSize(Width(), height); }
     // Remembered only: pixels are always 32-bit in memory and 24-bit in files.
     TPixelFormat PixelFormat() const { return m_pixelFormat; }
-    void SetPixelFormat(TPixelFormat format) { m_pixelFormat = format; }
+    void SetPixelFormat(TPixelFormat format)
+    {
+        m_pixelFormat = format;
+        m_generation.MoveOn();
+    }
 
     TCanvas* Canvas();
     // Row y, Width() pixels. Throws Exception "Scan line index out of range" outside.
+    // A row handed out for writing counts as a change: ask for the rows when
+    // the writing starts.
     std::uint32_t* ScanLine(int y);
     const std::uint32_t* ScanLine(int y) const;
 
@@ -51,14 +58,24 @@ public:
     // Writes a PNG, losslessly: 8-bit grey when every pixel is grey, else 24-bit. Throws Exception when the file cannot be created.
     void SaveToPngFile(const std::string& path) const;
 
+    // Shares other's pixels until either is written, and takes its generation.
     void Assign(const TBitmap& other);
     void Assign(const QImage& image);
+    // Pixels of its own, shared with no other bitmap, so that threads may
+    // write it later; they and their generation stay as they are.
+    void Detach();
     // The pixels, for the view and for readers of other formats.
     const QImage& Image() const;
+    // Moves on with every change of the pixels or the pixel format: two
+    // bitmaps of the same generation hold the same.
+    std::uint64_t Generation() const { return m_generation.Value(); }
+    // same was found to hold these pixels and this pixel format: it takes this
+    // one's generation.
+    void LendGeneration(const TBitmap& same) const { same.m_generation.Take(m_generation); }
 
     // Fired after the pixels changed through the canvas, a resize or Assign.
     std::function<void()> OnChange;
-    // Called by the canvas after drawing.
+    // Called by the canvas after drawing; moves the generation on.
     void Changed();
 
 private:
@@ -69,4 +86,5 @@ private:
     QImage m_image;
     TPixelFormat m_pixelFormat = pfDevice;
     std::unique_ptr<TCanvas> m_canvas;
+    TDataGeneration m_generation;
 };

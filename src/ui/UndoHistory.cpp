@@ -61,7 +61,7 @@ std::shared_ptr<const TSignalBase> TUndoHistory::Freeze(const TSignalBase* Signa
         return nullptr;
     std::shared_ptr<const TSignalBase> same;
     EachSignal([&](const std::shared_ptr<const TSignalBase>& kept) {
-        if (!same && kept->SameData(*Signal))
+        if (!same && kept->SameGeneration(*Signal))
             same = kept;
     });
     return same ? same : std::shared_ptr<const TSignalBase>(Signal->Copy(nullptr, nullptr));

@@ -1,8 +1,8 @@
 #pragma once
 // The steps the main window can undo and redo: the state before each step,
 // and, once undone, the state it undid. Signals are kept as frozen copies,
-// one copy for every state that holds the same data; the copies together stay
-// within a number of bytes, the oldest steps going first.
+// one copy for the states that hold a signal unchanged since it was copied;
+// the copies together stay within a number of bytes, the oldest steps going first.
 #include "signals/TSignalBase.h"
 
 #include <cstddef>
@@ -52,7 +52,8 @@ public:
     TUndoState Undo(TUndoState Current);
     TUndoState Redo(TUndoState Current);
 
-    // A frozen copy of signal, shared with a state that holds the same data; null for null.
+    // A frozen copy of signal, shared with a kept state whose copy has the
+    // signal's generation; null for null.
     std::shared_ptr<const TSignalBase> Freeze(const TSignalBase* Signal) const;
     // The bytes of the distinct frozen signals.
     std::size_t Bytes() const;

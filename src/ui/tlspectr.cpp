@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 TSpectrumForm* SpectrumForm = nullptr;
@@ -220,7 +221,7 @@ void TSpectrumForm::ComputeSpectra()
     RightLabel.SetCaption(IntToStr(rate / 2) + " Hz");
     // A stereo sound's channel shown, or its left one and its right one.
     std::vector<std::int16_t> first, second;
-    const std::int16_t* values = Wave->Data();
+    const std::int16_t* values = std::as_const(*Wave).Data();
     int count = Wave->GetCount();
     if (Wave->m_Format.nChannels > 1) {
         first = ChannelOf(*Wave, ChannelComboBox.ItemIndex() == 1 ? 1 : 0);

@@ -2,9 +2,12 @@
 // the bytes and the window's view of them, and the steps stay within their memory.
 #include "tlmainWorkflowFixture.h"
 
+#include "proc/frame/TabTable.h"
 #include "signals/DblPictureSignal.h"
 #include "signals/PictureSignal.h"
 #include "ui/TBatchForm.h"
+#include "ui/tlimage.h"
+#include "ui/tlspectr.h"
 
 #include <QImage>
 
@@ -288,6 +291,140 @@ TEST_F(UndoTest, TheMemoryBoundDropsTheOldestStepsAndSharesUnchangedSignals)
     EXPECT_FALSE(form->History.CanRedo());
     Convert();
     EXPECT_EQ(UndoLine(), "");
+}
+
+// Each tab's conversion writes the result it holds in its own way; a second
+// run over another source is a step whatever the way, and leaves the source
+// as it was kept.
+TEST_F(UndoTest, EveryTabsConversionOverTheResultItHoldsIsAStep)
+{
+    for (const TTab& tab : Tabs()) {
+        if (tab.Composed)
+            continue;
+        SCOPED_TRACE(tab.Caption);
+        TearDown();
+        SetUp();
+        SelectTab(form->Sheet(tab.Caption));
+        if (tab.Caption == std::string("Convolution")) {
+            std::vector<std::int16_t> click(1024, 0);
+            click[100] = 20000;
+            form->ConvolutionWindowLabel.SetText(Wav("click.wav", click));
+        }
+        auto load = [&](int variant) {
+            switch (tab.Source) {
+            case skWave:
+                LoadByDialog(Wav("s.wav", Sine(8192, variant == 0 ? 64.0 : 16.0)));
+                break;
+            case skPicture:
+                LoadByDialog(Bmp("p.bmp", 8, 64, variant == 0 ? 40 : 20));
+                break;
+            case skPicturePair:
+                platform.PushFile(Bmp("p.bmp", 8, 64, variant == 0 ? 40 : 20));
+                LoadByDialog(Bmp("q.bmp", 8, 64, variant == 0 ? 30 : 10));
+                break;
+            case skNone:
+                // A generator makes another sound at another rate.
+                (tab.Caption == std::string("Models") ? form->ModelsSamplEdit : form->PhysModelSampling)
+                    .SetText(variant == 0 ? "22050" : "11025");
+                break;
+            }
+        };
+        load(0);
+        Convert();
+        load(1);
+        const TSeen before = Seen();
+        // A generator has no source.
+        const std::unique_ptr<TSignalBase> source =
+            tab.Source == skNone ? nullptr : form->SourceSignal->Copy(nullptr, nullptr);
+        Convert();
+        // Read only, so the next step shares its copy.
+        EXPECT_TRUE(!source || source->SameGeneration(*form->SourceSignal));
+        const TSeen after = Seen();
+        ASSERT_NE(before.Result, after.Result) << "the run changed nothing";
+        EXPECT_EQ(UndoLine(), "Undo: Convert (" + std::string(tab.Caption) + ")");
+        Undo();
+        EXPECT_TRUE(Seen().Source == before.Source && Seen().Result == before.Result);
+        Redo();
+        EXPECT_TRUE(Seen().Source == after.Source && Seen().Result == after.Result);
+    }
+}
+
+// Looking at, saving and playing the signals change nothing: the steps share
+// one copy of a signal for as long as it stays unchanged, through Undo and Redo too.
+TEST_F(UndoTest, AnUnchangedSignalIsKeptOnceWhateverIsDoneWithIt)
+{
+    TImageForm imageForm;
+    ImageForm = &imageForm;
+    TSpectrumForm spectrumForm;
+    SpectrumForm = &spectrumForm;
+    struct TCase {
+        const char* Tab;
+        std::function<void()> Load;
+        // Another setting for a second run, which makes another result.
+        std::function<void()> Change;
+        bool PlaysResult;
+    };
+    const TCase cases[] = {
+        {"Fourie", [this] { LoadByDialog(Wav("a.wav", Sine(8192, 64.0))); },
+         [this] { form->FourieSizes.SetItemIndex(1); }, false},
+        {"Inverse Fourie", [this] { LoadByDialog(Bmp("a.bmp", 8, 64, 40)); },
+         [this] { form->InvFourieSampling.SetText("8000"); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Tab);
+        TearDown();
+        SetUp();
+        SelectTab(form->Sheet(c.Tab));
+        c.Load();
+        Convert();
+        const std::size_t source = form->SourceSignal->DataBytes();
+        const std::size_t first = form->ResultSignal->DataBytes();
+        platform.PushFile(Path("result"));
+        Press(form->SaveBtn);
+        if (c.PlaysResult) {
+            Press(form->PlayBtn);
+            form->Playback.Stop();
+        }
+        form->ShowInView(form->SourceSignal.get());
+        form->ShowInView(form->ResultSignal.get());
+        // Read without a pointer to write through, as Seen() would hand out.
+        const std::unique_ptr<TSignalBase> firstResult = form->ResultSignal->Copy(nullptr, nullptr);
+        c.Change();
+        Convert();
+        ASSERT_FALSE(firstResult->SameData(*form->ResultSignal)) << "the second run changed nothing";
+        const std::size_t second = form->ResultSignal->DataBytes();
+        // The source once, kept before both runs, and the first result; then
+        // in turn the first result restored and the second one kept for Redo.
+        EXPECT_EQ(form->History.Bytes(), source + first);
+        for (int i = 0; i < 3; ++i) {
+            Undo();
+            EXPECT_EQ(form->History.Bytes(), source + second);
+            Redo();
+            EXPECT_EQ(form->History.Bytes(), source + first);
+        }
+    }
+    SpectrumForm = nullptr;
+    ImageForm = nullptr;
+}
+
+// A signal written again with the same bytes is found equal once, and from
+// then on shares the copy kept of it.
+TEST_F(UndoTest, ASourceLoadedAgainFromTheSameFileIsKeptOnce)
+{
+    SelectTab(form->Sheet("Inverse Fourie"));
+    const std::string picture = Bmp("a.bmp", 8, 64, 40);
+    LoadByDialog(picture);
+    Convert();
+    const std::size_t source = form->SourceSignal->DataBytes();
+    const std::size_t first = form->ResultSignal->DataBytes();
+    EXPECT_EQ(form->History.Bytes(), source);
+    LoadByDialog(picture);
+    EXPECT_EQ(UndoLine(), "Undo: Load a.bmp");
+    EXPECT_EQ(form->History.Bytes(), source + first);
+    form->InvFourieSampling.SetText("8000");
+    Convert();
+    EXPECT_EQ(UndoLine(), "Undo: Convert (Inverse Fourie)");
+    EXPECT_EQ(form->History.Bytes(), source + first) << "the picture loaded again was copied again";
 }
 
 TEST_F(UndoTest, AtLeastTwentyStepsOfSmallSignalsAreKept)

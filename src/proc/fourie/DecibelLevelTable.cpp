@@ -1,11 +1,13 @@
 #include "proc/fourie/DecibelLevelTable.h"
 
+#include "core/ThreadPool.h"
 #include "core/VectorLn.h"
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <algorithm>
+#include <vector>
 
 using namespace simd;
 
@@ -18,6 +20,8 @@ constexpr double TargetCells = 65536;
 // when its powers' decibels, widened by this on both sides, all have it.
 constexpr double Margin = 1e-6;
 constexpr double DecibelsPerOctave = 3.0102999566398120;
+// Cells whose bounds one unit of the pool works out.
+constexpr std::size_t CellsPerRun = 4096;
 constexpr std::int64_t SmallestNormalBits = std::bit_cast<std::int64_t>(DBL_MIN);
 
 // The decibels of the first power of each of count cells from first on.
@@ -63,15 +67,22 @@ TDecibelLevelTable::TDecibelLevelTable(const TLevelScale& level, double largest)
     }
 
     // Bounds of each cell: its first power and the next cell's, the last
-    // cell's powers going up to largest.
+    // cell's powers going up to largest; a run of cells at a time.
     const std::size_t cells = static_cast<std::size_t>(last - first) + 1;
-    std::vector<double> bounds(cells + 1);
-    DecibelsOfCells(first, shift, cells, bounds.data());
-    bounds[cells] = DecibelsOfNormal(largest);
     m_entries.resize(cells + 1);
-    for (std::size_t c = 0; c < cells; ++c) {
-        const std::uint32_t low = level.Grey(bounds[c] - Margin);
-        m_entries[c] = low == level.Grey(bounds[c + 1] + Margin) ? static_cast<std::uint16_t>(low) : Boundary;
-    }
+    const int runs = static_cast<int>((cells + CellsPerRun - 1) / CellsPerRun);
+    ThreadPool().ParallelFor(0, runs, [&](int run, int) {
+        const std::size_t begin = static_cast<std::size_t>(run) * CellsPerRun;
+        const std::size_t end = std::min(cells, begin + CellsPerRun);
+        std::vector<double> bounds(end - begin + 1);
+        DecibelsOfCells(first + static_cast<std::int64_t>(begin), shift, end - begin + (end < cells), bounds.data());
+        if (end == cells)
+            bounds.back() = DecibelsOfNormal(largest);
+        for (std::size_t c = begin; c < end; ++c) {
+            const std::uint32_t low = level.Grey(bounds[c - begin] - Margin);
+            m_entries[c] =
+                low == level.Grey(bounds[c - begin + 1] + Margin) ? static_cast<std::uint16_t>(low) : Boundary;
+        }
+    });
     m_entries[cells] = 0;
 }

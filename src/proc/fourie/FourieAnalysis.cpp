@@ -1,8 +1,11 @@
 #include "proc/fourie/FourieAnalysis.h"
 
+#include "core/AlignedValues.h"
 #include "core/Block.h"
 #include "core/MathPolicy.h"
 #include "core/Numbers.h"
+#include "core/SpreadChunks.h"
+#include "core/StreamCopy.h"
 #include "core/ThreadPool.h"
 #include "proc/fourie/DecibelLevelTable.h"
 #include "proc/fourie/SpectrogramBlocks.h"
@@ -28,11 +31,12 @@ constexpr int TilesPerThreadAndChunk = 64;
 // Tiles drawn by one unit: 16 columns, 64 bytes of each row of pixels.
 constexpr int TilesPerDrawUnit = 4;
 
-// What each thread of the pool works in.
+// What each thread of the pool works in: the transform, and the values of
+// the tile it analyses.
 struct TWorkerScratch {
-    TWorkerScratch(int N, std::size_t values) : block(N), values(values) {}
+    TWorkerScratch(int N, std::size_t values) : block(N), values(NewUnsetValues(values)) {}
     Block block;
-    std::vector<double> values;
+    TAlignedValues values;
 };
 
 } // namespace
@@ -61,25 +65,23 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     // neighbouring blocks off the same cache sets.
     const std::size_t blockStride = static_cast<std::size_t>(channels) * n + 8;
     const TBlockAnalysis analysis(sound.Data(), static_cast<std::size_t>(count), n, channels, decibels);
-    // The values of every block when they fit the limit; otherwise each
-    // pass analyses its tiles again into the worker's own store.
+    // Tiles are analysed in the worker's own values. Those of every block
+    // are stored when they fit the limit; otherwise the second pass analyses
+    // its tiles again.
     const bool keep = blockStride * blocks * sizeof(double) <= KeptValuesLimit();
-    const std::unique_ptr<double[]> store = std::make_unique_for_overwrite<double[]>(keep ? blockStride * blocks : 0);
+    const TAlignedValues store = NewUnsetValues(keep ? blockStride * blocks : 0);
+    const auto storedTile = [&](int tile) { return store.get() + tile * TileColumns * blockStride; };
     TThreadPool& pool = ThreadPool();
     std::vector<TWorkerScratch> scratch;
     for (int worker = 0; worker < pool.Threads(); ++worker)
-        scratch.emplace_back(N, keep ? 0 : TileColumns * blockStride);
-    const auto valuesOfTile = [&](int tile, int worker) {
-        return keep ? store.get() + tile * TileColumns * blockStride : scratch[worker].values.data();
-    };
+        scratch.emplace_back(N, TileColumns * blockStride);
     const int tiles = (blocks + TileColumns - 1) / TileColumns;
     TBlockFacts facts(static_cast<std::size_t>(blocks) * channels);
+    const auto columnsOfTile = [&](int tile) { return std::min(TileColumns, blocks - tile * TileColumns); };
     const auto analyseTile = [&](int tile, int worker) {
-        const int first = tile * TileColumns;
-        const int columns = std::min(TileColumns, blocks - first);
-        double* values = valuesOfTile(tile, worker);
-        for (int t = 0; t < columns; ++t)
-            analysis.Analyse(scratch[worker].block, first + t, values + t * blockStride, facts);
+        double* values = scratch[worker].values.get();
+        analysis.Analyse(scratch[worker].block, tile * TileColumns, columnsOfTile(tile), values, blockStride, facts);
+        return values;
     };
 
     // First pass: the largest value, taken block by block in order, with a
@@ -88,14 +90,19 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     float maximum = -1e20f;
     int analysed = 0;
     const int chunk = pool.Threads() * TilesPerThreadAndChunk;
-    pool.ParallelForInChunks(
-        tiles, chunk, [&](int tile, int worker) { analyseTile(tile, worker); },
+    ParallelForInSpreadChunks(
+        pool, tiles, chunk,
+        [&](int tile, int worker) {
+            const double* values = analyseTile(tile, worker);
+            if (keep)
+                StreamCopy(values, static_cast<std::size_t>(columnsOfTile(tile)) * blockStride, storedTile(tile));
+        },
         [&](int, int endTile) {
             for (const int end = std::min(blocks, endTile * TileColumns); analysed < end;) {
                 for (int j = 0; j < channels; ++j) {
-                    const double blockMax = facts.maxima[static_cast<std::size_t>(analysed) * channels + j];
-                    if (blockMax > maximum)
-                        maximum = static_cast<float>(blockMax);
+                    const std::size_t at = static_cast<std::size_t>(analysed) * channels + j;
+                    if (facts.kinds[at] == TBinValues::Levels && facts.maxima[at] > maximum)
+                        maximum = static_cast<float>(facts.maxima[at]);
                 }
                 ++analysed;
                 if (unitProgress.StepAndPollEscape())
@@ -104,6 +111,16 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
             return true;
         });
 
+    const double largestOfPowers = analysis.LargestLevelOfPowers(facts, analysed, [&](int b) -> const double* {
+        const int tile = b / TileColumns;
+        const std::size_t column = static_cast<std::size_t>(b % TileColumns) * blockStride;
+        if (keep)
+            return storedTile(tile) + column;
+        analysis.Analyse(scratch[0].block, b, 1, scratch[0].values.get(), blockStride, facts);
+        return scratch[0].values.get();
+    });
+    if (largestOfPowers > maximum)
+        maximum = static_cast<float>(largestOfPowers);
     if (maximum == 0.0f) {
         unitProgress.Restart();
         return TOutcome::Refused("Empty data!");
@@ -120,29 +137,28 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     for (int k = 0; k < n; ++k)
         rowOfBin[k] = bitmap.ScanLine(n - 1 - k);
 
-    // Second pass: a few neighbouring tiles at a time, whose columns are whole
-    // cache lines of most rows, so that threads seldom write the same line.
+    // Second pass: a few neighbouring tiles at a time, 64 bytes of each row.
+    // Rows do not start on a cache line, so neighbouring units share a line
+    // in every row: the units running at once are taken far apart.
     unitProgress.Restart();
     const int drawnTiles = (analysed + TileColumns - 1) / TileColumns;
     const int unitColumns = TilesPerDrawUnit * TileColumns;
-    pool.ParallelForInChunks((drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
-                             [&](int unit, int worker) {
-                                 for (int tile = unit * TilesPerDrawUnit;
-                                      tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit); ++tile) {
-                                     if (!keep)
-                                         analyseTile(tile, worker);
-                                     const int first = tile * TileColumns;
-                                     DrawColumns(binPixels, valuesOfTile(tile, worker), blockStride,
-                                                 facts.kinds.data() + static_cast<std::size_t>(first) * channels,
-                                                 std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
-                                 }
-                             },
-                             [&](int firstUnit, int endUnit) {
-                                 for (int b = firstUnit * unitColumns; b < std::min(analysed, endUnit * unitColumns);
-                                      ++b)
-                                     unitProgress.Step();
-                                 return true;
-                             });
+    ParallelForInSpreadChunks(
+        pool, (drawnTiles + TilesPerDrawUnit - 1) / TilesPerDrawUnit, chunk / TilesPerDrawUnit,
+        [&](int unit, int worker) {
+            for (int tile = unit * TilesPerDrawUnit; tile < std::min(drawnTiles, (unit + 1) * TilesPerDrawUnit);
+                 ++tile) {
+                const double* values = keep ? storedTile(tile) : analyseTile(tile, worker);
+                const int first = tile * TileColumns;
+                DrawColumns(binPixels, values, blockStride,
+                            facts.kinds.data() + static_cast<std::size_t>(first) * channels,
+                            std::min(TileColumns, analysed - first), n, rowOfBin.data(), first);
+            }
+        },
+        [&](int, int endUnit) {
+            unitProgress.Reach(std::min(analysed, endUnit * unitColumns));
+            return true;
+        });
     bitmap.Changed();
     if (analysed < blocks)
         return TOutcome::Stopped(true,

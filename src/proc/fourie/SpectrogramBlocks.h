@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Block;
@@ -13,7 +14,7 @@ class Block;
 struct TBlockFacts {
     explicit TBlockFacts(std::size_t count) : maxima(count), largestPowers(count), kinds(count) {}
 
-    std::vector<double> maxima; // the largest level
+    std::vector<double> maxima; // the largest level of those that hold levels
     std::vector<double> largestPowers; // of those that hold powers; 0 for the others
     std::vector<TBinValues> kinds;
 };
@@ -24,14 +25,25 @@ public:
         : m_samples(samples), m_count(count), m_n(n), m_channels(channels), m_decibels(decibels)
     {}
 
-    // Block b into values, each channel's n after the other's, and its facts;
-    // block is the transform's working storage, of 2 n elements. On the
-    // decibel scale a block whose powers are all positive, normal and finite
-    // keeps its powers, any other its levels; on the linear scale every block
-    // keeps its amplitudes.
-    void Analyse(Block& block, int b, double* values, TBlockFacts& facts) const;
+    // Blocks first .. first + count - 1 into values, block first + t's from
+    // values + t * stride on, each channel's n after the other's, and their
+    // facts; block is the transform's working storage, of 2 n elements. On
+    // the decibel scale a block whose powers are all positive, normal and
+    // finite keeps its powers, any other its levels; on the linear scale
+    // every block keeps its amplitudes.
+    void Analyse(Block& block, int first, int count, double* values, std::size_t stride, TBlockFacts& facts) const;
+
+    // The largest level of the channels that hold powers in blocks 0 ..
+    // blocks-1, lowest() for none; valuesOf(b) gives block b's values. Only
+    // blocks whose largest power is near the largest of all are read.
+    double LargestLevelOfPowers(const TBlockFacts& facts, int blocks,
+                                const std::function<const double*(int b)>& valuesOf) const;
 
 private:
+    // One channel of a block, loaded into block, into its n bins; at is its
+    // place in the facts.
+    void AnalyseChannel(Block& block, std::size_t at, double* bins, TBlockFacts& facts) const;
+
     const std::int16_t* m_samples;
     std::size_t m_count;
     int m_n;

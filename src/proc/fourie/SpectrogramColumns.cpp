@@ -14,6 +14,8 @@ typedef std::uint32_t U32x8 __attribute__((vector_size(32)));
 
 // Rows of pixels between the ones written and the ones fetched.
 constexpr int RowsAhead = 16;
+// Values between the ones read and the ones fetched, in each column.
+constexpr int ValuesAhead = 64;
 constexpr std::uint32_t Opaque = 0xFF000000u;
 
 // The part of a pixel that a level, or four, give: grey for one channel; red
@@ -101,6 +103,12 @@ template <int Channels> struct TTileOf {
             pixels |= Parts4<2, 1>(to[1], kinds[t * 2 + 1], x + n);
         return pixels;
     }
+    TL_INLINE void Prefetch(int t, int k) const
+    {
+        __builtin_prefetch(tile + t * stride + k);
+        if constexpr (Channels == 2)
+            __builtin_prefetch(tile + t * stride + k + n);
+    }
     TL_INLINE std::uint32_t Pixel(int t, int k) const
     {
         const double* x = tile + t * stride + k;
@@ -123,6 +131,9 @@ TL_INLINE void DrawColumnsOf(const TTileOf<Channels>& of, int columns, std::uint
         if (k + RowsAhead + 4 <= n)
             for (int r = 0; r < 4; ++r)
                 __builtin_prefetch(rowOfBin[k + RowsAhead + r] + first, 1);
+        if (k % 8 == 0 && k + ValuesAhead < n)
+            for (int t = 0; t < columns; ++t)
+                of.Prefetch(t, k + ValuesAhead);
         for (int t = 0; t < wholeColumns; t += 4) {
             U32x4 a = of.Pixels4(t, k), b = of.Pixels4(t + 1, k), c = of.Pixels4(t + 2, k), d = of.Pixels4(t + 3, k);
             Transpose(a, b, c, d);

@@ -3,7 +3,7 @@
 #include "core/BloFft.h"
 #include "core/Block.h"
 #include "core/EdgeChunks.h"
-#include "core/LineAligned.h"
+#include "core/AlignedValues.h"
 #include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
 #include "proc/frame/Progress.h"
@@ -56,16 +56,17 @@ public:
         MakeSynthesisWindow(m_window);
     }
 
-    // The working storage of one thread.
-    struct alignas(CacheLineBytes) TWorker {
+    // The working storage of one thread, on cache lines of its own: its
+    // frames' headers are written with each column.
+    struct alignas(64) TWorker {
         TWorker(int n, std::size_t floats)
-            : frames{Block(2 * n), Block(2 * n)},
-              tile(MakeLineAligned<double>(TileColumns * (static_cast<std::size_t>(n) + 8))), floats(floats)
+            : frames{Block(2 * n), Block(2 * n)}, tile(NewUnsetValues(TileColumns * (static_cast<std::size_t>(n) + 8))),
+              floats(floats)
         {}
         // A column's frame and the one before it, in turn.
         Block frames[2];
         // Every value a column reads is written first.
-        TLineAligned<double> tile;
+        TAlignedValues tile;
         std::vector<float> floats;
     };
 
@@ -153,7 +154,7 @@ TOutcome SynthesiseInvFourie(PictureSignal& picture, WaveSignal& sound, const TI
     const bool keep = length * sizeof(float) <= KeptValuesLimit();
     const TColumnSynthesis synthesis(magnitudes, n, width, keep);
     // Every value is written, by a column or as the silence of columns left out by Esc.
-    const TLineAligned<float> output = MakeLineAligned<float>(keep ? length : 0);
+    const std::unique_ptr<float[]> output = std::make_unique_for_overwrite<float[]>(keep ? length : 0);
     TThreadPool& pool = ThreadPool();
     std::vector<TColumnSynthesis::TWorker> workers;
     for (int worker = 0; worker < pool.Threads(); ++worker)
@@ -165,8 +166,9 @@ TOutcome SynthesiseInvFourie(PictureSignal& picture, WaveSignal& sound, const TI
     const int tiles = (width + TileColumns - 1) / TileColumns;
     const int units = tiles * channels;
     const int chunk = TilesPerChunk(units, pool.Threads(), n);
-    const TLineAligned<double> heads = MakeLineAligned<double>(static_cast<std::size_t>(chunk) * n);
-    const TLineAligned<float> peaks = MakeLineAligned<float>(static_cast<std::size_t>(chunk) * TileColumns);
+    const TAlignedValues heads = NewUnsetValues(static_cast<std::size_t>(chunk) * n);
+    const std::unique_ptr<float[]> peaks =
+        std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(chunk) * TileColumns);
     // Columns synthesised, counted over both channels; in the second pass
     // only these are stored.
     int columnsDone = 0;
