@@ -8,6 +8,25 @@ namespace {
 
 constexpr double DegreesToRadians = 0.017453292519943295;
 
+// The cosine and negated sine of each whole degree, made once.
+struct TDegreeTurns {
+    double cosine[360], minusSine[360];
+};
+
+const TDegreeTurns& DegreeTurns()
+{
+    static const TDegreeTurns turns = [] {
+        TDegreeTurns made;
+        for (int degrees = 0; degrees < 360; ++degrees) {
+            const double phase = degrees * DegreesToRadians;
+            made.cosine[degrees] = MCos(phase);
+            made.minusSine[degrees] = -MSin(phase);
+        }
+        return made;
+    }();
+    return turns;
+}
+
 } // namespace
 
 void MakeSynthesisWindow(Block& window)
@@ -21,9 +40,10 @@ void MakeSynthesisWindow(Block& window)
 
 TRowPhases::TRowPhases(int n) : cosine(n), minusSine(n)
 {
+    const TDegreeTurns& turns = DegreeTurns();
     for (int i = 0; i < n; ++i) {
-        const double phase = (Random31() % 360) * DegreesToRadians;
-        cosine[i] = MCos(phase);
-        minusSine[i] = -MSin(phase);
+        const int degrees = Random31() % 360;
+        cosine[i] = turns.cosine[degrees];
+        minusSine[i] = turns.minusSine[degrees];
     }
 }
