@@ -30,9 +30,9 @@ TOutcome Finished(const std::optional<TStopPoint>& stop)
     return stop ? TOutcome::Stopped(true, stop) : TOutcome::Produced();
 }
 
-// Columns whose pixels are read together: one cache line of each row.
-constexpr int TileColumns = 16;
-// The tiles of a chunk, between two looks at progress and Esc: up to 64 for
+// Columns whose pixels are read together: two cache lines of each row.
+constexpr int TileColumns = 32;
+// The tiles of a chunk, between two looks at progress and Esc: up to 32 for
 // each thread, fewer when the first and last half-frames that they leave
 // would pass 4 MiB, and as many in every chunk, give or take one, so that a
 // short last chunk leaves no thread idle.
@@ -40,7 +40,7 @@ int TilesPerChunk(int units, int threads, int n)
 {
     constexpr std::size_t EdgeBytes = std::size_t(4) << 20;
     const std::size_t perTile = 2 * static_cast<std::size_t>(n) * sizeof(double);
-    const int most = threads * static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 64));
+    const int most = threads * static_cast<int>(std::clamp<std::size_t>(EdgeBytes / (perTile * threads), 1, 32));
     const int chunks = (units + most - 1) / most;
     return (units + chunks - 1) / chunks;
 }
