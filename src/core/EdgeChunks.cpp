@@ -1,7 +1,7 @@
 #include "core/EdgeChunks.h"
 
-#include "core/Assert.h"
 #include "core/AlignedValues.h"
+#include "core/Assert.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #include "proc/invfourie/InvFourieSynthesis.h"
 
+#include "core/AlignedValues.h"
 #include "core/BloFft.h"
 #include "core/Block.h"
 #include "core/EdgeChunks.h"
-#include "core/AlignedValues.h"
 #include "core/ThreadPool.h"
 #include "core/WindowedOverlap.h"
 #include "proc/frame/Progress.h"
