@@ -12,8 +12,13 @@ public:
     TDataGeneration& operator=(const TDataGeneration&) = delete;
 
     // The data changed, or may change through a pointer handed out; threads
-    // writing the data at once may each call it.
-    void MoveOn() { m_value.store(0, std::memory_order_relaxed); }
+    // writing the data at once may each call it. Once moved on it is only
+    // read, so that those threads do not pass its line between them.
+    void MoveOn()
+    {
+        if (m_value.load(std::memory_order_relaxed) != 0)
+            m_value.store(0, std::memory_order_relaxed);
+    }
     // The data now holds what other's holds, or was found to: the number is
     // no part of the data, so a const object may take it too.
     void Take(const TDataGeneration& other) const { m_value.store(other.Value(), std::memory_order_relaxed); }
