@@ -7,7 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(__SSE__)
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__SSE__)
 #include <xmmintrin.h>
 #endif
 
@@ -95,12 +97,21 @@ template <class V> TL_INLINE void Store(Lane<V>* p, V v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Store of four floats on 16 bytes that bypasses the caches, for output not
-// read again soon; other threads see it after StreamFence.
+// Stores of four floats or two doubles on 16 bytes that bypass the caches,
+// for output not read again soon; other threads see them after StreamFence.
 TL_INLINE void StreamStore(float* p, F32x4 v)
 {
 #if defined(__SSE__)
     _mm_stream_ps(p, v);
+#else
+    Store(p, v);
+#endif
+}
+
+TL_INLINE void StreamStore(double* p, F64x2 v)
+{
+#if defined(__SSE2__)
+    _mm_stream_pd(p, v);
 #else
     Store(p, v);
 #endif
