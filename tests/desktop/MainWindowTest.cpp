@@ -77,6 +77,14 @@ protected:
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &drop);
     }
+    // A second of sweep written into dir and dropped on "Fourie".
+    void DropSweepOnFourie(const QTemporaryDir& dir)
+    {
+        const std::string wav = dir.filePath("sweep.wav").toStdString();
+        WriteSweep(wav, 11025, 11025);
+        ClickTab("Fourie");
+        Drop(wav);
+    }
     // Visible controls of parent that overlap or stick out of it.
     std::vector<std::string> Untidy(TControl& parent)
     {
@@ -176,10 +184,7 @@ TEST_F(MainWindowTest, TheKeptPlaceIsTheFramesSoTheWindowComesBackWhereItWas)
 TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 {
     QTemporaryDir dir;
-    std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     ASSERT_TRUE(WidgetOf(Form1->RenderBtn)->isEnabled()) << "the drop did not load the sound";
 
     QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
@@ -203,10 +208,7 @@ TEST_F(MainWindowTest, AWavDroppedOnFourieIsConvertedWithAClickOnConvert)
 TEST_F(MainWindowTest, TheWheelZoomsAPreviewAndItsPlayheadIsPaintedOverIt)
 {
     QTemporaryDir dir;
-    std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
     ASSERT_NE(Form1->ResultSignal, nullptr);
     QWidget* preview = WidgetOf(Form1->ResImage);
@@ -289,10 +291,7 @@ TEST_F(MainWindowTest, TheBitmapViewAtActualSizeOpensAtTheBottomLeft)
 TEST_F(MainWindowTest, DoubleClicksOnThePreviewsOpenTheBitmapAndTheSpectrumViews)
 {
     QTemporaryDir dir;
-    std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
     ASSERT_NE(dynamic_cast<PictureSignal*>(Form1->ResultSignal.get()), nullptr);
 
@@ -389,10 +388,7 @@ TEST_F(MainWindowTest, APictureEditedByAnotherProgramComesBackThroughTheRealTime
     TExtAppForm* const started = ExtAppForm;
     ExtAppForm = &dialogWithList;
 
-    const std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     QTest::mouseClick(WidgetOf(Form1->RenderBtn), Qt::LeftButton);
     // Inside the dialog's modal loop: Execute; the dialog's timer does the rest.
     QTimer::singleShot(0, [this] {
@@ -423,10 +419,7 @@ TEST_F(MainWindowTest, APictureEditedByAnotherProgramComesBackThroughTheRealTime
 TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
 {
     QTemporaryDir dir;
-    std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     // Waiting in the queue while Convert runs: a click on Exit, then Esc.
     QWidget* exit = WidgetOf(Form1->ExitBtn);
     QPointF at(exit->width() / 2.0, exit->height() / 2.0);
@@ -455,10 +448,7 @@ TEST_F(MainWindowTest, EscDuringAConversionStopsItAndOtherInputIsSwallowed)
 TEST_F(MainWindowTest, StopBesideTheProgressBarStopsARunningConversion)
 {
     QTemporaryDir dir;
-    std::string wav = dir.filePath("sweep.wav").toStdString();
-    WriteSweep(wav, 11025, 11025);
-    ClickTab("Fourie");
-    Drop(wav);
+    DropSweepOnFourie(dir);
     EXPECT_FALSE(WidgetOf(Form1->StopBtn)->isEnabled());
     // Waiting in the queue while Convert runs: a click on Exit, then one on Stop.
     for (TControl* control : {static_cast<TControl*>(&Form1->ExitBtn), static_cast<TControl*>(&Form1->StopBtn)}) {
