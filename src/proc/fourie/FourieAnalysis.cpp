@@ -111,14 +111,17 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
             return true;
         });
 
-    const double largestOfPowers = analysis.LargestLevelOfPowers(facts, analysed, [&](int b) -> const double* {
-        const int tile = b / TileColumns;
-        const std::size_t column = static_cast<std::size_t>(b % TileColumns) * blockStride;
-        if (keep)
-            return storedTile(tile) + column;
-        analysis.Analyse(scratch[0].block, b, 1, scratch[0].values.get(), blockStride, facts);
-        return scratch[0].values.get();
-    });
+    const auto factsEnd = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(analysed) * channels;
+    const double largestPower = *std::max_element(facts.largestPowers.begin(), factsEnd);
+    const double largestOfPowers =
+        analysis.LargestLevelOfPowers(facts, analysed, largestPower, [&](int b) -> const double* {
+            const int tile = b / TileColumns;
+            const std::size_t column = static_cast<std::size_t>(b % TileColumns) * blockStride;
+            if (keep)
+                return storedTile(tile) + column;
+            analysis.Analyse(scratch[0].block, b, 1, scratch[0].values.get(), blockStride, facts);
+            return scratch[0].values.get();
+        });
     if (largestOfPowers > maximum)
         maximum = static_cast<float>(largestOfPowers);
     if (maximum == 0.0f) {
@@ -127,8 +130,7 @@ TOutcome AnalyseSpectrogram(const WaveSignal& sound, PictureSignal& picture, con
     }
 
     const TLevelScale level(decibels, settings.range, maximum, settings.negative);
-    const auto factsEnd = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(analysed) * channels;
-    const TDecibelLevelTable table(level, *std::max_element(facts.largestPowers.begin(), factsEnd));
+    const TDecibelLevelTable table(level, largestPower);
     const TBinPixels binPixels(level, table, channels);
     TBitmap& bitmap = picture.SetBitmapAndScales(std::make_unique<TBitmap>(), timeScale, freqScale);
     // Every pixel is drawn below; columns of blocks left out by Esc are not there.

@@ -108,12 +108,11 @@ void TBlockAnalysis::AnalyseChannel(Block& block, std::size_t at, double* bins, 
         std::for_each(bins, bins + m_n, [](double& x) { x += SilentBlockOffset; });
 }
 
-double TBlockAnalysis::LargestLevelOfPowers(const TBlockFacts& facts, int blocks,
+double TBlockAnalysis::LargestLevelOfPowers(const TBlockFacts& facts, int blocks, double largestPower,
                                             const std::function<const double*(int b)>& valuesOf) const
 {
     const std::size_t channelBlocks = static_cast<std::size_t>(blocks) * m_channels;
-    const auto end = facts.largestPowers.begin() + static_cast<std::ptrdiff_t>(channelBlocks);
-    const double near = *std::max_element(facts.largestPowers.begin(), end) * NearLargest;
+    const double near = largestPower * NearLargest;
     double top = std::numeric_limits<double>::lowest();
     for (std::size_t at = 0; at < channelBlocks; ++at)
         if (facts.kinds[at] == TBinValues::Powers && facts.largestPowers[at] >= near) {

@@ -34,9 +34,10 @@ public:
     void Analyse(Block& block, int first, int count, double* values, std::size_t stride, TBlockFacts& facts) const;
 
     // The largest level of the channels that hold powers in blocks 0 ..
-    // blocks-1, lowest() for none; valuesOf(b) gives block b's values. Only
-    // blocks whose largest power is near the largest of all are read.
-    double LargestLevelOfPowers(const TBlockFacts& facts, int blocks,
+    // blocks-1, lowest() for none; largestPower is the largest of their
+    // largest powers, valuesOf(b) gives block b's values. Only blocks whose
+    // largest power is near largestPower are read.
+    double LargestLevelOfPowers(const TBlockFacts& facts, int blocks, double largestPower,
                                 const std::function<const double*(int b)>& valuesOf) const;
 
 private:
