@@ -39,18 +39,19 @@ void TUndoHistory::Close(const std::function<bool(const TUndoState& Before)>& Ch
 
 TUndoState TUndoHistory::Undo(TUndoState Current)
 {
-    TStep step = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_redo.push_back({std::move(Current), step.What});
-    Trim();
-    return std::move(step.State);
+    return MoveLastStep(m_undo, m_redo, std::move(Current));
 }
 
 TUndoState TUndoHistory::Redo(TUndoState Current)
 {
-    TStep step = std::move(m_redo.back());
-    m_redo.pop_back();
-    m_undo.push_back({std::move(Current), step.What});
+    return MoveLastStep(m_redo, m_undo, std::move(Current));
+}
+
+TUndoState TUndoHistory::MoveLastStep(std::deque<TStep>& From, std::deque<TStep>& To, TUndoState Current)
+{
+    TStep step = std::move(From.back());
+    From.pop_back();
+    To.push_back({std::move(Current), step.What});
     Trim();
     return std::move(step.State);
 }

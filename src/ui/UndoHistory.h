@@ -65,6 +65,8 @@ private:
     };
     // Drops the oldest undo steps, then the farthest redo steps, while over the limit.
     void Trim();
+    // The last step of From goes back, Current taking its place on To.
+    TUndoState MoveLastStep(std::deque<TStep>& From, std::deque<TStep>& To, TUndoState Current);
     template <typename Visit> void EachSignal(Visit visit) const;
 
     std::size_t m_limit;
